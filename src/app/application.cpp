@@ -1,0 +1,21 @@
+// KorvelApp: the frame titled by string 1000, with menu 1, icon 1 and the main window inside.
+#include "app/application.h"
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/frame_window.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+
+KorvelApp::KorvelApp() : TApplication("Korvel", KorvelResources()) {}
+
+void KorvelApp::InitMainWindow() {
+    char title[80];
+    LoadString(IDS_TITLE, title, sizeof title);
+    auto client = std::make_unique<KorvelMainWindow>(nullptr);
+    auto frame = std::make_unique<TFrameWindow>(nullptr, title, std::move(client), false);
+    SetMainWindow(std::move(frame));
+    GetMainWindow()->AssignMenu(MENU_MAIN);
+    GetMainWindow()->SetIcon(this, ICON_APPLICATION);
+}

@@ -1,0 +1,142 @@
+// KorvelMainWindow: construction, the preview, the page size and the shell's commands.
+#include "app/main_window.h"
+
+#include <array>
+#include <utility>
+
+#include "app/program_paths.h"
+#include "layout/paper_table.h"
+#include "layout/stave_geometry.h"
+#include "platform/application.h"
+#include "platform/dc.h"
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "printing/printout.h"
+#include "resources/ids.h"
+#include "settings/settings_file.h"
+
+namespace {
+constexpr char kSettingsFileName[] = "korvel.ini";
+}
+
+KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
+    : TWindow(parent),
+      Design(std::make_unique<ManuscriptDesign>()),
+      Printer(printer ? std::move(printer) : std::make_unique<TPrinter>()),
+      PageSize(std::make_unique<PaperSize>()) {
+    HelpUsed = 0;
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    settings.ReadDesign(*Design);
+    settings.ReadUnits(&DefaultUnit);
+    Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
+}
+
+KorvelMainWindow::~KorvelMainWindow() = default;
+
+TCommandHandler KorvelMainWindow::Find(unsigned id) {
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 6> kCommands{{
+        {CM_PRINT, &KorvelMainWindow::CmPrint},
+        {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
+        {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
+        {CM_ABOUT, &KorvelMainWindow::CmAbout},
+        {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
+        {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
+    }};
+    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
+        return handler;
+    }
+    return TWindow::Find(id);
+}
+
+void KorvelMainWindow::SetupWindow() {
+    TWindow::SetupWindow();
+    UpdatePageSize(*PageSize);
+}
+
+void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(5, 5, Caption);
+    DrawStaves(dc);
+}
+
+void KorvelMainWindow::Destroy(int retVal) {
+    if (HelpUsed == 1) {
+        WinHelp(GetHandle(), HelpFilePath, HELP_QUIT, 0);
+    }
+    TWindow::Destroy(retVal);
+}
+
+// The page size from the printer's settings: their own dimensions, else the paper table.
+void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
+    const DevMode settings = Printer->GetSetup();
+    if ((settings.dmFields & DM_PAPERLENGTH) != 0) {
+        size.Width = std::int32_t{settings.dmPaperWidth} * 100;
+        size.Height = std::int32_t{settings.dmPaperLength} * 100;
+    } else if (const PaperEntry* row = FindPaper(std::int32_t{settings.dmPaperSize})) {
+        size.Width = row->Width;
+        size.Height = row->Height;
+    } else if (size.Width == 0 && size.Height == 0) {
+        // A paper nobody can tell the size of: the locale's default paper, until the user is
+        // asked for it.
+        const DevMode fallback = LocaleDefaultSetup();
+        size.Width = std::int32_t{fallback.dmPaperWidth} * 100;
+        size.Height = std::int32_t{fallback.dmPaperLength} * 100;
+    }
+    if ((settings.dmFields & DM_ORIENTATION) != 0 && settings.dmOrientation == DMORIENT_LANDSCAPE) {
+        std::swap(size.Width, size.Height);
+    }
+}
+
+void KorvelMainWindow::DrawStaves(TDC& dc) { DrawStaveLines(dc, *Design, *PageSize); }
+
+bool KorvelMainWindow::DesignFitsPage(PaperSize page, ManuscriptDesign design) const {
+    return StavesFitPage(page, design);
+}
+
+void KorvelMainWindow::CmPrint() {
+    char title[80];
+    GetApplicationObject()->LoadString(IDS_PRINTOUT_TITLE, title, sizeof title);
+    KorvelPrintout printout(title, this);
+    printout.Banding = true;
+    Printer->Print(this, printout, true);
+}
+
+void KorvelMainWindow::CmPrintSetup() {
+    Printer->Setup(this);
+    UpdatePageSize(*PageSize);
+    if (!DesignFitsPage(*PageSize, *Design)) {
+        TApplication* app = GetApplicationObject();
+        std::string message = app->LoadString(IDS_BELOW_MARGIN).substr(0, 511);
+        message += app->LoadString(IDS_BELOW_MARGIN_ADVICE).substr(0, 255);
+        MessageBox(message, app->GetName(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
+}
+
+// A save that fails says so; the design stays in memory and the old file stays whole.
+void KorvelMainWindow::CmSaveSettings() {
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (!settings.WriteDesign(*Design)) {
+        MessageBox("The manuscript settings could not be saved to \"" + settings.GetFileName() +
+                       "\": " + settings.LastWriteError(),
+                   GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void KorvelMainWindow::CmAbout() {
+    TDialog about(this, DIALOG_ABOUT);
+    about.Execute();
+}
+
+void KorvelMainWindow::CmHelpContents() {
+    WinHelp(GetHandle(), HelpFilePath, HELP_CONTENTS, 0);
+    HelpUsed = 1;
+}
+
+void KorvelMainWindow::CmShareware() {
+    static constexpr char kKeyword[] = "shareware";
+    WinHelp(GetHandle(), HelpFilePath, HELP_KEY, reinterpret_cast<unsigned long>(kKeyword));
+    HelpUsed = 1;
+}

@@ -1,0 +1,52 @@
+// The client window of the frame: owns the design, the page size, the printer and the default
+// unit; paints the preview at true size and answers every menu command.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "layout/design.h"
+#include "platform/window.h"
+#include "printing/page_drawer.h"
+
+class TDC;
+#include "platform/printer.h"
+
+class KorvelMainWindow : public TWindow, public PageDrawer {
+public:
+    // With no printer given, the system's default printer.
+    explicit KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer = nullptr);
+    ~KorvelMainWindow() override;
+
+    void Destroy(int retVal = 0) override;
+    TCommandHandler Find(unsigned id) override;
+
+    void UpdatePageSize(PaperSize& size);
+    void DrawStaves(TDC& dc) override;
+    bool DesignFitsPage(PaperSize page, ManuscriptDesign design) const;
+
+    void CmPrint();
+    void CmPrintSetup();
+    void CmSaveSettings();
+    void CmAbout();
+    void CmHelpContents();
+    void CmShareware();
+
+    const ManuscriptDesign& GetDesign() const { return *Design; }
+    const PaperSize& GetPageSize() const { return *PageSize; }
+    UnitCode GetDefaultUnit() const { return DefaultUnit; }
+    bool GetHelpUsed() const { return HelpUsed != 0; }
+    TPrinter& GetPrinter() const { return *Printer; }
+
+protected:
+    void SetupWindow() override;
+    void Paint(TDC& dc, bool erase, const TRect& rect) override;
+
+private:
+    std::unique_ptr<ManuscriptDesign> Design;
+    std::unique_ptr<TPrinter> Printer;
+    std::unique_ptr<PaperSize> PageSize;
+    std::string Caption;
+    std::int16_t HelpUsed = 0;
+    UnitCode DefaultUnit = 0;
+};

@@ -1,0 +1,100 @@
+// TDC on QPainter: the classic text and metric mapping modes, pens and lines.
+#include "dc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, int style)
+    : Rgb((std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue),
+      PenWidth(width),
+      PenStyle(style) {}
+
+TDC::TDC(QPainter& painter, double dpiX, double dpiY)
+    : Painter(painter), ResolutionX(dpiX), ResolutionY(dpiY), CurrentPen(std::make_unique<TPen>()) {
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    ApplyTransform();
+    ApplyPen();
+}
+
+TDC::~TDC() { RestorePen(); }
+
+int TDC::SetMapMode(int mode) {
+    const int previous = MapMode;
+    MapMode = mode;
+    ApplyTransform();
+    return previous;
+}
+
+int TDC::SetBkMode(int mode) { return std::exchange(BkMode, mode); }
+
+TPoint TDC::GetWindowOrg() const { return {OrgX, OrgY}; }
+
+TPoint TDC::SetWindowOrg(TPoint origin) {
+    const TPoint previous{OrgX, OrgY};
+    OrgX = static_cast<std::int16_t>(origin.x);
+    OrgY = static_cast<std::int16_t>(origin.y);
+    ApplyTransform();
+    return previous;
+}
+
+// Logical units to device pixels: in MM_HIMETRIC a unit is 0.01 mm and y grows upward.
+void TDC::ApplyTransform() {
+    QTransform transform;
+    if (MapMode == MM_HIMETRIC) {
+        transform.scale(ResolutionX / 2540.0, -ResolutionY / 2540.0);
+    }
+    transform.translate(-OrgX, -OrgY);
+    Painter.setTransform(transform);
+}
+
+void TDC::ApplyPen() {
+    QPen pen(QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    if (CurrentPen->Width() <= 0) {
+        pen.setWidth(0);  // the device's thinnest line
+        pen.setCosmetic(true);
+    } else {
+        pen.setWidthF(CurrentPen->Width());
+        pen.setCosmetic(false);
+    }
+    Painter.setPen(pen);
+}
+
+void TDC::TextOut(int x, int y, const std::string& text) {
+    const QString line = QString::fromStdString(text);
+    const QPointF corner = Painter.transform().map(QPointF(x, y));
+    Painter.save();
+    Painter.resetTransform();
+    const QFontMetrics metrics(Painter.font());
+    if (BkMode == OPAQUE) {
+        Painter.fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(line), metrics.height())),
+                         Qt::white);
+    }
+    Painter.setPen(Qt::black);
+    Painter.drawText(corner + QPointF(0, metrics.ascent()), line);
+    Painter.restore();
+}
+
+TPen TDC::SelectObject(const TPen& pen) {
+    TPen previous = *CurrentPen;
+    *CurrentPen = pen;
+    ApplyPen();
+    return previous;
+}
+
+void TDC::RestorePen() {
+    *CurrentPen = TPen();
+    ApplyPen();
+}
+
+void TDC::MoveTo(std::int32_t x, std::int32_t y) {
+    PosX = x;
+    PosY = y;
+}
+
+void TDC::LineTo(std::int32_t x, std::int32_t y) {
+    Painter.drawLine(QPointF(PosX, PosY), QPointF(x, y));
+    PosX = x;
+    PosY = y;
+}

@@ -1,0 +1,70 @@
+// Device contexts: a painter on a window or a printed page with the classic mapping modes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "types.h"
+
+class QPainter;
+class TPen;
+
+class TDC {
+public:
+    // Draws through `painter` on a device of the given resolution in dots per inch.
+    TDC(QPainter& painter, double dpiX, double dpiY);
+    virtual ~TDC();  // puts back the pen the context held before
+    TDC(const TDC&) = delete;
+    TDC& operator=(const TDC&) = delete;
+
+    int SetMapMode(int mode);
+    int GetMapMode() const { return MapMode; }
+    int SetBkMode(int mode);
+    // The logical point at the device's top left corner, as 16-bit numbers.
+    TPoint GetWindowOrg() const;
+    TPoint SetWindowOrg(TPoint origin);
+
+    void TextOut(int x, int y, const std::string& text);
+    // Selects a copy of `pen` for the lines that follow and returns the pen selected before.
+    TPen SelectObject(const TPen& pen);
+    // Puts back the pen the context started with.
+    void RestorePen();
+    void MoveTo(std::int32_t x, std::int32_t y);
+    void LineTo(std::int32_t x, std::int32_t y);
+
+    double DpiX() const { return ResolutionX; }
+    double DpiY() const { return ResolutionY; }
+
+private:
+    void ApplyTransform();
+    void ApplyPen();
+
+    QPainter& Painter;
+    double ResolutionX;
+    double ResolutionY;
+    int MapMode = MM_TEXT;
+    int BkMode = OPAQUE;
+    std::int16_t OrgX = 0;
+    std::int16_t OrgY = 0;
+    std::unique_ptr<TPen> CurrentPen;
+    std::int32_t PosX = 0;
+    std::int32_t PosY = 0;
+};
+
+class TPen {
+public:
+    // The stock pen: black, the thinnest line.
+    TPen() : TPen(0, 0, 0, 0) {}
+    // A pen of `style`, colour r g b and width in logical units (0: the thinnest line).
+    TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, int style = PS_SOLID);
+
+    int Width() const { return PenWidth; }
+    int Style() const { return PenStyle; }
+    std::uint32_t Colour() const { return Rgb; }
+
+private:
+    std::uint32_t Rgb;
+    int PenWidth;
+    int PenStyle;
+};

@@ -1,0 +1,139 @@
+// TFrameWindow on QMainWindow: the menu from its template, the icon, the client in the middle.
+#include "frame_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <array>
+
+#include "application.h"
+#include "qt_icon.h"
+
+class TFrameWidget : public QMainWindow {
+public:
+    explicit TFrameWidget(TFrameWindow& owner, QWidget* parent) : QMainWindow(parent), Owner(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!Owner.CanClose()) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        Owner.Destroy(0);
+        TApplication* app = GetApplicationObject();
+        if (app != nullptr && app->GetMainWindow() == &Owner) {
+            QCoreApplication::quit();
+        }
+    }
+
+private:
+    TFrameWindow& Owner;
+};
+
+TFrameWindow::TFrameWindow(TWindow* parent, std::string title, std::unique_ptr<TWindow> client,
+                           bool)
+    : TWindow(parent, std::move(title)), Client(std::move(client)) {}
+
+TFrameWindow::~TFrameWindow() {
+    // The client's widget sits inside the frame's: it goes first.
+    Client.reset();
+}
+
+std::unique_ptr<QWidget> TFrameWindow::CreateWidget(QWidget* parentWidget) {
+    auto frame = std::make_unique<TFrameWidget>(*this, parentWidget);
+    frame->setWindowTitle(QString::fromStdString(Title));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableSize();
+        frame->resize(std::min(900, available.width()), std::min(760, available.height()));
+    } else {
+        frame->resize(900, 760);
+    }
+    return frame;
+}
+
+void TFrameWindow::SetupWindow() {
+    BuildMenu();
+    if (IconId != 0) {
+        Widget()->setWindowIcon(IconFromResource(IconId));
+    }
+    if (Client) {
+        Client->Create();
+        static_cast<QMainWindow*>(Widget())->setCentralWidget(Client->Widget());
+    }
+}
+
+void TFrameWindow::AssignMenu(int menuId) {
+    MenuId = menuId;
+    if (Widget() != nullptr) {
+        BuildMenu();
+    }
+}
+
+void TFrameWindow::SetIcon(TApplication*, int iconId) {
+    IconId = iconId;
+    if (Widget() != nullptr) {
+        Widget()->setWindowIcon(IconFromResource(IconId));
+    }
+}
+
+void TFrameWindow::BuildMenu() {
+    const MenuTemplate* menu = FindMenuResource(MenuId);
+    auto* frame = static_cast<QMainWindow*>(Widget());
+    if (menu == nullptr || frame == nullptr) {
+        return;
+    }
+    QMenuBar* bar = frame->menuBar();
+    bar->clear();
+    for (const PopupTemplate& popup : menu->popups) {
+        QMenu* pulldown = bar->addMenu(QString::fromUtf8(popup.text.data(), popup.text.size()));
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.separator) {
+                pulldown->addSeparator();
+                continue;
+            }
+            QAction* action =
+                pulldown->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+            action->setData(item.id);
+            QObject::connect(action, &QAction::triggered, frame,
+                             [this, id = item.id] { RouteCommand(id); });
+        }
+    }
+}
+
+void TFrameWindow::RouteCommand(unsigned id) {
+    if (Client && Client->DispatchCommand(id)) {
+        return;
+    }
+    DispatchCommand(id);
+}
+
+TCommandHandler TFrameWindow::Find(unsigned id) {
+    static constexpr std::array<TCommandEntry<TFrameWindow>, 1> kCommands{{
+        {CM_EXIT, &TFrameWindow::CmExit},
+    }};
+    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
+        return handler;
+    }
+    return TWindow::Find(id);
+}
+
+bool TFrameWindow::CanClose() { return (!Client || Client->CanClose()) && TWindow::CanClose(); }
+
+void TFrameWindow::CmExit() { CloseWindow(); }
+
+bool TFrameWindow::CloseWindow() { return Widget() != nullptr && Widget()->close(); }
+
+void TFrameWindow::Destroy(int retVal) {
+    if (Destroyed) {
+        return;
+    }
+    Destroyed = true;
+    if (Client) {
+        Client->Destroy(retVal);
+    }
+    TWindow::Destroy(retVal);
+}

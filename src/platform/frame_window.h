@@ -1,0 +1,44 @@
+// The main frame: a title, a menu from a menu resource, an icon, and one client window.
+#pragma once
+
+#include <memory>
+
+#include "window.h"
+
+class TApplication;
+
+class TFrameWindow : public TWindow {
+public:
+    TFrameWindow(TWindow* parent, std::string title, std::unique_ptr<TWindow> client,
+                 bool shrinkToClient = false);
+    ~TFrameWindow() override;
+
+    void Destroy(int retVal = 0) override;
+    bool CanClose() override;
+    TCommandHandler Find(unsigned id) override;
+
+    void AssignMenu(int menuId);
+    void SetIcon(TApplication* app, int iconId);
+    TWindow* GetClientWindow() const { return Client.get(); }
+
+    // The framework's standard exit: closes the frame after its can-close query.
+    void CmExit();
+    // Closes the frame as the window manager would.
+    bool CloseWindow();
+
+protected:
+    // Builds the menu and icon and creates the client inside the frame.
+    void SetupWindow() override;
+    std::unique_ptr<QWidget> CreateWidget(QWidget* parentWidget) override;
+
+private:
+    void BuildMenu();
+    // Menu items come here first: the client's table, then the frame's.
+    void RouteCommand(unsigned id);
+
+    std::unique_ptr<TWindow> Client;
+    int MenuId = 0;
+    int IconId = 0;
+    bool Destroyed = false;
+    friend class TFrameWidget;
+};

@@ -1,0 +1,23 @@
+// The help engine: contents, keyword look-up and closing of the help window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "types.h"
+
+// `helpFile` is the classic ".hlp" path beside the program; the help collection of the same name
+// (".qhc") is opened from there, or from the installed data folder.
+bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data);
+
+struct WinHelpCall {
+    HWND window = nullptr;
+    std::string helpFile;
+    unsigned command = 0;
+    std::string keyword;  // for HELP_KEY
+    unsigned long data = 0;
+};
+
+using WinHelpRecorder = std::function<bool(const WinHelpCall&)>;
+// Routes help calls to `recorder` instead of the help window (for tests); empty restores it.
+WinHelpRecorder SetWinHelpRecorder(WinHelpRecorder recorder);

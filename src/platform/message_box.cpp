@@ -1,0 +1,59 @@
+// Message boxes on QMessageBox, with the classic styles and answers.
+#include "message_box.h"
+
+#include <QMessageBox>
+
+#include "qt_handles.h"
+
+namespace {
+
+MessageBoxHandler& Handler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon IconOf(unsigned style) {
+    switch (style & MB_ICONMASK) {
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int ShowRealMessageBox(const MessageBoxCall& call) {
+    QMessageBox box(IconOf(call.style), QString::fromStdString(call.caption),
+                    QString::fromStdString(call.text), QMessageBox::NoButton,
+                    WidgetFromHandle(call.owner));
+    box.setTextFormat(Qt::PlainText);
+    if ((call.style & MB_TYPEMASK) == MB_OKCANCEL) {
+        box.addButton(QMessageBox::Ok);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.addButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    if (call.owner == nullptr || (call.style & MB_TASKMODAL) != 0) {
+        box.setWindowModality(Qt::ApplicationModal);
+    }
+    return box.exec() == QMessageBox::Cancel ? IDCANCEL : IDOK;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
+    const MessageBoxCall call{owner, text, caption, style};
+    return Handler() ? Handler()(call) : ShowRealMessageBox(call);
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    return std::exchange(Handler(), std::move(handler));
+}

@@ -1,0 +1,39 @@
+// The classic profile (INI file) functions and the file services the settings file relies on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Reading: section and key names compare without regard to case, values are trimmed, the first
+// section of the name and its first line of the key win, and a missing file reads as empty. A
+// file name without a folder names a file in the current folder.
+
+// The integer value of `key` in `section` of `fileName` (leading digits, optional sign; digits
+// wrap modulo 2^32, so the low 16 bits are what a 16-bit reader gives), or `defaultValue` when
+// the key or the file is missing or the value is empty. A value that does not begin with a
+// number gives 0.
+unsigned GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
+                              const std::string& fileName);
+// Copies the key's text (or `defaultText`) into `buffer`, cut to `size` - 1 characters and to
+// a NUL byte, and ends it with NUL; returns its length.
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& defaultText, char* buffer, int size,
+                            const std::string& fileName);
+// Sets `key` in `section`, keeping every other line and comment: replaces the value in place,
+// else adds the key after the last key of the section, else adds the section at the end. The
+// file (and the configuration folder, when the file lies in it) is created when missing, and
+// replaced whole and atomically, so a failed write leaves the old file as it was. False when
+// the file could not be written, or when a text holds a line break (or `key` an '=', `section`
+// a ']'), which would change the file's structure.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& fileName);
+// Why the last WritePrivateProfileString failed, in the system's words; empty after a success.
+std::string LastProfileWriteError();
+
+// With OF_EXIST: whether the file exists (returns 1) or not, or is a folder (returns -1). Other
+// styles are not provided and return -1.
+int OpenFile(const std::string& fileName, unsigned style);
+// The user's configuration folder for this program, $XDG_CONFIG_HOME/korvel, else
+// $HOME/.config/korvel, without a final '/'; returns its length, 0 when neither variable is set
+// or `size` cannot hold it with its NUL. The folder is not created here: the first write does.
+unsigned GetWindowsDirectory(char* buffer, unsigned size);

@@ -1,0 +1,101 @@
+// The dialog templates: each control at its place in dialog units, in tab order.
+#include <array>
+
+#include "platform/types.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+
+namespace korvel_resources {
+namespace {
+
+using K = ControlKind;
+constexpr std::uint32_t kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr std::uint32_t kLengthEdit = WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES_AUTOHSCROLL;
+
+// Manuscript Design.
+constexpr std::array<ControlTemplate, 26> kDesignControls{{
+    {K::Edit, 101, "", 192, 12, 36, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 102, "", 192, 44, 36, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, 106, "Fill page", 232, 44, 36, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 103, "From bottom to top", 188, 60, 76, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, 104, "From top to top", 112, 60, 64, 12, WS_TABSTOP},
+    {K::Edit, 105, "", 192, 88, 36, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, 107, "Fill page", 232, 88, 36, 12, WS_TABSTOP},
+    {K::Edit, 108, "", 192, 112, 36, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 109, "", 48, 32, 36, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 110, "", 48, 57, 36, 12, kLengthEdit},
+    {K::Edit, 111, "", 48, 85, 36, 12, kLengthEdit},
+    {K::Edit, 112, "", 48, 109, 36, 12, kLengthEdit},
+    {K::DefPushButton, IDOK, "&OK", 52, 136, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 112, 136, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 172, 136, 50, 14, WS_TABSTOP},
+    {K::RightText, -1, "Space between lines", 104, 12, 80, 12},
+    {K::RightText, -1, "Space between staves", 104, 44, 80, 12},
+    {K::RightText, -1, "Number of staves", 104, 88, 80, 12},
+    {K::RightText, -1, "Width of lines", 104, 112, 80, 12},
+    {K::CentredText, -1, "Margins", 20, 12, 64, 8},
+    {K::RightText, -1, "Top", 12, 32, 28, 8},
+    {K::RightText, -1, "Bottom", 12, 57, 28, 8},
+    {K::RightText, -1, "Left", 12, 85, 28, 8},
+    {K::RightText, -1, "Right", 12, 108, 28, 8},
+    {K::BlackFrame, -1, "", 100, 36, 172, 40},
+    {K::BlackFrame, -1, "", 8, 8, 84, 120},
+}};
+
+// About.
+constexpr std::array<ControlTemplate, 6> kAboutControls{{
+    {K::Icon, -1, "2", 12, 16, 18, 20},
+    {K::LeftText, -1, "Korvel", 44, 8, 48, 8},
+    {K::BlackFrame, -1, "", 40, 20, 116, 1},
+    {K::LeftText, -1, "Version 1.1", 44, 28, 108, 16},
+    {K::BlackFrame, -1, "", 40, 48, 116, 1},
+    {K::PushButton, IDOK, "&OK", 56, 68, 50, 14, WS_TABSTOP},
+}};
+
+// Unknown Paper Size.
+constexpr std::array<ControlTemplate, 9> kPaperSizeControls{{
+    {K::Edit, 101, "0 mm", 101, 32, 44, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 102, "0 mm", 101, 52, 44, 12, kLengthEdit},
+    {K::DefPushButton, IDOK, "OK", 9, 72, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "Cancel", 69, 72, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "Help", 129, 72, 50, 14, WS_TABSTOP},
+    {K::LeftText, -1, "Please enter the paper size here.", 52, 8, 108, 20},
+    {K::RightText, -1, "Page width", 40, 32, 49, 12, WS_GROUP},
+    {K::RightText, -1, "Page height", 40, 52, 49, 12, WS_GROUP},
+    {K::Icon, -1, "3", 16, 8, 18, 20},
+}};
+
+// Default Units: the radio buttons have no tab stop, so Tab moves between OK and Cancel.
+constexpr std::array<ControlTemplate, 6> kUnitsControls{{
+    {K::AutoRadioButton, 101, "Inches (in)", 26, 12, 80, 12, WS_GROUP},
+    {K::AutoRadioButton, 102, "Centimetres (cm)", 26, 28, 80, 12},
+    {K::AutoRadioButton, 103, "Millimetres (mm)", 26, 44, 80, 12},
+    {K::DefPushButton, IDOK, "OK", 12, 72, 50, 14, WS_GROUP | WS_TABSTOP},
+    {K::PushButton, IDCANCEL, "Cancel", 72, 72, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 20, 8, 96, 52, WS_GROUP},
+}};
+
+// Printing: the page line stays hidden until the first page starts.
+constexpr std::array<ControlTemplate, 5> kPrintingControls{{
+    {K::PushButton, IDCANCEL, "Cancel", 46, 40, 40, 14, WS_TABSTOP},
+    {K::CentredText, 104, "Now printing Page %d of", 0, 8, 130, 8, 0, false},
+    {K::CentredText, -1, "Now printing", 0, 8, 130, 8},
+    {K::CentredText, 101, "'%s' on the", 0, 16, 130, 8},
+    {K::CentredText, 102, "%s on %s", 0, 24, 130, 8},
+}};
+
+}  // namespace
+
+extern const std::array<DialogTemplate, 5> kDialogs{{
+    {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 282, 154, kModal,
+     kDesignControls},
+    {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
+    {DIALOG_PAPER_SIZE, "Unknown Paper Size", "MS Sans Serif", 8, 35, 28, 189, 92, kModal,
+     kPaperSizeControls},
+    {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
+     kUnitsControls},
+    {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     kPrintingControls},
+}};
+
+}  // namespace korvel_resources

@@ -1,0 +1,39 @@
+// The numbers that name the program's resources and commands.
+#pragma once
+
+// Menu and icons.
+inline constexpr int MENU_MAIN = 1;
+inline constexpr int ICON_APPLICATION = 1;
+inline constexpr int ICON_ABOUT = 2;
+inline constexpr int ICON_PAPER_SIZE = 3;
+
+// Dialogs.
+inline constexpr int DIALOG_DESIGN = 20;
+inline constexpr int DIALOG_ABOUT = 1030;
+inline constexpr int DIALOG_PAPER_SIZE = 1040;
+inline constexpr int DIALOG_UNITS = 1050;
+inline constexpr int DIALOG_PRINTING = 32599;
+
+// Commands of menu 1.
+inline constexpr unsigned CM_PRINT = 1;
+inline constexpr unsigned CM_HELPCONTENTS = 2;
+inline constexpr unsigned CM_SHAREWARE = 3;
+inline constexpr unsigned CM_DESIGN = 101;
+inline constexpr unsigned CM_PRINTSETUP = 102;
+inline constexpr unsigned CM_SAVESETTINGS = 103;
+inline constexpr unsigned CM_ABOUT = 104;
+inline constexpr unsigned CM_UNITS = 105;
+// CM_EXIT (24310) is the framework's.
+
+// Strings.
+inline constexpr unsigned IDS_TITLE = 1000;
+inline constexpr unsigned IDS_PRINTOUT_TITLE = 1001;
+inline constexpr unsigned IDS_DISTANCE_FORMAT = 1002;
+inline constexpr unsigned IDS_CAPTION = 1003;
+inline constexpr unsigned IDS_BELOW_MARGIN = 1004;
+inline constexpr unsigned IDS_BELOW_MARGIN_QUESTION = 1005;
+inline constexpr unsigned IDS_BELOW_MARGIN_ADVICE = 1006;
+inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
+inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
+inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;
+inline constexpr unsigned IDS_VALIDATOR_INVALID_CHAR = 32523;

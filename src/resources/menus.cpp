@@ -1,0 +1,43 @@
+// Menu 1: three pop-ups; every command stays available at all times.
+#include <array>
+
+#include "platform/types.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+
+namespace korvel_resources {
+namespace {
+
+constexpr std::array<MenuItemTemplate, 4> kFile{{
+    {"&Print", CM_PRINT},
+    {"P&rint Setup", CM_PRINTSETUP},
+    {"", 0, true},
+    {"E&xit", CM_EXIT},
+}};
+
+constexpr std::array<MenuItemTemplate, 5> kSettings{{
+    {"&Manuscript Design", CM_DESIGN},
+    {"&Save manuscript settings", CM_SAVESETTINGS},
+    {"", 0, true},
+    {"P&rint Setup", CM_PRINTSETUP},
+    {"&Units", CM_UNITS},
+}};
+
+constexpr std::array<MenuItemTemplate, 4> kHelp{{
+    {"&Contents", CM_HELPCONTENTS},
+    {"&Shareware info", CM_SHAREWARE},
+    {"", 0, true},
+    {"&About", CM_ABOUT},
+}};
+
+constexpr std::array<PopupTemplate, 3> kPopups{{
+    {"&File", kFile},
+    {"&Settings", kSettings},
+    {"&Help", kHelp},
+}};
+
+}  // namespace
+
+extern const std::array<MenuTemplate, 1> kMenus{{{MENU_MAIN, kPopups}}};
+
+}  // namespace korvel_resources

@@ -1,0 +1,26 @@
+// The string table: the program's texts 1000 to 1006 and the framework's validator texts.
+#include <array>
+
+#include "resources/ids.h"
+#include "resources/resources.h"
+
+namespace korvel_resources {
+
+extern const std::array<StringEntry, 11> kStrings{{
+    {IDS_TITLE, "Korvel manuscript printer"},
+    {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
+    {IDS_DISTANCE_FORMAT,
+     "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or "
+     "\"mm\"."},
+    {IDS_CAPTION, "Approximate scale of printout"},
+    {IDS_BELOW_MARGIN, "Some of the lines are below the bottom margin and won't be printed."},
+    {IDS_BELOW_MARGIN_QUESTION, "  Is this OK or do you want to cancel and change the settings?"},
+    {IDS_BELOW_MARGIN_ADVICE,
+     "  To change the settings select \"Manuscript Design\" from the \"Settings\" menu."},
+    {IDS_VALIDATOR_ERROR, "Validator error"},
+    {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
+    {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},
+    {IDS_VALIDATOR_INVALID_CHAR, "Invalid character in input"},
+}};
+
+}  // namespace korvel_resources

@@ -1,0 +1,31 @@
+// A temporary folder that is also the user's home and configuration folder while it lives.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QTemporaryDir;
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, ending in '/'.
+    std::string Path() const;
+    // Where the program's settings go when none lies beside the program.
+    std::string ConfigFolder() const;
+    // Writes `text` to the file `name` below the folder (creating folders); returns its path.
+    std::string Write(const std::string& name, const std::string& text) const;
+    static std::string Read(const std::string& path);
+    static bool Exists(const std::string& path);
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+    std::string OldHome;
+    std::string OldConfig;
+    bool HadHome = false;
+    bool HadConfig = false;
+};
