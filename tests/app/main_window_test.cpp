@@ -1,0 +1,266 @@
+// The main window as the user meets it: title, menu, preview, help, About, saving and exit.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "app/program_paths.h"
+#include "main_window_fixture.h"
+#include "resources/ids.h"
+#include "support/modal.h"
+
+void MainWindowTest::StartProgram() {
+    SetProgramPaths(ProgramFolder() + "korvel");
+    App = std::make_unique<KorvelApp>();
+    ASSERT_TRUE(App->InitInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget()));
+}
+
+void MainWindowTest::TearDown() {
+    ClearModalActions();
+    App.reset();
+}
+
+void MainWindowTest::ChooseMenuItem(unsigned id) {
+    auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+    for (QAction* popup : frame->menuBar()->actions()) {
+        for (QAction* item : popup->menu()->actions()) {
+            if (!item->isSeparator() && item->data().toUInt() == id) {
+                item->trigger();
+                return;
+            }
+        }
+    }
+    FAIL() << "no menu item for command " << id;
+}
+
+namespace {
+
+struct MenuRow {
+    const char* popup;
+    const char* text;  // null for a separator
+    unsigned id;
+};
+
+TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
+    StartProgram();
+    auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+    EXPECT_EQ(frame->windowTitle(), "Korvel manuscript printer");
+    EXPECT_FALSE(frame->windowIcon().isNull());
+
+    const MenuRow expected[] = {
+        {"&File", "&Print", 1},
+        {"&File", "P&rint Setup", 102},
+        {"&File", nullptr, 0},
+        {"&File", "E&xit", 24310},
+        {"&Settings", "&Manuscript Design", 101},
+        {"&Settings", "&Save manuscript settings", 103},
+        {"&Settings", nullptr, 0},
+        {"&Settings", "P&rint Setup", 102},
+        {"&Settings", "&Units", 105},
+        {"&Help", "&Contents", 2},
+        {"&Help", "&Shareware info", 3},
+        {"&Help", nullptr, 0},
+        {"&Help", "&About", 104},
+    };
+    std::vector<MenuRow> found;
+    std::vector<std::string> keep;
+    keep.reserve(64);
+    const QList<QAction*> popups = frame->menuBar()->actions();
+    ASSERT_EQ(popups.size(), 3);
+    for (QAction* popup : popups) {
+        keep.push_back(popup->text().toStdString());
+        const char* popupText = keep.back().c_str();
+        for (QAction* item : popup->menu()->actions()) {
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_FALSE(item->isCheckable());
+            EXPECT_TRUE(item->shortcut().isEmpty());
+            if (item->isSeparator()) {
+                found.push_back({popupText, nullptr, 0});
+            } else {
+                keep.push_back(item->text().toStdString());
+                found.push_back({popupText, keep.back().c_str(), item->data().toUInt()});
+            }
+        }
+    }
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_STREQ(found[i].popup, expected[i].popup) << i;
+        if (expected[i].text == nullptr) {
+            EXPECT_EQ(found[i].text, nullptr) << i;
+        } else {
+            ASSERT_NE(found[i].text, nullptr) << i;
+            EXPECT_STREQ(found[i].text, expected[i].text) << i;
+            EXPECT_EQ(found[i].id, expected[i].id) << i;
+        }
+    }
+}
+
+// One line is found as the run of dark rows a pen draws; its first row is its place.
+std::vector<int> DarkRowStarts(const QImage& image, int column, int fromRow) {
+    std::vector<int> starts;
+    bool inLine = false;
+    for (int y = fromRow; y < image.height(); ++y) {
+        const bool dark = qGray(image.pixel(column, y)) < 160;
+        if (dark && !inLine) {
+            starts.push_back(y);
+        }
+        inLine = dark;
+    }
+    return starts;
+}
+
+double ScreenDpi(const QWidget& widget) {
+    const double physical = widget.screen()->physicalDotsPerInchY();
+    return physical >= 50 && physical <= 600 ? physical : widget.screen()->logicalDotsPerInchY();
+}
+
+TEST_F(MainWindowTest, PreviewShowsCaptionAndStavesAtTrueSize) {
+    Folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=3\n");
+    StartProgram();
+    QWidget* client = Client().Widget();
+    const QImage image = client->grab().toImage();
+    const double dpi = ScreenDpi(*client);
+    const double pixelsPerMm = dpi / 25.4;
+
+    // Caption text at 5, 5: dark pixels just below and right of that point, none above it.
+    bool captionDrawn = false;
+    for (int y = 5; y < 25 && !captionDrawn; ++y) {
+        for (int x = 5; x < 200; ++x) {
+            captionDrawn = captionDrawn || qGray(image.pixel(x, y)) < 128;
+        }
+    }
+    EXPECT_TRUE(captionDrawn);
+
+    // Below the caption, at the middle of the lines: 15 lines of three staves.
+    const int column = static_cast<int>(std::lround(105 * pixelsPerMm));
+    const std::vector<int> rows = DarkRowStarts(image, column, 40);
+    ASSERT_EQ(rows.size(), 15u);
+    for (int stave = 0; stave < 3; ++stave) {
+        for (int line = 0; line < 5; ++line) {
+            const double mm = 25.4 + 20.0 * stave + 2.0 * line;
+            EXPECT_NEAR(rows[stave * 5 + line], mm * pixelsPerMm, 1.0) << stave << " " << line;
+        }
+    }
+    // Every line runs from the left margin to the right margin of an A4 or Letter page.
+    const int row = rows[0];
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, row)) < 160) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    EXPECT_NEAR(first, 25.4 * pixelsPerMm, 1.0);
+    const double pageWidthMm = Client().GetPageSize().Width / 1000.0;
+    EXPECT_NEAR(last, (pageWidthMm - 25.4) * pixelsPerMm, 1.5);
+}
+
+TEST_F(MainWindowTest, SaveTwiceWritesTheSameSixKeysAndShowsNothing) {
+    StartProgram();
+    ChooseMenuItem(CM_SAVESETTINGS);
+    const std::string file = Folder.ConfigFolder() + "korvel.ini";
+    const std::string once = TempFolder::Read(file);
+    EXPECT_EQ(once,
+              "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\nBetweenLines=2000\n"
+              "BetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n");
+    ChooseMenuItem(CM_SAVESETTINGS);
+    EXPECT_EQ(TempFolder::Read(file), once);
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_FALSE(TempFolder::Exists(ProgramFolder() + "korvel.ini"));
+}
+
+TEST_F(MainWindowTest, FailedSaveIsReportedAndTheDesignKept) {
+    Folder.Write("config/korvel", "a file where the configuration folder should be");
+    StartProgram();
+    const ManuscriptDesign before = Client().GetDesign();
+    ChooseMenuItem(CM_SAVESETTINGS);
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    const MessageBoxCall& call = Messages.calls[0];
+    EXPECT_EQ(call.caption, "Korvel");
+    EXPECT_EQ(call.style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_NE(call.text.find(Folder.Path() + "config/korvel/korvel.ini"), std::string::npos)
+        << call.text;
+    EXPECT_EQ(call.owner, Client().GetHandle());
+    EXPECT_EQ(Client().GetDesign(), before);
+}
+
+TEST_F(MainWindowTest, HelpThenExitSendsOneQuit) {
+    StartProgram();
+    ChooseMenuItem(CM_HELPCONTENTS);
+    ChooseMenuItem(CM_SHAREWARE);
+    ASSERT_EQ(Help.calls.size(), 2u);
+    EXPECT_EQ(Help.calls[0].command, HELP_CONTENTS);
+    EXPECT_EQ(Help.calls[0].helpFile, ProgramFolder() + "korvel.hlp");
+    EXPECT_EQ(Help.calls[0].window, Client().GetHandle());
+    EXPECT_EQ(Help.calls[1].command, HELP_KEY);
+    EXPECT_EQ(Help.calls[1].keyword, "shareware");
+
+    ChooseMenuItem(CM_EXIT);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+    App.reset();
+    ASSERT_EQ(Help.calls.size(), 3u);
+    EXPECT_EQ(Help.calls[2].command, HELP_QUIT);
+    EXPECT_EQ(Help.calls[2].helpFile, ProgramFolder() + "korvel.hlp");
+}
+
+TEST_F(MainWindowTest, ExitWithoutHelpCallsNoHelp) {
+    StartProgram();
+    ChooseMenuItem(CM_EXIT);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+    App.reset();
+    EXPECT_TRUE(Help.calls.empty());
+}
+
+TEST_F(MainWindowTest, AboutShowsItsDialogUntilOk) {
+    StartProgram();
+    QString caption;
+    QStringList texts;
+    WhenModalShown([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        for (QLabel* label : modal->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        auto* ok = modal->findChild<QPushButton*>("control1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "&OK");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ChooseMenuItem(CM_ABOUT);
+    EXPECT_EQ(caption, "About Korvel");
+    EXPECT_TRUE(texts.contains("Korvel"));
+    EXPECT_TRUE(texts.contains("Version 1.1"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindowTest, UnreadableSettingsStartWithDefaults) {
+    std::string binary(4096, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) {
+        binary[i] = static_cast<char>(i * 7);
+    }
+    Folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=lots\nLineWidth=\x01\x02\n" + binary);
+    StartProgram();
+    EXPECT_EQ(Client().GetDesign(), ManuscriptDesign{});
+    EXPECT_EQ(Client().GetDefaultUnit(), 0);
+}
+
+TEST_F(MainWindowTest, ExtremeDesignPaintsWithoutHanging) {
+    Folder.Write("program/korvel.ini",
+                 "[Defaults]\nNumberStaves=32767\nMargins=4294967295 0 4294967196 0\n"
+                 "BetweenStaves=0\nLineWidth=2147483647\n");
+    StartProgram();
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 32767);
+    EXPECT_EQ(Client().GetDesign().MarginLeft, -1);
+    const QImage image = Client().Widget()->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+}
+
+}  // namespace
