@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, int style)
     : Rgb((std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue),
@@ -22,6 +23,7 @@ int TDC::SetMapMode(int mode) {
     const int previous = MapMode;
     MapMode = mode;
     ApplyTransform();
+    ApplyPen();
     return previous;
 }
 
@@ -47,16 +49,22 @@ void TDC::ApplyTransform() {
     Painter.setTransform(transform);
 }
 
+// Pens at or under one device pixel take the painter's slow pixel-by-pixel line path; a pen a
+// hair wider covers the same single row through its fast span fill.
+constexpr double kThinnestFastPen = 1.001;
+
 void TDC::ApplyPen() {
     QPen pen(QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
-    if (CurrentPen->Width() <= 0) {
-        pen.setWidth(0);  // the device's thinnest line
-        pen.setCosmetic(true);
+    pen.setCosmetic(true);
+    if (MapMode == MM_HIMETRIC) {
+        // Widths in device pixels: the staves' lines are horizontal, so their thickness runs
+        // down the page.
+        const double deviceWidth = std::max(0, CurrentPen->Width()) * ResolutionY / 2540.0;
+        pen.setWidthF(std::max(deviceWidth, kThinnestFastPen));
     } else {
-        pen.setWidthF(CurrentPen->Width());
-        pen.setCosmetic(false);
+        pen.setWidthF(std::max(CurrentPen->Width(), 0));
     }
     Painter.setPen(pen);
 }

@@ -1,5 +1,7 @@
 // Turns the SVG icon resources into Qt icons and pixmaps.
+#include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 #include <QSvgRenderer>
 
 #include "application.h"
@@ -16,13 +18,30 @@ QPixmap PixmapFromResource(int id, int size) {
     return pixmap;
 }
 
+namespace {
+
+// Draws the icon only at the sizes asked for, when they are asked for: start-up stays quick.
+class ResourceIconEngine : public QIconEngine {
+public:
+    explicit ResourceIconEngine(int iconId) : Id(iconId) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, PixmapFromResource(Id, std::max(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return PixmapFromResource(Id, std::max(size.width(), size.height()));
+    }
+    QIconEngine* clone() const override { return new ResourceIconEngine(Id); }
+
+private:
+    int Id;
+};
+
+}  // namespace
+
 QIcon IconFromResource(int id) {
-    QIcon icon;
     if (FindIconResource(id) == nullptr) {
-        return icon;
+        return {};
     }
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(PixmapFromResource(id, size));
-    }
-    return icon;
+    return QIcon(new ResourceIconEngine(id));  // the icon owns its engine
 }

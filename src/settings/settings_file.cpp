@@ -1,0 +1,229 @@
+// The settings file: locating "korvel.ini" and the keys of section "Defaults", each in the
+// text format the file has always had.
+#include "settings/settings_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile.h"
+#include "platform/types.h"
+
+namespace {
+
+constexpr int kBufferSize = 512;
+constexpr int kDefaultTextSize = 80;
+constexpr char kSection[] = "Defaults";
+
+// The key table's formats. Margins are written as the unsigned patterns of their 32 bits.
+constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
+constexpr char kLongFormat[] = "%ld";
+constexpr char kIntFormat[] = "%d";
+
+constexpr char kDefaultMargins[] = "25400 25400 25400 25400";
+constexpr Distance kDefaultMargin = 25400;
+constexpr std::int16_t kDefaultNumberStaves = 2;
+constexpr Distance kDefaultBetweenLines = 2000;
+constexpr Distance kDefaultBetweenStaves = 20000;
+constexpr Distance kDefaultLineWidth = 150;
+constexpr std::int16_t kDefaultAddStaffWidth = 0;
+constexpr UnitCode kDefaultUnit = 0;
+
+// One number as "%ld" or "%lu" scans it: white space, an optional sign, decimal digits. The
+// magnitude is held only far enough to tell that it exceeds 32 bits; a number scanf could not
+// represent is not read at all, where scanf's result would be undefined.
+struct ScannedNumber {
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+};
+
+std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t& position) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    position = std::min(text.find_first_not_of(kSpace, position), text.size());
+    ScannedNumber number;
+    if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
+        number.negative = text[position] == '-';
+        ++position;
+    }
+    const std::size_t digitsBegin = position;
+    constexpr std::uint64_t kBeyond32Bits = std::uint64_t{1} << 33;
+    while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
+        number.magnitude = std::min(
+            number.magnitude * 10 + static_cast<unsigned>(text[position] - '0'), kBeyond32Bits);
+        ++position;
+    }
+    if (position == digitsBegin) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// "%ld" into a 32-bit long.
+std::optional<std::int32_t> AsLong(ScannedNumber number) {
+    const std::int64_t value = number.negative ? -static_cast<std::int64_t>(number.magnitude)
+                                               : static_cast<std::int64_t>(number.magnitude);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// "%lu" into a 32-bit unsigned long, whose pattern is the signed Distance: "4294967295" is -1,
+// and a minus sign negates modulo 2^32 as strtoul does, so "-1" is -1 too.
+std::optional<std::int32_t> AsUnsignedLongPattern(ScannedNumber number) {
+    if (number.magnitude > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    const auto pattern = static_cast<std::uint32_t>(number.magnitude);
+    return static_cast<std::int32_t>(number.negative ? 0u - pattern : pattern);
+}
+
+// Whether the profile integer of this text is a number rather than the 0 of unreadable text.
+bool BeginsWithNumber(std::string_view text) {
+    if (text.starts_with('-') || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+    char text[kBufferSize];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+}  // namespace
+
+void AppendBackslash(std::string& path) {
+    if (!path.empty() && !path.ends_with('/') && !path.ends_with('\\')) {
+        path += '/';
+    }
+}
+
+SettingsFile::SettingsFile(const std::string& directory, const std::string& fileName)
+    : FileName(directory) {
+    AppendBackslash(FileName);
+    FileName += fileName;
+    if (OpenFile(FileName, OF_EXIST) != -1) {
+        return;
+    }
+    std::vector<char> windowsDirectory(kBufferSize);
+    if (GetWindowsDirectory(windowsDirectory.data(), kBufferSize) != 0) {
+        FileName = windowsDirectory.data();
+        AppendBackslash(FileName);
+        FileName += fileName;
+    } else {
+        FileName = fileName;
+    }
+}
+
+void SettingsFile::SetSection(const std::string& section) {
+    Section = section;
+}
+
+void SettingsFile::ReadInt(const std::string& key, std::int16_t* value,
+                           std::int16_t defaultValue) const {
+    std::string text;
+    ReadString(key, text, kBufferSize, "");
+    // The profile integer's 32 bits are cut to 16 here, the wrap of the classic 16-bit reader.
+    *value =
+        BeginsWithNumber(text)
+            ? static_cast<std::int16_t>(GetPrivateProfileInt(Section, key, defaultValue, FileName))
+            : defaultValue;
+}
+
+void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
+                            std::int32_t defaultValue) const {
+    char defaultText[kDefaultTextSize];
+    std::snprintf(defaultText, sizeof defaultText, kLongFormat, static_cast<long>(defaultValue));
+    std::string text;
+    ReadString(key, text, kBufferSize, defaultText);
+    std::size_t position = 0;
+    const std::optional<ScannedNumber> number = ScanNumber(text, position);
+    *value = number ? AsLong(*number).value_or(defaultValue) : defaultValue;
+}
+
+void SettingsFile::ReadString(const std::string& key, std::string& result, int size,
+                              const std::string& defaultText) const {
+    std::vector<char> buffer(static_cast<std::size_t>(std::max(size, 1)));
+    const int length =
+        GetPrivateProfileString(Section, key, defaultText, buffer.data(), size, FileName);
+    result.assign(buffer.data(), static_cast<std::size_t>(length));
+}
+
+bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
+    return WriteString(key, Format(kIntFormat, static_cast<int>(value)));
+}
+
+bool SettingsFile::WriteLong(const std::string& key, std::int32_t value) const {
+    return WriteString(key, Format(kLongFormat, static_cast<long>(value)));
+}
+
+bool SettingsFile::WriteString(const std::string& key, const std::string& text) const {
+    return WritePrivateProfileString(Section, key, text, FileName);
+}
+
+void SettingsFile::ReadDesign(ManuscriptDesign& design) {
+    SetSection(kSection);
+
+    std::string margins;
+    ReadString("Margins", margins, kBufferSize, kDefaultMargins);
+    // Read in the order they are written; the scan stops at the first text that is not a
+    // readable number, and the margins from there on keep their default.
+    Distance* const fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,
+                                &design.MarginBottom};
+    bool scanning = true;
+    std::size_t position = 0;
+    for (Distance* field : fields) {
+        std::optional<std::int32_t> value;
+        if (scanning) {
+            if (const std::optional<ScannedNumber> number = ScanNumber(margins, position)) {
+                value = AsUnsignedLongPattern(*number);
+            }
+            scanning = value.has_value();
+        }
+        *field = value.value_or(kDefaultMargin);
+    }
+
+    ReadInt("NumberStaves", &design.NumberStaves, kDefaultNumberStaves);
+    ReadLong("BetweenLines", &design.BetweenLines, kDefaultBetweenLines);
+    ReadLong("BetweenStaves", &design.BetweenStaves, kDefaultBetweenStaves);
+    ReadLong("LineWidth", &design.LineWidth, kDefaultLineWidth);
+    std::int16_t addStaffWidth = 0;
+    ReadInt("AddStaffWidth", &addStaffWidth, kDefaultAddStaffWidth);
+    design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
+}
+
+bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
+    SetSection(kSection);
+    const auto pattern = [](Distance margin) {
+        return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
+    };
+    return WriteString("Margins", Format(kMarginsFormat, pattern(design.MarginLeft),
+                                         pattern(design.MarginRight), pattern(design.MarginTop),
+                                         pattern(design.MarginBottom))) &&
+           WriteInt("NumberStaves", design.NumberStaves) &&
+           WriteLong("BetweenLines", design.BetweenLines) &&
+           WriteLong("BetweenStaves", design.BetweenStaves) &&
+           WriteLong("LineWidth", design.LineWidth) &&
+           WriteInt("AddStaffWidth", design.AddStaffWidth);
+}
+
+void SettingsFile::ReadUnits(UnitCode* unit) {
+    SetSection(kSection);
+    ReadInt("Units", unit, kDefaultUnit);
+}
+
+bool SettingsFile::WriteUnits(UnitCode unit) {
+    SetSection(kSection);
+    return WriteInt("Units", unit);
+}
+
+std::string SettingsFile::LastWriteError() const {
+    return LastProfileWriteError();
+}

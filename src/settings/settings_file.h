@@ -1,0 +1,54 @@
+// The settings file "korvel.ini": where it lies, and the design and default unit stored in its
+// section "Defaults".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "layout/design.h"
+
+// Reads and writes one settings file through the profile functions; keeps no file open. The
+// location is decided when the object is made: the file beside the program when it exists
+// there, else the same name in the configuration folder, else the bare name.
+//
+// Reading keeps a field's default wherever the stored text cannot be read: a value that does
+// not begin with a number, a number that does not fit its 32-bit field, or a "Margins" text
+// with fewer than four numbers (the fields after the last number read keep theirs). Values
+// outside the ranges the dialogs allow are kept as stored. The 16-bit fields (NumberStaves,
+// AddStaffWidth before it becomes 0 or 1, Units) take the low 16 bits of the stored number, as
+// the classic 16-bit profile integer does: 70000 reads as 4464, 32768 as -32768.
+//
+// Every write returns false as soon as one key could not be written; GetFileName() and
+// LastWriteError() then say which file and why, for the message the user is shown.
+class SettingsFile {
+  public:
+    SettingsFile(const std::string& directory, const std::string& fileName);
+
+    void SetSection(const std::string& section);
+
+    void ReadInt(const std::string& key, std::int16_t* value, std::int16_t defaultValue) const;
+    void ReadLong(const std::string& key, std::int32_t* value, std::int32_t defaultValue) const;
+    // The key's text, cut to `size` - 1 characters, or `defaultText`.
+    void ReadString(const std::string& key, std::string& result, int size,
+                    const std::string& defaultText) const;
+    bool WriteInt(const std::string& key, std::int16_t value) const;
+    bool WriteLong(const std::string& key, std::int32_t value) const;
+    bool WriteString(const std::string& key, const std::string& text) const;
+
+    void ReadDesign(ManuscriptDesign& design);
+    bool WriteDesign(const ManuscriptDesign& design);
+    void ReadUnits(UnitCode* unit);
+    bool WriteUnits(UnitCode unit);
+
+    const std::string& GetFileName() const { return FileName; }
+    // Why the last write failed, in the system's words.
+    std::string LastWriteError() const;
+
+  private:
+    std::string FileName;
+    std::string Section;
+};
+
+// Ends a non-empty path with a directory separator: '/' is added unless the path already ends
+// in '/' or '\'. An empty path (no directory) stays empty, so a name appended to it stays bare.
+void AppendBackslash(std::string& path);

@@ -1,0 +1,388 @@
+// The profile functions on real files: lookup rules, rewrites that keep the rest of the file,
+// failed writes, and the configuration folder.
+#include "platform/profile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/types.h"
+#include "support/temp_folder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kDefault = "<default>";
+
+std::string ReadValue(const std::string& section, const std::string& key,
+                      const std::string& fileName) {
+    std::vector<char> buffer(4096);
+    const int length =
+        GetPrivateProfileString(section, key, kDefault, buffer.data(), 4096, fileName);
+    EXPECT_EQ(length, static_cast<int>(std::string(buffer.data()).size()));
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+// Names in `folder` other than `file` that begin with its name: what a write that did not
+// clean up after itself would leave behind.
+std::vector<std::string> LeftBehind(const std::string& folder, const std::string& file) {
+    std::vector<std::string> names;
+    const QString name = QString::fromStdString(file);
+    for (const QString& entry :
+         QDir(QString::fromStdString(folder))
+             .entryList({name + "*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry != name) {
+            names.push_back(entry.toStdString());
+        }
+    }
+    return names;
+}
+
+// Files may grow no larger than `bytes` while it lives: a write that would fail as on a full
+// disk, which works even for root, whom permission bits do not stop.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit Old{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+struct ReadCase {
+    const char* name;
+    std::optional<std::string> contents;  // no file at all when empty
+    std::string section;
+    std::string key;
+    std::string expected;
+};
+void PrintTo(const ReadCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, FindsTheValueOrGivesTheDefault) {
+    TempFolder temp;
+    const ReadCase& row = GetParam();
+    const std::string file = temp.Path() + "korvel.ini";
+    if (row.contents) {
+        temp.Write("korvel.ini", *row.contents);
+    }
+    EXPECT_EQ(ReadValue(row.section, row.key, file), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileRead,
+    ::testing::Values(
+        ReadCase{"Plain", "[Defaults]\nMargins=1 2 3 4\n", "Defaults", "Margins", "1 2 3 4"},
+        ReadCase{"NamesIgnoreCase", "[dEfAuLtS]\nMARGINS=5\n", "Defaults", "margins", "5"},
+        ReadCase{"NamesAndValuesTrimmed", "  [ Defaults ]  \n\t Margins \t=  7 8 \t\n", "Defaults",
+                 "Margins", "7 8"},
+        ReadCase{"EqualsInValue", "[Defaults]\nA=b=c\n", "Defaults", "A", "b=c"},
+        ReadCase{"EmptyValueIsNoDefault", "[Defaults]\nA=\n", "Defaults", "A", ""},
+        ReadCase{"FirstKeyWins", "[Defaults]\nA=1\na=2\n", "Defaults", "A", "1"},
+        ReadCase{"FirstSectionWins", "[Defaults]\nA=1\n[Defaults]\nA=2\n", "Defaults", "A", "1"},
+        ReadCase{"LaterSectionOfSameNameUnread", "[Defaults]\nB=1\n[Other]\n[defaults]\nA=2\n",
+                 "Defaults", "A", kDefault},
+        ReadCase{"KeyOfAnotherSection", "[Other]\nA=1\n[Defaults]\nB=2\n", "Defaults", "A",
+                 kDefault},
+        ReadCase{"KeyBeforeAnySection", "A=1\n[Defaults]\nB=2\n", "Defaults", "A", kDefault},
+        ReadCase{"CommentIsNoKey", "[Defaults]\n;A=1\n  ; A=2\n", "Defaults", "A", kDefault},
+        ReadCase{"CrLfLines", "[Defaults]\r\nA=12\r\nB=3\r\n", "Defaults", "A", "12"},
+        ReadCase{"NoFinalNewline", "[Defaults]\nA=12", "Defaults", "A", "12"},
+        ReadCase{"MissingFile", std::nullopt, "Defaults", "A", kDefault},
+        ReadCase{"EmptyFile", "", "Defaults", "A", kDefault},
+        ReadCase{"TruncatedKeyLine", "[Defaults]\nA", "Defaults", "A", kDefault},
+        ReadCase{"TruncatedHeader", "[Defa", "Defaults", "A", kDefault},
+        ReadCase{"TruncatedNextHeader", "[Defaults]\nA=1\n[Oth", "Defaults", "A", "1"},
+        ReadCase{"BinaryAround", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3\0junk\nB=4\n"s, "Defaults",
+                 "B", "4"},
+        ReadCase{"NulEndsValue", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3 \0junk\nB=4\n"s,
+                 "Defaults", "A", "3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileRead, CutsTheTextToTheBuffer) {
+    TempFolder temp;
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=abcdef\n");
+    struct Row {
+        int size;
+        std::string text;
+    };
+    for (const Row& row : {Row{4, "abc"}, Row{7, "abcdef"}, Row{1, ""}}) {
+        SCOPED_TRACE(row.size);
+        char buffer[8] = "zzzzzzz";
+        EXPECT_EQ(GetPrivateProfileString("Defaults", "A", "", buffer, row.size, file),
+                  static_cast<int>(row.text.size()));
+        EXPECT_EQ(std::string(buffer), row.text);
+    }
+    char untouched[2] = "z";
+    EXPECT_EQ(GetPrivateProfileString("Defaults", "A", "", untouched, 0, file), 0);
+    EXPECT_EQ(untouched[0], 'z');
+}
+
+TEST(ProfileRead, IntegerIsLeadingDigitsWithSign) {
+    TempFolder temp;
+    struct Row {
+        std::optional<std::string> value;  // the key is missing when empty
+        unsigned expected;
+    };
+    const Row rows[] = {
+        {"42", 42u},
+        {"-5", 0u - 5u},
+        {"+7", 7u},
+        {"12abc", 12u},
+        {"abc", 0u},
+        {"- 5", 0u},
+        {"70000", 70000u},
+        // 99999999999999999999 modulo 2^32: the low 16 bits are those of the true number.
+        {"99999999999999999999", 1661992959u},
+        {"", 99u},
+        {std::nullopt, 99u},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value.value_or("<missing>"));
+        const std::string file =
+            temp.Write("korvel.ini", "[Defaults]\n" + (row.value ? "N=" + *row.value + "\n" : ""s));
+        EXPECT_EQ(GetPrivateProfileInt("defaults", "n", 99, file), row.expected);
+    }
+    EXPECT_EQ(GetPrivateProfileInt("Defaults", "N", -1, temp.Path() + "missing.ini"), 0u - 1u);
+}
+
+TEST(ProfileRead, EnormousFilesAreRead) {
+    TempFolder temp;
+    std::string manyLines = "[Big]\n";
+    while (manyLines.size() < (24u << 20)) {
+        manyLines += "SomeKey=some value of a line\n";
+    }
+    const std::string file = temp.Write("many.ini", manyLines + "[Defaults]\nA=5\n");
+    EXPECT_EQ(ReadValue("Defaults", "A", file), "5");
+
+    // One line of 16 MB with no line break after a small section.
+    const std::string oneLine =
+        temp.Write("line.ini", "[Defaults]\nA=6\n" + std::string(16u << 20, 'x'));
+    EXPECT_EQ(ReadValue("Defaults", "A", oneLine), "6");
+    EXPECT_EQ(ReadValue("Defaults", "B", oneLine), kDefault);
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before;  // no file at all when empty
+    std::string key;
+    std::string value;
+    std::string after;
+};
+void PrintTo(const WriteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWrite, ChangesOnlyTheKey) {
+    TempFolder temp;
+    const WriteCase& row = GetParam();
+    const std::string file = temp.Path() + "korvel.ini";
+    if (row.before) {
+        temp.Write("korvel.ini", *row.before);
+    }
+    ASSERT_TRUE(WritePrivateProfileString("Defaults", row.key, row.value, file))
+        << LastProfileWriteError();
+    EXPECT_EQ(TempFolder::Read(file), row.after);
+    EXPECT_EQ(ReadValue("Defaults", row.key, file), row.value);
+    EXPECT_EQ(LastProfileWriteError(), "");
+    EXPECT_EQ(LeftBehind(temp.Path(), "korvel.ini"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileWrite,
+    ::testing::Values(
+        WriteCase{"CreatesFile", std::nullopt, "A", "1", "[Defaults]\nA=1\n"},
+        WriteCase{"FillsEmptyFile", "", "A", "1", "[Defaults]\nA=1\n"},
+        WriteCase{"ReplacesInPlace",
+                  "; Korvel\n[Other]\nMargins=9\n\n[defaults]\n; the margins\n"
+                  "Margins = 1 2 3 4  \nZ=0\n",
+                  "MARGINS", "5 6 7 8",
+                  "; Korvel\n[Other]\nMargins=9\n\n[defaults]\n; the margins\n"
+                  "Margins = 5 6 7 8\nZ=0\n"},
+        WriteCase{"AddsAfterLastKeyOfSection", "[Defaults]\nA=1\n; about Other\n\n[Other]\nB=2\n",
+                  "C", "3", "[Defaults]\nA=1\nC=3\n; about Other\n\n[Other]\nB=2\n"},
+        WriteCase{"AddsToSectionWithoutKeys", "[Defaults]\n[Other]\n", "A", "1",
+                  "[Defaults]\nA=1\n[Other]\n"},
+        WriteCase{"AddsToFirstOfTwoSections", "[Defaults]\nA=1\n[Defaults]\nA=2\n", "A", "3",
+                  "[Defaults]\nA=3\n[Defaults]\nA=2\n"},
+        WriteCase{"AppendsMissingSection", "[Other]\nB=2\n", "A", "1",
+                  "[Other]\nB=2\n\n[Defaults]\nA=1\n"},
+        WriteCase{"AppendsAfterBlankLine", "[Other]\nB=2\n\n", "A", "1",
+                  "[Other]\nB=2\n\n[Defaults]\nA=1\n"},
+        WriteCase{"KeyAfterNoFinalNewline", "[Defaults]\nA=1", "B", "2", "[Defaults]\nA=1\nB=2\n"},
+        WriteCase{"SectionAfterNoFinalNewline", "[Other]\nB=2", "A", "1",
+                  "[Other]\nB=2\n\n[Defaults]\nA=1\n"},
+        WriteCase{"HeaderWithoutNewline", "[Defaults]", "A", "1", "[Defaults]\nA=1\n"},
+        WriteCase{"CrLfReplaced", "[Defaults]\r\nA=1\r\n[Other]\r\nB=2\r\n", "A", "5",
+                  "[Defaults]\r\nA=5\r\n[Other]\r\nB=2\r\n"},
+        WriteCase{"CrLfAdded", "[Defaults]\r\nA=1\r\n[Other]\r\nB=2\r\n", "C", "3",
+                  "[Defaults]\r\nA=1\r\nC=3\r\n[Other]\r\nB=2\r\n"},
+        WriteCase{"CrLfSection", "[Other]\r\nB=2\r\n", "A", "1",
+                  "[Other]\r\nB=2\r\n\r\n[Defaults]\r\nA=1\r\n"},
+        WriteCase{"BinaryKept", "\0\xff\n[Defaults]\nA=1\0x\n\0"s, "B", "2",
+                  "\0\xff\n[Defaults]\nA=1\0x\nB=2\n\0"s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileWrite, EnormousFileKeepsEveryByte) {
+    TempFolder temp;
+    const std::string tail(16u << 20, 'x');
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=1\n" + tail);
+    ASSERT_TRUE(WritePrivateProfileString("Defaults", "B", "2", file));
+    EXPECT_TRUE(TempFolder::Read(file) == "[Defaults]\nA=1\nB=2\n" + tail);
+}
+
+TEST(ProfileWrite, CreatesTheConfigurationFolderOnly) {
+    TempFolder temp;
+    const std::string inConfig = temp.ConfigFolder() + "korvel.ini";
+    ASSERT_FALSE(TempFolder::Exists(temp.ConfigFolder()));
+    EXPECT_TRUE(WritePrivateProfileString("Defaults", "A", "1", inConfig));
+    EXPECT_EQ(TempFolder::Read(inConfig), "[Defaults]\nA=1\n");
+
+    EXPECT_FALSE(WritePrivateProfileString("Defaults", "A", "1", temp.Path() + "x/korvel.ini"));
+    EXPECT_FALSE(TempFolder::Exists(temp.Path() + "x"));
+}
+
+struct FailureCase {
+    const char* name;
+    // Prepares the folder and returns the file name to write.
+    std::string (*prepare)(const TempFolder& temp);
+    std::string value = "1";
+    rlim_t sizeLimit = RLIM_INFINITY;
+};
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const std::string kOldFile = "; kept\n[Defaults]\nA=0\n" + std::string(64 * 1024, ';') + "\n";
+
+class ProfileWriteFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ProfileWriteFailure, ReportsAndLeavesTheOldFile) {
+    TempFolder temp;
+    const FailureCase& row = GetParam();
+    const std::string file = row.prepare(temp);
+    const bool isFolder = QFileInfo(QString::fromStdString(file)).isDir();
+    const std::string before = TempFolder::Read(file);
+
+    bool written = true;
+    {
+        const FileSizeLimit limit(row.sizeLimit);
+        written = WritePrivateProfileString("Defaults", "A", row.value, file);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(LastProfileWriteError(), "");
+    EXPECT_EQ(TempFolder::Read(file), before);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(file)).isDir(), isFolder);
+    EXPECT_EQ(LeftBehind(temp.Path(), "korvel.ini"), std::vector<std::string>{});
+
+    // The reason is forgotten by the next write that succeeds.
+    EXPECT_TRUE(WritePrivateProfileString("Defaults", "A", "1", temp.Path() + "other.ini"));
+    EXPECT_EQ(LastProfileWriteError(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileWriteFailure,
+    ::testing::Values(
+        FailureCase{"ParentIsAFile",
+                    [](const TempFolder& temp) {
+                        return temp.Write("blocker", "not a folder") + "/korvel.ini";
+                    }},
+        FailureCase{"FolderInPlaceOfFile",
+                    [](const TempFolder& temp) {
+                        temp.Write("korvel.ini/inside", "");
+                        return temp.Path() + "korvel.ini";
+                    }},
+        FailureCase{"MissingFolder",
+                    [](const TempFolder& temp) { return temp.Path() + "nowhere/korvel.ini"; }},
+        FailureCase{"DiskFull",
+                    [](const TempFolder& temp) { return temp.Write("korvel.ini", kOldFile); }, "1",
+                    4096},
+        // Small enough to sit in a write buffer, where a short write would surface only late.
+        FailureCase{"DiskFullSmallFile",
+                    [](const TempFolder& temp) {
+                        return temp.Write("korvel.ini", "; kept\n[Defaults]\nA=0\n");
+                    },
+                    "1", 8},
+        FailureCase{"LineBreakInValue",
+                    [](const TempFolder& temp) { return temp.Write("korvel.ini", kOldFile); },
+                    "1\n[Evil]\nB=2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenFile, TellsWhetherAFileExists) {
+    TempFolder temp;
+    const std::string file = temp.Write("korvel.ini", "");
+    temp.Write("folder/inside", "");
+    EXPECT_EQ(OpenFile(file, OF_EXIST), 1);
+    EXPECT_EQ(OpenFile(temp.Path() + "missing.ini", OF_EXIST), -1);
+    EXPECT_EQ(OpenFile(temp.Path() + "folder", OF_EXIST), -1);
+    EXPECT_EQ(OpenFile("", OF_EXIST), -1);
+}
+
+TEST(GetWindowsDirectory, IsTheUserConfigurationFolder) {
+    TempFolder temp;
+    struct Row {
+        const char* name;
+        std::optional<std::string> config;  // unset when empty
+        std::optional<std::string> home;
+        std::string expected;  // 0 returned when empty
+    };
+    const Row rows[] = {
+        {"config wins", "/c/config", "/h", "/c/config/korvel"},
+        {"config with slash", "/c/config/", "/h", "/c/config/korvel"},
+        {"home only", std::nullopt, "/h/user", "/h/user/.config/korvel"},
+        {"empty config", "", "/h/user/", "/h/user/.config/korvel"},
+        {"relative config", "config", "/h/user", "/h/user/.config/korvel"},
+        {"config only", "/c", std::nullopt, "/c/korvel"},
+        {"neither", std::nullopt, std::nullopt, ""},
+        {"both empty", "", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.config ? qputenv("XDG_CONFIG_HOME", row.config->c_str()) : qunsetenv("XDG_CONFIG_HOME");
+        row.home ? qputenv("HOME", row.home->c_str()) : qunsetenv("HOME");
+        char buffer[512] = "";
+        const unsigned length = GetWindowsDirectory(buffer, sizeof buffer);
+        EXPECT_EQ(length, row.expected.size());
+        EXPECT_EQ(std::string(buffer, length), row.expected);
+    }
+}
+
+TEST(GetWindowsDirectory, NeedsRoomForTheNulAndCreatesNothing) {
+    TempFolder temp;
+    const std::string folder = temp.Path() + "config/korvel";
+    std::vector<char> buffer(folder.size() + 1);
+    EXPECT_EQ(GetWindowsDirectory(buffer.data(), static_cast<unsigned>(folder.size())), 0u);
+    EXPECT_EQ(GetWindowsDirectory(buffer.data(), static_cast<unsigned>(buffer.size())),
+              folder.size());
+    EXPECT_EQ(std::string(buffer.data()), folder);
+    EXPECT_FALSE(TempFolder::Exists(folder));
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// The settings file: where it lies, how each key reads and writes, what a save keeps, and how a
+// failed save is reported.
+#include "settings/settings_file.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr char kName[] = "korvel.ini";
+
+// The program's own folder inside the temporary folder, and the two places of the file.
+struct Places {
+    TempFolder temp;
+    std::string program = temp.Path() + "program/";
+    std::string beside = program + kName;
+    std::string config = temp.ConfigFolder() + kName;
+
+    Places() { QDir().mkpath(QString::fromStdString(program)); }
+};
+
+ManuscriptDesign ReadDesignOf(const std::string& program) {
+    ManuscriptDesign design{.NumberStaves = -99, .AddStaffWidth = 99};
+    SettingsFile(program, kName).ReadDesign(design);
+    return design;
+}
+
+UnitCode ReadUnitsOf(const std::string& program) {
+    UnitCode unit = -99;
+    SettingsFile(program, kName).ReadUnits(&unit);
+    return unit;
+}
+
+// Files may grow no larger than `bytes` while it lives: a write that fails as on a full disk,
+// even for root, whom permission bits do not stop.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit Old{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+TEST(AppendBackslash, EndsADirectory) {
+    struct Row {
+        std::string path;
+        std::string expected;
+    };
+    for (const Row& row :
+         {Row{"/usr/bin", "/usr/bin/"}, Row{"/usr/bin/", "/usr/bin/"},
+          Row{"C:\\MUSIC\\", "C:\\MUSIC\\"}, Row{"program", "program/"}, Row{"", ""}}) {
+        std::string path = row.path;
+        AppendBackslash(path);
+        EXPECT_EQ(path, row.expected) << row.path;
+    }
+}
+
+struct PlaceCase {
+    const char* name;
+    bool besideExists;
+    bool configExists;
+    bool expectBeside;
+};
+void PrintTo(const PlaceCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SettingsPlace, ReadsAndWritesOneFile) {
+    const PlaceCase& row = GetParam();
+    Places places;
+    if (row.besideExists) {
+        places.temp.Write(places.beside, "[Defaults]\nNumberStaves=5\n");
+    }
+    if (row.configExists) {
+        places.temp.Write(places.config, "[Defaults]\nNumberStaves=7\n");
+    }
+    const std::string& used = row.expectBeside ? places.beside : places.config;
+    const std::string& other = row.expectBeside ? places.config : places.beside;
+    const std::string otherBefore = TempFolder::Read(other);
+
+    SettingsFile settings(places.program, kName);
+    EXPECT_EQ(settings.GetFileName(), used);
+    const std::int16_t expectedStaves =
+        row.expectBeside ? 5 : (row.configExists ? 7 : ManuscriptDesign{}.NumberStaves);
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, expectedStaves);
+
+    ASSERT_TRUE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}))
+        << settings.LastWriteError();
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 9);
+    EXPECT_NE(TempFolder::Read(used).find("NumberStaves=9\n"), std::string::npos);
+    EXPECT_EQ(TempFolder::Read(other), otherBefore);
+    EXPECT_EQ(TempFolder::Exists(other), row.besideExists && row.configExists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SettingsPlace,
+                         ::testing::Values(PlaceCase{"BesideWinsOverConfig", true, true, true},
+                                           PlaceCase{"BesideOnly", true, false, true},
+                                           PlaceCase{"ConfigOnly", false, true, false},
+                                           PlaceCase{"NeitherCreatesConfig", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsPlace, BareNameWithoutHomeIsInTheCurrentFolder) {
+    Places places;
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(places.temp.Path())));
+
+    SettingsFile settings(places.program, kName);
+    EXPECT_EQ(settings.GetFileName(), kName);
+    EXPECT_EQ(ReadDesignOf(places.program), ManuscriptDesign{});
+    EXPECT_TRUE(settings.WriteUnits(2));
+    EXPECT_EQ(TempFolder::Read(places.temp.Path() + kName), "[Defaults]\nUnits=2\n");
+    EXPECT_EQ(ReadUnitsOf(places.program), 2);
+
+    QDir::setCurrent(previous);
+}
+
+struct ReadCase {
+    const char* name;
+    std::optional<std::string> contents;  // no file when empty
+    ManuscriptDesign expected;
+    UnitCode unit = 0;
+};
+void PrintTo(const ReadCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsRead, GivesTheStoredValueOrTheDefault) {
+    const ReadCase& row = GetParam();
+    Places places;
+    if (row.contents) {
+        places.temp.Write(places.beside, *row.contents);
+    }
+    EXPECT_EQ(ReadDesignOf(places.program), row.expected);
+    EXPECT_EQ(ReadUnitsOf(places.program), row.unit);
+}
+
+constexpr std::int32_t kLongMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kLongMax = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsRead,
+    ::testing::Values(
+        ReadCase{"NoFile", std::nullopt, {}}, ReadCase{"EmptyFile", "", {}},
+        ReadCase{"ForeignSectionOnly", "[Other]\nNumberStaves=9\nUnits=2\n", {}},
+        ReadCase{"EveryKey",
+                 "[Defaults]\nMargins=1 2 3 4\nNumberStaves=5\nBetweenLines=6\n"
+                 "BetweenStaves=7\nLineWidth=8\nAddStaffWidth=1\nUnits=2\n",
+                 {.NumberStaves = 5,
+                  .MarginTop = 3,
+                  .MarginBottom = 4,
+                  .MarginLeft = 1,
+                  .MarginRight = 2,
+                  .BetweenLines = 6,
+                  .BetweenStaves = 7,
+                  .LineWidth = 8,
+                  .AddStaffWidth = 1},
+                 2},
+        ReadCase{
+            "MarginsLeftRightTopBottom",
+            "[Defaults]\nMargins=10000 20000 30000 40000\n",
+            {.MarginTop = 30000, .MarginBottom = 40000, .MarginLeft = 10000, .MarginRight = 20000}},
+        ReadCase{"AddStaffWidthSevenIsOne", "[Defaults]\nAddStaffWidth=7\n", {.AddStaffWidth = 1}},
+        ReadCase{
+            "AddStaffWidthNegativeIsOne", "[Defaults]\nAddStaffWidth=-1\n", {.AddStaffWidth = 1}},
+        // 65536 has no bits in the low 16, as a 16-bit reader sees it.
+        ReadCase{"AddStaffWidthWrapsToZero", "[Defaults]\nAddStaffWidth=65536\n", {}},
+        ReadCase{"NotNumbersKeepDefaults",
+                 "[Defaults]\nMargins=wide\nNumberStaves=abc\nBetweenLines=x\n"
+                 "BetweenStaves=\nLineWidth=-\nAddStaffWidth=yes\nUnits=mm\n",
+                 {}},
+        ReadCase{"NumbersBeforeText",
+                 "[Defaults]\nNumberStaves=12abc\nLineWidth=300um\n",
+                 {.NumberStaves = 12, .LineWidth = 300}},
+        ReadCase{"FewerMarginsKeepTheRest",
+                 "[Defaults]\nMargins=10 20\n",
+                 {.MarginLeft = 10, .MarginRight = 20}},
+        ReadCase{"MarginsStopAtText", "[Defaults]\nMargins=10 x 30 40\n", {.MarginLeft = 10}},
+        ReadCase{"NegativeMargins",
+                 "[Defaults]\nMargins=4294967295 4294967291 0 -7\n",
+                 {.MarginTop = 0, .MarginBottom = -7, .MarginLeft = -1, .MarginRight = -5}},
+        ReadCase{"BeyondThirtyTwoBitsKeepDefaults",
+                 "[Defaults]\nMargins=4294967296 1 1 1\nBetweenLines=2147483648\n"
+                 "BetweenStaves=-2147483649\nLineWidth=99999999999999999999\n",
+                 {}},
+        ReadCase{"ThirtyTwoBitExtremes",
+                 "[Defaults]\nBetweenLines=2147483647\nBetweenStaves=-2147483648\n",
+                 {.BetweenLines = kLongMax, .BetweenStaves = kLongMin}},
+        ReadCase{"OutsideDialogRangesKept",
+                 "[Defaults]\nNumberStaves=32767\nUnits=7\n",
+                 {.NumberStaves = 32767},
+                 7},
+        ReadCase{"SixteenBitsWrap",
+                 "[Defaults]\nNumberStaves=70000\nUnits=65537\n",
+                 {.NumberStaves = 4464},
+                 1},
+        ReadCase{"NamesIgnoreCaseCrLf",
+                 "[defaults]\r\nnumberstaves = 4 \r\nUNITS=1\r\n",
+                 {.NumberStaves = 4},
+                 1},
+        ReadCase{"Truncated",
+                 "[Defaults]\nNumberStaves=3\nMargins=10000 20000 30",
+                 {.NumberStaves = 3, .MarginTop = 30, .MarginLeft = 10000, .MarginRight = 20000}},
+        ReadCase{"Binary",
+                 "\0\x01\x02garbage\xff\n[Defaults]\nNumberStaves=3\0\0\nLineWidth=\0 200\n"s,
+                 {.NumberStaves = 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsWrite, NewFileHasTheKeysInOrder) {
+    Places places;
+    SettingsFile settings(places.program, kName);
+    ASSERT_TRUE(settings.WriteDesign({.NumberStaves = 5,
+                                      .MarginTop = 3,
+                                      .MarginBottom = 4,
+                                      .MarginLeft = 1,
+                                      .MarginRight = 2,
+                                      .BetweenLines = 6,
+                                      .BetweenStaves = 7,
+                                      .LineWidth = 8,
+                                      .AddStaffWidth = 1}));
+    ASSERT_TRUE(settings.WriteUnits(2));
+    EXPECT_EQ(TempFolder::Read(places.config),
+              "[Defaults]\nMargins=1 2 3 4\nNumberStaves=5\nBetweenLines=6\nBetweenStaves=7\n"
+              "LineWidth=8\nAddStaffWidth=1\nUnits=2\n");
+}
+
+TEST(SettingsWrite, ExtremeDesignsReadBackUnchanged) {
+    const ManuscriptDesign designs[] = {
+        {.NumberStaves = 32767,
+         .MarginTop = kLongMax,
+         .MarginBottom = kLongMin,
+         .MarginLeft = -5,
+         .MarginRight = 0,
+         .BetweenLines = kLongMin,
+         .BetweenStaves = kLongMax,
+         .LineWidth = -1,
+         .AddStaffWidth = 1},
+        {.NumberStaves = -32768,
+         .MarginTop = 1,
+         .MarginBottom = -1,
+         .MarginLeft = 25400,
+         .MarginRight = 25400,
+         .BetweenLines = 0,
+         .BetweenStaves = 0,
+         .LineWidth = 0,
+         .AddStaffWidth = 0},
+    };
+    for (const ManuscriptDesign& design : designs) {
+        Places places;
+        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+        EXPECT_EQ(ReadDesignOf(places.program), design) << TempFolder::Read(places.config);
+    }
+}
+
+struct SaveCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+void PrintTo(const SaveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsSave : public ::testing::TestWithParam<SaveCase> {};
+
+// Reading the file and saving what was read, as start-up then "Save manuscript settings" do.
+TEST_P(SettingsSave, WritesBackWhatWasRead) {
+    const SaveCase& row = GetParam();
+    Places places;
+    places.temp.Write(places.beside, row.before);
+    ManuscriptDesign design;
+    SettingsFile(places.program, kName).ReadDesign(design);
+    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+    EXPECT_EQ(TempFolder::Read(places.beside), row.after);
+}
+
+const std::string kStored =
+    "[Defaults]\nMargins=10000 20000 30000 40000\nNumberStaves=3\nBetweenLines=2500\n"
+    "BetweenStaves=15000\nLineWidth=200\nAddStaffWidth=0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsSave,
+    ::testing::Values(
+        SaveCase{"Unchanged", kStored, kStored},
+        SaveCase{"AddStaffWidthSevenWritesOne", "[Defaults]\nAddStaffWidth=7\n",
+                 "[Defaults]\nAddStaffWidth=1\nMargins=25400 25400 25400 25400\n"
+                 "NumberStaves=2\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"},
+        SaveCase{"NegativeMarginAsUnsigned", "[Defaults]\nMargins=-5 -1 0 1\n",
+                 "[Defaults]\nMargins=4294967291 4294967295 0 1\nNumberStaves=2\n"
+                 "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"},
+        SaveCase{"NotANumberWritesTheDefault", "[Defaults]\nNumberStaves=abc\n",
+                 "[Defaults]\nNumberStaves=2\nMargins=25400 25400 25400 25400\n"
+                 "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"},
+        SaveCase{"KeepsForeignSectionsKeysAndComments",
+                 "; Korvel settings\n[Printer]\nMargins=1 1 1 1\n\n[Defaults]\n"
+                 "; lengths in micrometres\nLineWidth = 300\nColour=blue\nnumberstaves=12\n"
+                 "\n[Other]\nUnits=2\n",
+                 "; Korvel settings\n[Printer]\nMargins=1 1 1 1\n\n[Defaults]\n"
+                 "; lengths in micrometres\nLineWidth = 300\nColour=blue\nnumberstaves=12\n"
+                 "Margins=25400 25400 25400 25400\nBetweenLines=2000\nBetweenStaves=20000\n"
+                 "AddStaffWidth=0\n\n[Other]\nUnits=2\n"},
+        SaveCase{"CrLfKept", "[Defaults]\r\nNumberStaves=4\r\n",
+                 "[Defaults]\r\nNumberStaves=4\r\nMargins=25400 25400 25400 25400\r\n"
+                 "BetweenLines=2000\r\nBetweenStaves=20000\r\nLineWidth=150\r\n"
+                 "AddStaffWidth=0\r\n"},
+        SaveCase{"BinaryKept", "\0\xff\n[Defaults]\nNumberStaves=4\0\0\n"s,
+                 "\0\xff\n[Defaults]\nNumberStaves=4\nMargins=25400 25400 25400 25400\n"
+                 "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsSave, EnormousFileIsReadAndKept) {
+    Places places;
+    std::string comments;
+    while (comments.size() < (8u << 20)) {
+        comments += "; a long history of comments\n";
+    }
+    places.temp.Write(places.beside, comments + "[Defaults]\nNumberStaves=6\n");
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 6);
+    SettingsFile settings(places.program, kName);
+    ASSERT_TRUE(settings.WriteUnits(1));
+    EXPECT_TRUE(TempFolder::Read(places.beside) ==
+                comments + "[Defaults]\nNumberStaves=6\nUnits=1\n");
+}
+
+struct FailureCase {
+    const char* name;
+    // Makes the file impossible to write; returns the file name the settings must report.
+    std::string (*prepare)(Places& places);
+    rlim_t sizeLimit = RLIM_INFINITY;
+};
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsWriteFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SettingsWriteFailure, IsReportedWithFileAndReason) {
+    const FailureCase& row = GetParam();
+    Places places;
+    const std::string file = row.prepare(places);
+    const std::string before = TempFolder::Read(file);
+    SettingsFile settings(places.program, kName);
+    EXPECT_EQ(settings.GetFileName(), file);
+
+    bool designWritten = true;
+    bool unitsWritten = true;
+    {
+        const FileSizeLimit limit(row.sizeLimit);
+        designWritten = settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9});
+        unitsWritten = settings.WriteUnits(1);
+    }
+    EXPECT_FALSE(designWritten);
+    EXPECT_FALSE(unitsWritten);
+    EXPECT_NE(settings.LastWriteError(), "");
+    EXPECT_EQ(TempFolder::Read(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsWriteFailure,
+    ::testing::Values(FailureCase{"ConfigFolderBlockedByAFile",
+                                  [](Places& places) {
+                                      const std::string blocker =
+                                          places.temp.Write("blocker", "a file");
+                                      qputenv("XDG_CONFIG_HOME", blocker.c_str());
+                                      return blocker + "/korvel/" + kName;
+                                  }},
+                      FailureCase{"FolderInPlaceOfFile",
+                                  [](Places& places) {
+                                      places.temp.Write(places.config + "/inside", "");
+                                      return places.config;
+                                  }},
+                      FailureCase{"DiskFullBesideTheProgram",
+                                  [](Places& places) {
+                                      return places.temp.Write(
+                                          places.beside, kStored + std::string(64 * 1024, ';'));
+                                  },
+                                  4096}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
