@@ -1,5 +1,6 @@
-// An edit control: takes at most text length - 1 characters and asks its validator at the
-// moments the dialogs rely on (each keystroke, leaving the box, Tab, the dialog's can-close).
+// An edit control: takes at most text length - 1 typed characters (the program's own text may be
+// longer) and asks its validator at the moments the dialogs rely on (each keystroke, leaving the
+// box, Tab, the dialog's can-close).
 #pragma once
 
 #include <memory>
