@@ -5,9 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/types.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 using namespace std::string_literals;
@@ -47,29 +45,6 @@ std::vector<std::string> LeftBehind(const std::string& folder, const std::string
     }
     return names;
 }
-
-// Files may grow no larger than `bytes` while it lives: a write that would fail as on a full
-// disk, which works even for root, whom permission bits do not stop.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
 
 struct ReadCase {
     const char* name;

@@ -4,9 +4,6 @@
 
 #include <QDir>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -15,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 using namespace std::string_literals;
@@ -44,29 +42,6 @@ UnitCode ReadUnitsOf(const std::string& program) {
     SettingsFile(program, kName).ReadUnits(&unit);
     return unit;
 }
-
-// Files may grow no larger than `bytes` while it lives: a write that fails as on a full disk,
-// even for root, whom permission bits do not stop.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
 
 TEST(AppendBackslash, EndsADirectory) {
     struct Row {
