@@ -1,9 +1,9 @@
 // Painting 500 staves (2500 lines) of a design on a window-sized surface at screen resolution;
 // one 60 Hz frame is 16.7 ms.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "layout/stave_geometry.h"
 #include "platform/dc.h"

@@ -1,12 +1,12 @@
 // Start-up to the first painted preview, against a bare Qt main window with a menu doing the
 // same: a caption and ten lines. Prints the ratio of the two means (budget 1.5).
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
@@ -21,10 +21,10 @@ namespace {
 
 // Notes the first paint of a widget.
 class PaintWatcher : public QObject {
-public:
+  public:
     bool painted = false;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted = true;
@@ -40,7 +40,7 @@ void WaitForPaint(const PaintWatcher& watcher) {
 }
 
 class BareCanvas : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawText(5, 5 + fontMetrics().ascent(), "Approximate scale of printout");
@@ -88,7 +88,7 @@ BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(KorvelMainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             times[run.benchmark_name()] = run.GetAdjustedRealTime();

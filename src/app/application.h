@@ -4,9 +4,9 @@
 #include "platform/application.h"
 
 class KorvelApp : public TApplication {
-public:
+  public:
     KorvelApp();
 
-protected:
+  protected:
     void InitMainWindow() override;
 };

@@ -89,7 +89,9 @@ void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     }
 }
 
-void KorvelMainWindow::DrawStaves(TDC& dc) { DrawStaveLines(dc, *Design, *PageSize); }
+void KorvelMainWindow::DrawStaves(TDC& dc) {
+    DrawStaveLines(dc, *Design, *PageSize);
+}
 
 bool KorvelMainWindow::DesignFitsPage(PaperSize page, ManuscriptDesign design) const {
     return StavesFitPage(page, design);

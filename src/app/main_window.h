@@ -13,7 +13,7 @@ class TDC;
 #include "platform/printer.h"
 
 class KorvelMainWindow : public TWindow, public PageDrawer {
-public:
+  public:
     // With no printer given, the system's default printer.
     explicit KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer = nullptr);
     ~KorvelMainWindow() override;
@@ -38,11 +38,11 @@ public:
     bool GetHelpUsed() const { return HelpUsed != 0; }
     TPrinter& GetPrinter() const { return *Printer; }
 
-protected:
+  protected:
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
 
-private:
+  private:
     std::unique_ptr<ManuscriptDesign> Design;
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<PaperSize> PageSize;

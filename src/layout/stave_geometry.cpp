@@ -16,7 +16,9 @@ std::int32_t ToDevice(std::int64_t value) {
 
 }  // namespace
 
-int StavePenWidth(const ManuscriptDesign& design) { return std::max(0, design.LineWidth / 10); }
+int StavePenWidth(const ManuscriptDesign& design) {
+    return std::max(0, design.LineWidth / 10);
+}
 
 std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin) {
@@ -30,9 +32,10 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
     const std::int64_t B = design.MarginBottom / 10;
     const std::int64_t G = design.BetweenLines / 10;
     // The pitch is summed in micrometres before it is divided, so it keeps its odd micrometres.
-    const std::int64_t P = design.AddStaffWidth == 1
-                               ? (std::int64_t{design.BetweenStaves} + 4 * std::int64_t{design.BetweenLines}) / 10
-                               : design.BetweenStaves / 10;
+    const std::int64_t P =
+        design.AddStaffWidth == 1
+            ? (std::int64_t{design.BetweenStaves} + 4 * std::int64_t{design.BetweenLines}) / 10
+            : design.BetweenStaves / 10;
 
     const std::int64_t xStart = ox + L;
     const std::int64_t xEnd = ox + W - R;
@@ -67,7 +70,8 @@ bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design) {
     const std::int64_t available =
         std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
     const std::int64_t n = std::int64_t{design.NumberStaves} - 1;
-    std::int64_t needed = std::int64_t{design.BetweenStaves} * n + 4 * std::int64_t{design.BetweenLines};
+    std::int64_t needed =
+        std::int64_t{design.BetweenStaves} * n + 4 * std::int64_t{design.BetweenLines};
     if (design.AddStaffWidth == 1) {
         needed += 4 * std::int64_t{design.BetweenLines} * n;
     }

@@ -72,7 +72,9 @@ std::string TApplication::LoadString(unsigned id) const {
     return {};
 }
 
-TApplication* GetApplicationObject() { return TheApplication; }
+TApplication* GetApplicationObject() {
+    return TheApplication;
+}
 
 namespace {
 template <class Entry>

@@ -9,7 +9,7 @@
 class TFrameWindow;
 
 class TApplication {
-public:
+  public:
     TApplication(std::string name, const ResourceSet& resources);
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -33,10 +33,10 @@ public:
     int LoadString(unsigned id, char* buffer, int size) const;
     std::string LoadString(unsigned id) const;
 
-protected:
+  protected:
     virtual void InitMainWindow() {}
 
-private:
+  private:
     std::string Name;
     ResourceSet ResourceTable;
     std::unique_ptr<TFrameWindow> MainWindow;

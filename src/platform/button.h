@@ -4,12 +4,12 @@
 #include "control.h"
 
 class TButton : public TControl {
-public:
+  public:
     TButton(TWindow* parent, int id);
 };
 
 class TRadioButton : public TControl {
-public:
+  public:
     TRadioButton(TWindow* parent, int id);
 
     void Check();

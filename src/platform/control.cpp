@@ -7,9 +7,13 @@
 
 TControl::TControl(TWindow* parent, int id) : TWindow(parent), Id(id) {}
 
-TControl::~TControl() { Unbind(); }
+TControl::~TControl() {
+    Unbind();
+}
 
-void TControl::Bind(QWidget* widget) { AttachWidget(widget); }
+void TControl::Bind(QWidget* widget) {
+    AttachWidget(widget);
+}
 
 // The dialog owns the widget; the control only forgets it.
 void TControl::Unbind() {

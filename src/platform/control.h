@@ -4,7 +4,7 @@
 #include "window.h"
 
 class TControl : public TWindow {
-public:
+  public:
     TControl(TWindow* parent, int id);
     ~TControl() override;
 
@@ -14,6 +14,6 @@ public:
     void Unbind();
     void Create() override {}
 
-private:
+  private:
     int Id;
 };

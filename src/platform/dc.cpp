@@ -17,7 +17,9 @@ TDC::TDC(QPainter& painter, double dpiX, double dpiY)
     ApplyPen();
 }
 
-TDC::~TDC() { RestorePen(); }
+TDC::~TDC() {
+    RestorePen();
+}
 
 int TDC::SetMapMode(int mode) {
     const int previous = MapMode;
@@ -27,9 +29,13 @@ int TDC::SetMapMode(int mode) {
     return previous;
 }
 
-int TDC::SetBkMode(int mode) { return std::exchange(BkMode, mode); }
+int TDC::SetBkMode(int mode) {
+    return std::exchange(BkMode, mode);
+}
 
-TPoint TDC::GetWindowOrg() const { return {OrgX, OrgY}; }
+TPoint TDC::GetWindowOrg() const {
+    return {OrgX, OrgY};
+}
 
 TPoint TDC::SetWindowOrg(TPoint origin) {
     const TPoint previous{OrgX, OrgY};

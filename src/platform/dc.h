@@ -11,7 +11,7 @@ class QPainter;
 class TPen;
 
 class TDC {
-public:
+  public:
     // Draws through `painter` on a device of the given resolution in dots per inch.
     TDC(QPainter& painter, double dpiX, double dpiY);
     virtual ~TDC();  // puts back the pen the context held before
@@ -36,7 +36,7 @@ public:
     double DpiX() const { return ResolutionX; }
     double DpiY() const { return ResolutionY; }
 
-private:
+  private:
     void ApplyTransform();
     void ApplyPen();
 
@@ -53,7 +53,7 @@ private:
 };
 
 class TPen {
-public:
+  public:
     // The stock pen: black, the thinnest line.
     TPen() : TPen(0, 0, 0, 0) {}
     // A pen of `style`, colour r g b and width in logical units (0: the thinnest line).
@@ -63,7 +63,7 @@ public:
     int Style() const { return PenStyle; }
     std::uint32_t Colour() const { return Rgb; }
 
-private:
+  private:
     std::uint32_t Rgb;
     int PenWidth;
     int PenStyle;

@@ -2,6 +2,7 @@
 // and the classic endings (OK asks CanClose; Cancel, Escape and Close do not).
 #include "dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontDatabase>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 
 #include "application.h"
 #include "control.h"
@@ -76,7 +76,7 @@ Qt::Alignment AlignmentOf(ControlKind kind) {
 }  // namespace
 
 class TDialogWidget : public QDialog {
-public:
+  public:
     TDialogWidget(TDialog& owner, QWidget* parent) : QDialog(parent), Owner(owner) {}
 
     // Escape and the window's Close come here: the dialog's own cancel handling.
@@ -84,7 +84,7 @@ public:
     void accept() override { Owner.DispatchCommand(IDOK); }
     void EndWith(int result) { QDialog::done(result); }
 
-private:
+  private:
     TDialog& Owner;
 };
 
@@ -132,8 +132,9 @@ std::unique_ptr<QWidget> TDialog::CreateWidget(QWidget* parentWidget) {
                 auto* button = new QPushButton(Text(control.text), widget.get());
                 button->setAutoDefault(false);
                 button->setDefault(control.kind == ControlKind::DefPushButton);
-                QObject::connect(button, &QPushButton::clicked, widget.get(),
-                                 [this, id = control.id] { DispatchCommand(static_cast<unsigned>(id)); });
+                QObject::connect(
+                    button, &QPushButton::clicked, widget.get(),
+                    [this, id = control.id] { DispatchCommand(static_cast<unsigned>(id)); });
                 made = button;
                 break;
             }
@@ -191,7 +192,7 @@ std::unique_ptr<QWidget> TDialog::CreateWidget(QWidget* parentWidget) {
                                control.kind == ControlKind::AutoRadioButton;
         if (focusable) {
             made->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
-                                                                    : Qt::ClickFocus);
+                                                                   : Qt::ClickFocus);
             if (previousInTabOrder != nullptr) {
                 QWidget::setTabOrder(previousInTabOrder, made);
             }
@@ -264,4 +265,6 @@ void TDialog::CmOk() {
     }
 }
 
-void TDialog::CmCancel() { Destroy(IDCANCEL); }
+void TDialog::CmCancel() {
+    Destroy(IDCANCEL);
+}

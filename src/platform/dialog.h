@@ -6,7 +6,7 @@
 struct DialogTemplate;
 
 class TDialog : public TWindow {
-public:
+  public:
     TDialog(TWindow* parent, int resourceId);
     TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
     ~TDialog() override;
@@ -24,12 +24,12 @@ public:
     void CmOk();
     void CmCancel();
 
-protected:
+  protected:
     // Binds the control objects to their controls; derived classes run it first.
     void SetupWindow() override;
     std::unique_ptr<QWidget> CreateWidget(QWidget* parentWidget) override;
 
-private:
+  private:
     const DialogTemplate* DialogResource;
     int Result = IDCANCEL;
     friend class TDialogWidget;

@@ -13,10 +13,11 @@
 #include "qt_icon.h"
 
 class TFrameWidget : public QMainWindow {
-public:
-    explicit TFrameWidget(TFrameWindow& owner, QWidget* parent) : QMainWindow(parent), Owner(owner) {}
+  public:
+    explicit TFrameWidget(TFrameWindow& owner, QWidget* parent)
+        : QMainWindow(parent), Owner(owner) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         if (!Owner.CanClose()) {
             event->ignore();
@@ -30,7 +31,7 @@ protected:
         }
     }
 
-private:
+  private:
     TFrameWindow& Owner;
 };
 
@@ -121,11 +122,17 @@ TCommandHandler TFrameWindow::Find(unsigned id) {
     return TWindow::Find(id);
 }
 
-bool TFrameWindow::CanClose() { return (!Client || Client->CanClose()) && TWindow::CanClose(); }
+bool TFrameWindow::CanClose() {
+    return (!Client || Client->CanClose()) && TWindow::CanClose();
+}
 
-void TFrameWindow::CmExit() { CloseWindow(); }
+void TFrameWindow::CmExit() {
+    CloseWindow();
+}
 
-bool TFrameWindow::CloseWindow() { return Widget() != nullptr && Widget()->close(); }
+bool TFrameWindow::CloseWindow() {
+    return Widget() != nullptr && Widget()->close();
+}
 
 void TFrameWindow::Destroy(int retVal) {
     if (Destroyed) {

@@ -8,7 +8,7 @@
 class TApplication;
 
 class TFrameWindow : public TWindow {
-public:
+  public:
     TFrameWindow(TWindow* parent, std::string title, std::unique_ptr<TWindow> client,
                  bool shrinkToClient = false);
     ~TFrameWindow() override;
@@ -26,12 +26,12 @@ public:
     // Closes the frame as the window manager would.
     bool CloseWindow();
 
-protected:
+  protected:
     // Builds the menu and icon and creates the client inside the frame.
     void SetupWindow() override;
     std::unique_ptr<QWidget> CreateWidget(QWidget* parentWidget) override;
 
-private:
+  private:
     void BuildMenu();
     // Menu items come here first: the client's table, then the frame's.
     void RouteCommand(unsigned id);

@@ -1,8 +1,8 @@
 // Turns the SVG icon resources into Qt icons and pixmaps.
 #include <QIconEngine>
 #include <QPainter>
-#include <algorithm>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "application.h"
 #include "qt_icon.h"
@@ -11,7 +11,8 @@ QPixmap PixmapFromResource(int id, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     if (const IconEntry* icon = FindIconResource(id)) {
-        QSvgRenderer renderer(QByteArray(icon->svg.data(), static_cast<qsizetype>(icon->svg.size())));
+        QSvgRenderer renderer(
+            QByteArray(icon->svg.data(), static_cast<qsizetype>(icon->svg.size())));
         QPainter painter(&pixmap);
         renderer.render(&painter);
     }
@@ -22,7 +23,7 @@ namespace {
 
 // Draws the icon only at the sizes asked for, when they are asked for: start-up stays quick.
 class ResourceIconEngine : public QIconEngine {
-public:
+  public:
     explicit ResourceIconEngine(int iconId) : Id(iconId) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
@@ -33,7 +34,7 @@ public:
     }
     QIconEngine* clone() const override { return new ResourceIconEngine(Id); }
 
-private:
+  private:
     int Id;
 };
 

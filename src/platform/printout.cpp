@@ -17,4 +17,6 @@ void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int&
 
 void TPrintout::BeginDocument(int, int, unsigned) {}
 
-bool TPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
+bool TPrintout::HasPage(int pageNumber) {
+    return pageNumber == 1;
+}

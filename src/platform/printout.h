@@ -8,7 +8,7 @@
 class TDC;
 
 class TPrintout {
-public:
+  public:
     explicit TPrintout(std::string title);
     virtual ~TPrintout() = default;
     TPrintout(const TPrintout&) = delete;
@@ -28,7 +28,7 @@ public:
     bool Banding = false;
     bool ForceAllBands = true;
 
-protected:
+  protected:
     std::string Title;
     TDC* DC = nullptr;
     TPoint PageSize;

@@ -59,7 +59,8 @@ void InvalidateRect(HWND window, const TRect* rect, bool) {
     if (rect == nullptr) {
         widget->update();
     } else {
-        widget->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+        widget->update(
+            QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
     }
 }
 

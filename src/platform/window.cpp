@@ -38,7 +38,7 @@ double ScreenDpi(const QWidget& widget, bool horizontal) {
 
 // The widget of a plain window: every paint event becomes a call of the window's Paint.
 class TWindowSurface : public QWidget {
-public:
+  public:
     TWindowSurface(TWindow& owner, QWidget* parent) : QWidget(parent), Owner(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         setAutoFillBackground(true);
@@ -48,7 +48,7 @@ public:
         setPalette(colours);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         TDC dc(painter, ScreenDpi(*this, true), ScreenDpi(*this, false));
@@ -56,7 +56,7 @@ protected:
         Owner.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     }
 
-private:
+  private:
     TWindow& Owner;
 };
 
@@ -73,7 +73,8 @@ TWindow* GetWindowPtr(HWND handle) {
     return found == Registry().end() ? nullptr : found->second;
 }
 
-TWindow::TWindow(TWindow* parent, std::string title) : Title(std::move(title)), ParentWindow(parent) {
+TWindow::TWindow(TWindow* parent, std::string title)
+    : Title(std::move(title)), ParentWindow(parent) {
     if (ParentWindow != nullptr) {
         ParentWindow->AddChild(this);
     }
@@ -142,7 +143,9 @@ bool TWindow::CanClose() {
                        [](TWindow* child) { return child->CanClose(); });
 }
 
-TCommandHandler TWindow::Find(unsigned) { return {}; }
+TCommandHandler TWindow::Find(unsigned) {
+    return {};
+}
 
 bool TWindow::DispatchCommand(unsigned id) {
     if (TCommandHandler handler = Find(id)) {
@@ -152,7 +155,9 @@ bool TWindow::DispatchCommand(unsigned id) {
     return false;
 }
 
-HWND TWindow::GetHandle() const { return HandleOf(WindowWidget); }
+HWND TWindow::GetHandle() const {
+    return HandleOf(WindowWidget);
+}
 
 void TWindow::Paint(TDC&, bool, const TRect&) {}
 
@@ -172,7 +177,9 @@ void TWindow::SetFocus() {
     }
 }
 
-bool TWindow::IsWindowEnabled() const { return WindowWidget != nullptr && WindowWidget->isEnabled(); }
+bool TWindow::IsWindowEnabled() const {
+    return WindowWidget != nullptr && WindowWidget->isEnabled();
+}
 
 void TWindow::EnableWindow(bool enable) {
     if (WindowWidget != nullptr) {
@@ -180,12 +187,18 @@ void TWindow::EnableWindow(bool enable) {
     }
 }
 
-std::string TWindow::GetWindowText() const { return WidgetText(WindowWidget).toStdString(); }
+std::string TWindow::GetWindowText() const {
+    return WidgetText(WindowWidget).toStdString();
+}
 
 void TWindow::SetWindowText(const std::string& text) {
     SetWidgetText(WindowWidget, QString::fromStdString(text));
 }
 
-void TWindow::AddChild(TWindow* child) { ChildWindows.push_back(child); }
+void TWindow::AddChild(TWindow* child) {
+    ChildWindows.push_back(child);
+}
 
-void TWindow::RemoveChild(TWindow* child) { std::erase(ChildWindows, child); }
+void TWindow::RemoveChild(TWindow* child) {
+    std::erase(ChildWindows, child);
+}

@@ -12,7 +12,7 @@ class QWidget;
 class TDC;
 
 class TWindow {
-public:
+  public:
     explicit TWindow(TWindow* parent, std::string title = {});
     virtual ~TWindow();
     TWindow(const TWindow&) = delete;
@@ -43,7 +43,7 @@ public:
     // Runs the handler for `id` if this window (or its base classes) has one.
     bool DispatchCommand(unsigned id);
 
-protected:
+  protected:
     virtual void SetupWindow() {}
     virtual void Paint(TDC& dc, bool erase, const TRect& rect);
 
@@ -55,7 +55,7 @@ protected:
 
     std::string Title;
 
-private:
+  private:
     friend class TWindowSurface;
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);

@@ -5,9 +5,9 @@
 class TDC;
 
 class PageDrawer {
-public:
+  public:
     virtual void DrawStaves(TDC& dc) = 0;
 
-protected:
+  protected:
     ~PageDrawer() = default;
 };

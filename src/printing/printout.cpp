@@ -11,4 +11,6 @@ void KorvelPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage,
     selToPage = 0;
 }
 
-void KorvelPrintout::PrintPage(int, TRect&, unsigned) { Window->DrawStaves(*DC); }
+void KorvelPrintout::PrintPage(int, TRect&, unsigned) {
+    Window->DrawStaves(*DC);
+}

@@ -7,7 +7,7 @@
 #include "printing/page_drawer.h"
 
 class KorvelPrintout : public TPrintout {
-public:
+  public:
     // `window` draws the page (the main window); it is not owned.
     KorvelPrintout(const std::string& title, PageDrawer* window);
 
@@ -16,6 +16,6 @@ public:
     // Draws the whole page on every call, whatever the band.
     void PrintPage(int page, TRect& rect, unsigned flags) override;
 
-private:
+  private:
     PageDrawer* Window;
 };

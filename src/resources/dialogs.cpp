@@ -94,8 +94,8 @@ extern const std::array<DialogTemplate, 5> kDialogs{{
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
      kUnitsControls},
-    {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-     kPrintingControls},
+    {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
 }};
 
 }  // namespace korvel_resources

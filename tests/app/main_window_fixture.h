@@ -13,7 +13,7 @@
 #include "support/temp_folder.h"
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     // The program lies in <temp>/program/, its configuration folder is <temp>/config/korvel/.
     void StartProgram();
     void TearDown() override;

@@ -246,7 +246,8 @@ TEST_F(MainWindowTest, UnreadableSettingsStartWithDefaults) {
     for (std::size_t i = 0; i < binary.size(); ++i) {
         binary[i] = static_cast<char>(i * 7);
     }
-    Folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=lots\nLineWidth=\x01\x02\n" + binary);
+    Folder.Write("program/korvel.ini",
+                 "[Defaults]\nNumberStaves=lots\nLineWidth=\x01\x02\n" + binary);
     StartProgram();
     EXPECT_EQ(Client().GetDesign(), ManuscriptDesign{});
     EXPECT_EQ(Client().GetDefaultUnit(), 0);

@@ -38,10 +38,12 @@ TEST(PageSize, FromEachSourceAndOrientation) {
     SetProgramPaths(folder.Path() + "korvel");
     KorvelApp app;
     const PageCase cases[] = {
-        {"own dimensions win over the code", Settings(DM_PAPERLENGTH | DM_PAPERSIZE, 1, 1, 2100, 2970),
+        {"own dimensions win over the code",
+         Settings(DM_PAPERLENGTH | DM_PAPERSIZE, 1, 1, 2100, 2970),
          {210000, 297000}},
         {"own dimensions in landscape",
-         Settings(DM_PAPERLENGTH | DM_ORIENTATION, 9, 2, 2159, 2794), {279400, 215900}},
+         Settings(DM_PAPERLENGTH | DM_ORIENTATION, 9, 2, 2159, 2794),
+         {279400, 215900}},
         {"A4 from the table", Settings(DM_PAPERSIZE, 9), {210000, 297000}},
         {"A4 landscape", Settings(DM_PAPERSIZE | DM_ORIENTATION, 9, 2), {297000, 210000}},
         {"landscape without its field bit", Settings(DM_PAPERSIZE, 9, 2), {210000, 297000}},
@@ -64,7 +66,8 @@ TEST(PageSize, UnknownPaperTakesTheLocaleDefault) {
     const PaperSize localePaper{fallback.dmPaperWidth * 100, fallback.dmPaperLength * 100};
     EXPECT_TRUE(localePaper == PaperSize({210000, 297000}) ||
                 localePaper == PaperSize({215900, 279400}));
-    for (std::int16_t code : {std::int16_t{24}, std::int16_t{0}, std::int16_t{-3}, std::int16_t{256}}) {
+    for (std::int16_t code :
+         {std::int16_t{24}, std::int16_t{0}, std::int16_t{-3}, std::int16_t{256}}) {
         EXPECT_EQ(PageFor(Settings(DM_PAPERSIZE, code), folder), localePaper) << code;
     }
     const PaperSize turned{localePaper.Height, localePaper.Width};

@@ -1,9 +1,9 @@
 // Where the lines fall, how they are drawn, and when the staves fit the page.
 #include "layout/stave_geometry.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -25,7 +25,7 @@ TEST(StaveLines, DefaultDesignOnA4) {
     const ManuscriptDesign design;
     const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
     EXPECT_EQ(Rows(lines), (std::vector<std::int64_t>{-2540, -2740, -2940, -3140, -3340, -4540,
-                                                       -4740, -4940, -5140, -5340}));
+                                                      -4740, -4940, -5140, -5340}));
     for (const StaveLine& line : lines) {
         EXPECT_EQ(line.xStart, 2540);
         EXPECT_EQ(line.xEnd, 18460);

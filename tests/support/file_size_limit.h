@@ -7,7 +7,7 @@
 
 // Files may grow no larger than `bytes` while it lives.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &Old);
         OldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -22,7 +22,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit Old{};
     void (*OldHandler)(int) = nullptr;
 };

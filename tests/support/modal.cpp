@@ -50,7 +50,9 @@ void WhenModalShown(std::function<void(QWidget*)> action) {
     Poller()->start();
 }
 
-void ClearModalActions() { Queue().clear(); }
+void ClearModalActions() {
+    Queue().clear();
+}
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);

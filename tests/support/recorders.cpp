@@ -7,7 +7,9 @@ MessageBoxRecorder::MessageBoxRecorder(int answerGiven) : answer(answerGiven) {
     });
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxHandler(previous); }
+MessageBoxRecorder::~MessageBoxRecorder() {
+    SetMessageBoxHandler(previous);
+}
 
 HelpRecorder::HelpRecorder() {
     previous = SetWinHelpRecorder([this](const WinHelpCall& call) {
@@ -16,4 +18,6 @@ HelpRecorder::HelpRecorder() {
     });
 }
 
-HelpRecorder::~HelpRecorder() { SetWinHelpRecorder(previous); }
+HelpRecorder::~HelpRecorder() {
+    SetWinHelpRecorder(previous);
+}

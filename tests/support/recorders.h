@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 
 class MessageBoxRecorder {
-public:
+  public:
     explicit MessageBoxRecorder(int answer = IDOK);
     ~MessageBoxRecorder();
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;
@@ -16,12 +16,12 @@ public:
     std::vector<MessageBoxCall> calls;
     int answer;
 
-private:
+  private:
     MessageBoxHandler previous;
 };
 
 class HelpRecorder {
-public:
+  public:
     HelpRecorder();
     ~HelpRecorder();
     HelpRecorder(const HelpRecorder&) = delete;
@@ -29,6 +29,6 @@ public:
 
     std::vector<WinHelpCall> calls;
 
-private:
+  private:
     WinHelpRecorder previous;
 };

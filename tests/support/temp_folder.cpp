@@ -28,9 +28,13 @@ TempFolder::~TempFolder() {
     }
 }
 
-std::string TempFolder::Path() const { return Dir->path().toStdString() + "/"; }
+std::string TempFolder::Path() const {
+    return Dir->path().toStdString() + "/";
+}
 
-std::string TempFolder::ConfigFolder() const { return Path() + "config/korvel/"; }
+std::string TempFolder::ConfigFolder() const {
+    return Path() + "config/korvel/";
+}
 
 std::string TempFolder::Write(const std::string& name, const std::string& text) const {
     const QString path = QString::fromStdString(name.starts_with('/') ? name : Path() + name);

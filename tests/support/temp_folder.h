@@ -7,7 +7,7 @@
 class QTemporaryDir;
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,7 +22,7 @@ public:
     static std::string Read(const std::string& path);
     static bool Exists(const std::string& path);
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> Dir;
     std::string OldHome;
     std::string OldConfig;
