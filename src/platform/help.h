@@ -7,7 +7,12 @@
 #include "types.h"
 
 // `helpFile` is the classic ".hlp" path beside the program; the help collection of the same name
-// (".qhc") is opened from there, or from the installed data folder.
+// (".qhc") is opened from there, or from the installed data folder, in a help window of this
+// program. HELP_CONTENTS shows the topic the book marks with the identifier "contents". HELP_KEY
+// takes the keyword as `data` (reinterpret_cast<unsigned long>(keyword), a C string) and shows the
+// topic indexed under it, or the index filtered for it when none is. HELP_QUIT closes the help
+// window if one is open. A help file that is missing or cannot be read is reported in a message
+// box owned by `window`, and the call returns false.
 bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data);
 
 struct WinHelpCall {
