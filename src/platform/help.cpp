@@ -225,7 +225,14 @@ QString FindCollection(const std::string& helpFile, QString& name, QStringList& 
         base.erase(dot);
     }
     name = QString::fromStdString(base) + QStringLiteral(".qhc");
-    folders = {QString::fromStdString(folder), QStringLiteral(KORVEL_DATA_DIR "/")};
+    // Beside the program, then where an installation beside it puts its data (also when it was
+    // installed under another prefix than the build expected), then the build's data folder.
+    const QString installedBeside =
+        QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/korvel/"))
+            .absoluteFilePath() +
+        QLatin1Char('/');
+    folders = {QString::fromStdString(folder), installedBeside,
+               QStringLiteral(KORVEL_DATA_DIR "/")};
     for (const QString& place : folders) {
         const QFileInfo candidate(place + name);
         if (candidate.isFile()) {

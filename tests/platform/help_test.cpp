@@ -72,6 +72,7 @@ QTabWidget* Tabs(QWidget* help) {
 }
 
 void CopyCollectionTo(const std::string& folder) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     for (const char* file : {"korvel.qhc", "korvel.qch"}) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_BINARY_DIR "/bin/") + file,
                                 QString::fromStdString(folder) + file));
@@ -292,6 +293,18 @@ TEST_F(HelpWindowTest, CollectionMovedWithItsBookStillOpens) {
     EXPECT_EQ(Topic(HelpWindow())->documentTitle(), QStringLiteral("Unknown paper size"));
     EXPECT_TRUE(boxes.calls.empty());
     WinHelp(nullptr, moved, HELP_QUIT, 0);
+}
+
+// An installation keeps the program in bin/ and its help in share/korvel/ beside it, wherever
+// it was installed.
+TEST_F(HelpWindowTest, InstalledCollectionIsFoundBesideTheProgramsFolder) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(CopyCollectionTo(folder.Path() + "share/korvel/"));
+    const std::string program = folder.Path() + "bin/korvel.hlp";
+    ASSERT_TRUE(WinHelp(nullptr, program, HELP_CONTENTS, 0));
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(boxes.calls.empty());
+    WinHelp(nullptr, program, HELP_QUIT, 0);
 }
 
 // Search keeps its index beside the collection, so an installed, read-only collection is
