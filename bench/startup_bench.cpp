@@ -1,12 +1,14 @@
 // Start-up to the first painted preview, against a bare Qt main window with a menu doing the
 // same: a caption and ten lines. Prints the ratio of the two means (budget 1.5).
 #include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
+#include "ratio_reporter.h"
 
 #include <cstdio>
 #include <map>
@@ -84,19 +86,8 @@ void KorvelMainWindowStartUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(KorvelMainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BareQtMainWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(7);
+BENCHMARK(KorvelMainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(7);
 
 }  // namespace
 
@@ -105,13 +96,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.times["BareQtMainWindow/min_time:2.000"];
-    const double korvel = reporter.times["KorvelMainWindowStartUp/min_time:2.000"];
-    if (bare > 0) {
-        std::printf("start-up ratio (Korvel / bare Qt): %.2f (budget 1.5)\n", korvel / bare);
-    }
-    return 0;
+    return RunAndCompare(argc, argv, "start-up to the first painted preview",
+                         "KorvelMainWindowStartUp", "BareQtMainWindow", 1.5);
 }

@@ -1,13 +1,16 @@
-// The current printer and its settings, shown as the classic printer-settings record.
+// The current printer and its settings, shown as the classic printer-settings record; the Print
+// and Print Setup dialogs and the print run.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class TWindow;
 class TPrintout;
+class TPrintingDialog;
 class QPrinter;
 
 // Lengths in tenths of a millimetre, as the paper's portrait dimensions.
@@ -21,11 +24,13 @@ struct DevMode {
 };
 
 class TPrinter {
-public:
-    // The system's default printer; the PDF file printer with the locale's paper when none.
+  public:
+    // The system's default printer with its default paper; the PDF file printer with the
+    // locale's paper when there is none.
     TPrinter();
-    // A printer that shows `settings` as its own and writes every job as a PDF file into
-    // `outputFolder` (for tests).
+    // A printer that shows `settings` as its own, prints on their paper and writes every job
+    // into `outputFolder` as "job-<n>.pdf", with "job-<n>.txt" beside it naming the job and its
+    // copies (for tests).
     TPrinter(const DevMode& settings, std::string outputFolder);
     virtual ~TPrinter();
     TPrinter(const TPrinter&) = delete;
@@ -33,20 +38,58 @@ public:
 
     // The settings of the current printer.
     DevMode GetSetup() const;
-    // Runs the printer setup dialog; OK replaces the held settings, Cancel keeps them.
+    // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
-    // or failed.
+    // or failed; a failed job is reported in a message box with the print system's reason.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
 
+    // The printer's name ("PDF file" for the file printer) and where its pages go.
     std::string DeviceName() const;
     std::string OutputName() const;
-    QPrinter& Device() const { return *Printer; }
+    // The choices last made in the Print dialog.
+    int GetCopies() const { return Copies; }
+    bool GetCollate() const { return Collate; }
+    // The device, made on first use.
+    QPrinter& Device() const;
 
-protected:
-    std::unique_ptr<QPrinter> Printer;
+  protected:
+    mutable std::unique_ptr<QPrinter> Printer;
     std::optional<DevMode> GivenSetup;
     std::string OutputFolder;
+
+  private:
+    // How the copies are made: jobs of their own, a copy count the device honours, or pages
+    // repeated in one job for a device (a file) that cannot make copies.
+    struct JobPlan {
+        int jobs = 1;
+        int copiesPerJob = 1;
+        int passes = 1;          // the whole document, once a copy (collated)
+        int repeatsPerPage = 1;  // each page, once a copy (not collated)
+    };
+
+    bool RunPrintDialog(TWindow* parent);
+    JobPlan PlanJobs() const;
+    // The "Printing" dialog over `parent`, made once and shown for every run.
+    TPrintingDialog& PrintingDialogOver(TWindow* parent);
+    // The reason when the job failed. `letWindowsWork` runs between its steps.
+    std::optional<std::string> PrintJob(TPrintout& printout, const JobPlan& plan,
+                                        bool& printingBegun,
+                                        const std::function<void()>& letWindowsWork);
+    void ReportFailure(TWindow* parent, const std::string& title, const std::string& reason) const;
+    void ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
+                         const std::string& reason) const;
+    // After a dialog changed the printer or its paper: the held record follows.
+    void FollowChangedPrinter();
+    bool PrintsToFile() const;
+    bool WritesJobFiles() const;
+    std::string NextJobFile() const;
+
+    int Copies = 1;
+    bool Collate = true;
+    std::unique_ptr<TPrintingDialog> RunDialog;
+    struct PendingDevice;
+    mutable std::unique_ptr<PendingDevice> Pending;
 };
 
 // The settings of the locale's default paper (A4, or Letter where the locale measures in

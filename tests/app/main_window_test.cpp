@@ -14,6 +14,7 @@
 #include "app/program_paths.h"
 #include "main_window_fixture.h"
 #include "resources/ids.h"
+#include "support/menu.h"
 #include "support/modal.h"
 
 void MainWindowTest::StartProgram() {
@@ -29,16 +30,7 @@ void MainWindowTest::TearDown() {
 }
 
 void MainWindowTest::ChooseMenuItem(unsigned id) {
-    auto* frame = static_cast<QMainWindow*>(Frame().Widget());
-    for (QAction* popup : frame->menuBar()->actions()) {
-        for (QAction* item : popup->menu()->actions()) {
-            if (!item->isSeparator() && item->data().toUInt() == id) {
-                item->trigger();
-                return;
-            }
-        }
-    }
-    FAIL() << "no menu item for command " << id;
+    ASSERT_TRUE(TriggerMenuItem(Frame().Widget(), id)) << "no menu item for command " << id;
 }
 
 namespace {

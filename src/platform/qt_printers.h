@@ -1,0 +1,38 @@
+// Inside the platform: printers made like one another, and the Print Setup dialog.
+#pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// What the user chose in Print Setup.
+struct PrinterChoice {
+    QString printerName;  // empty: the PDF file printer
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// The paper a new user of this locale expects when no printer says otherwise: A4, or Letter
+// where the locale measures in inches.
+QPageSize LocaleDefaultPaper();
+
+// A printer for the queue `printerName` (the PDF file printer when empty) that carries the
+// paper, copies, collation and document name of `model`, drawing on the whole sheet.
+std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName);
+
+// The papers `printerName` offers, in its own order; every standard paper for the PDF file
+// printer or a printer that names none.
+QList<QPageSize> PapersOf(const QString& printerName);
+
+// Where the pages of `printerName` go: its device address, else its location; for the PDF
+// file printer, "Local file".
+QString WhereOf(const QString& printerName);
+
+// Runs the Print Setup dialog over the settings of `current`; the choice on OK, nothing on
+// Cancel.
+std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current);

@@ -1,0 +1,240 @@
+// The whole program printing on a real print system: a private CUPS scheduler, started and
+// stopped here, is the machine's only printer, and its queue writes the sheets as a PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/program_paths.h"
+#include "platform/frame_window.h"
+#include "platform/printer.h"
+#include "printing/print_dialogs.h"
+#include "printing/printout.h"
+#include "resources/ids.h"
+#include "support/cups_server.h"
+#include "support/menu.h"
+#include "support/pdf_lines.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr char kTitle[] = "Korvel manuscript paper";
+
+// The scheduler lives for the whole test program and is running before the program first asks
+// for printers, so Qt's printing finds it through CUPS_SERVER. A scheduler that cannot start
+// fails every test here (a failure in this set-up would only mark the tests skipped).
+class CupsEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        Server = std::make_unique<CupsServer>();
+        Server->Start();
+    }
+    void TearDown() override { Server.reset(); }
+
+    static inline std::unique_ptr<CupsServer> Server;
+};
+
+[[maybe_unused]] ::testing::Environment* const kCups =
+    ::testing::AddGlobalTestEnvironment(new CupsEnvironment);
+
+class PrintE2eTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(CupsEnvironment::Server, nullptr);
+        ASSERT_TRUE(CupsEnvironment::Server->Running())
+            << "the private print system is not running: " << CupsEnvironment::Server->Error();
+        ASSERT_TRUE(Cups().AddQueue()) << Cups().Error();
+        QFile::remove(QString::fromStdString(Cups().OutputFile()));
+        JobsBefore = Cups().CompletedJobs().size();
+    }
+
+    void TearDown() override {
+        ClearModalActions();
+        App.reset();
+    }
+
+    static CupsServer& Cups() { return *CupsEnvironment::Server; }
+
+    void StartProgram() {
+        SetProgramPaths(Folder.Path() + "program/korvel");
+        App = std::make_unique<KorvelApp>();
+        ASSERT_TRUE(App->InitInstance());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(App->GetMainWindow()->Widget()));
+    }
+
+    KorvelMainWindow& Client() const {
+        return *static_cast<KorvelMainWindow*>(App->GetMainWindow()->GetClientWindow());
+    }
+
+    void ChooseMenuItem(unsigned id) {
+        ASSERT_TRUE(TriggerMenuItem(App->GetMainWindow()->Widget(), id))
+            << "no menu item for command " << id;
+    }
+
+    // File > Print, answered with `answer`; the "Printing" dialog as it showed the page.
+    PrintingDialogSeen Print(PrintDialogAnswer answer = PrintOk()) {
+        const PrintingDialogWatcher watcher;
+        PrintDialogSeen seen;
+        WhenPrintDialogShown(&seen, answer);
+        ChooseMenuItem(CM_PRINT);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.printer, QString::fromLatin1(CupsServer::kQueue));
+        return watcher.Seen;
+    }
+
+    // The jobs finished since the test began, once `count` of them are.
+    std::vector<CupsServer::Job> NewJobs(std::size_t count) {
+        EXPECT_TRUE(Cups().WaitForJobs(JobsBefore + count))
+            << "the print system finished " << Cups().CompletedJobs().size() - JobsBefore
+            << " jobs";
+        std::vector<CupsServer::Job> jobs = Cups().CompletedJobs();
+        jobs.erase(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(JobsBefore));
+        return jobs;
+    }
+
+    // The sheet the queue wrote: the default design's ten lines from 25.4 mm, every line from
+    // 25.4 mm to `lineEnd` from the left edge.
+    void ExpectDefaultSheet(int width, int height, int lineEnd) {
+        const RenderedPage page = ReadPdfPage(Cups().OutputFile());
+        EXPECT_NEAR(page.width, width, 1);
+        EXPECT_NEAR(page.height, height, 1);
+        ASSERT_EQ(page.lines.size(), 10u);
+        for (std::size_t i = 0; i < page.lines.size(); ++i) {
+            const int row = 254 + 200 * static_cast<int>(i / 5) + 20 * static_cast<int>(i % 5);
+            EXPECT_NEAR(page.lines[i].Centre(), row, 1) << "line " << i;
+            EXPECT_NEAR(page.lines[i].firstColumn, 254, 1) << "line " << i;
+            EXPECT_NEAR(page.lines[i].lastColumn, lineEnd - 1, 1) << "line " << i;
+            EXPECT_NEAR(page.lines[i].Thickness(), 2, 1) << "line " << i;
+        }
+    }
+
+    TempFolder Folder;
+    MessageBoxRecorder Messages;
+    std::unique_ptr<KorvelApp> App;
+    std::size_t JobsBefore = 0;
+};
+
+// The program starts on the system's default printer and its default paper (this queue's is
+// Letter), and prints there through the system's Print dialog.
+TEST_F(PrintE2eTest, PrintsOnTheDefaultPrintersPaper) {
+    StartProgram();
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), CupsServer::kQueue);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    const PrintingDialogSeen look = Print();
+    const std::vector<CupsServer::Job> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].name, kTitle);
+    EXPECT_EQ(jobs[0].pages, 1);
+    ExpectDefaultSheet(2159, 2794, 1905);
+
+    EXPECT_TRUE(look.shown);
+    EXPECT_EQ(look.title, "'Korvel manuscript paper' on the");
+    EXPECT_EQ(look.device, ("korveltest on file://" + Cups().OutputFile()).substr(0, 79));
+    EXPECT_EQ(look.page, "Now printing Page 1 of");
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_TRUE(Client().IsWindowEnabled());
+}
+
+TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {
+    StartProgram();
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupOk(QStringLiteral("A4")));
+    ChooseMenuItem(CM_PRINTSETUP);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.printers.contains(QStringLiteral("korveltest (default printer)")));
+    EXPECT_TRUE(seen.printers.contains(QStringLiteral("PDF file")));
+    EXPECT_EQ(seen.printer, QStringLiteral("korveltest (default printer)"));
+    EXPECT_EQ(seen.paper, QStringLiteral("Letter"));
+    EXPECT_TRUE(seen.papers.contains(QStringLiteral("A4")));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+    EXPECT_TRUE(Messages.calls.empty());
+
+    Print();
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    ExpectDefaultSheet(2100, 2970, 1846);
+}
+
+// A printer chosen in the Print dialog stays for the later prints and for Print Setup; the page
+// is drawn for the page size already in force.
+TEST_F(PrintE2eTest, PrinterChosenInThePrintDialogStays) {
+    StartProgram();
+    const std::string file = Folder.Path() + "chosen.pdf";
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintOkToFile(QString::fromStdString(file)));
+    ChooseMenuItem(CM_PRINT);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(PdfPageCount(file), 1);
+    EXPECT_EQ(ReadPdfPage(file).lines.size(), 10u);
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+
+    PrintDialogSeen again;
+    WhenPrintDialogShown(&again, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_EQ(again.printer, QStringLiteral("Print to File (PDF)"));
+    SetupDialogSeen setup;
+    WhenPrintSetupShown(&setup, SetupCancel());
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(setup.printer, QStringLiteral("PDF file"));
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(PrintE2eTest, CollatedCopiesAreJobsOfTheirOwn) {
+    StartProgram();
+    Print(PrintOk(3, true));
+    const std::vector<CupsServer::Job> collated = NewJobs(3);
+    ASSERT_EQ(collated.size(), 3u);
+    for (const CupsServer::Job& job : collated) {
+        EXPECT_EQ(job.name, kTitle);
+        EXPECT_EQ(job.pages, 1);
+    }
+
+    Print(PrintOk(3, false));
+    const std::vector<CupsServer::Job> together = NewJobs(4);
+    ASSERT_EQ(together.size(), 4u);
+    EXPECT_EQ(together[3].name, kTitle);
+    EXPECT_EQ(together[3].pages, 3);
+    EXPECT_EQ(PdfPageCount(Cups().OutputFile()), 3);
+    EXPECT_EQ(ReadPdfPage(Cups().OutputFile(), 3).lines.size(), 10u);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(PrintE2eTest, RefusedJobIsReportedWithTheSystemsReason) {
+    StartProgram();
+    ASSERT_TRUE(Cups().RejectJobs()) << Cups().Error();
+    Print();
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    const MessageBoxCall& call = Messages.calls.front();
+    const std::string start = "'Korvel manuscript paper' could not be printed on korveltest: ";
+    EXPECT_EQ(call.text.substr(0, start.size()), start);
+    EXPECT_GT(call.text.size(), start.size() + 5) << call.text;
+    EXPECT_EQ(call.caption, "Korvel");
+    EXPECT_EQ(call.style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
+TEST_F(PrintE2eTest, GonePrinterIsReported) {
+    StartProgram();
+    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+    KorvelPrintout printout(kTitle, &Client());
+    EXPECT_FALSE(Client().GetPrinter().Print(&Client(), printout, false));
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    const std::string start = "'Korvel manuscript paper' could not be printed on korveltest: ";
+    EXPECT_EQ(Messages.calls.front().text.substr(0, start.size()), start);
+    EXPECT_GT(Messages.calls.front().text.size(), start.size() + 5);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Drives the Print and Print Setup dialogs as a user would, from inside their modal loops, and
+// notes what they offered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <optional>
+#include <string>
+
+#include "support/modal.h"
+
+struct PrintDialogSeen {
+    bool shown = false;
+    int copies = 0;
+    bool collate = false;
+    bool collateOffered = false;
+    bool rangeOffered = false;
+    bool selectionOffered = false;
+    bool currentPageOffered = false;
+    QString printer;
+};
+
+struct PrintDialogAnswer {
+    std::optional<int> copies;
+    std::optional<bool> collate;
+    bool accept = true;
+    std::optional<QString> printer;  // the item's text
+    std::optional<QString> file;     // for the file printer
+};
+
+inline PrintDialogAnswer PrintOk(std::optional<int> copies = {}, std::optional<bool> collate = {}) {
+    return {copies, collate, true, {}, {}};
+}
+
+// Prints to a PDF file `file` through the dialog's own file printer.
+inline PrintDialogAnswer PrintOkToFile(const QString& file) {
+    return {{}, {}, true, QStringLiteral("Print to File (PDF)"), file};
+}
+
+inline PrintDialogAnswer PrintCancel(std::optional<int> copies = {},
+                                     std::optional<bool> collate = {}) {
+    return {copies, collate, false, {}, {}};
+}
+
+// A control the user can reach and use.
+inline bool Offered(const QWidget* control, const QWidget* dialog) {
+    return control != nullptr && control->isVisibleTo(dialog) && control->isEnabled();
+}
+
+// Opens the dialog's options pane on its copies page, as a user looking for copies does.
+inline void ShowCopiesPage(QPrintDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text().startsWith(QStringLiteral("&Options")) &&
+            button->text().contains(QStringLiteral(">>"))) {
+            button->click();
+        }
+    }
+    if (auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"))) {
+        if (QWidget* copies = dialog.findChild<QWidget*>(QStringLiteral("copiesTab"))) {
+            tabs->setCurrentWidget(copies);
+        }
+    }
+}
+
+// Answers the next Print dialog; `seen` (kept alive by the caller) records what it offered.
+inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer = PrintOk()) {
+    WhenModalShown([seen, answer](QWidget* widget) {
+        auto* dialog = qobject_cast<QPrintDialog*>(widget);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "expected the Print dialog, got "
+                          << widget->windowTitle().toStdString();
+            widget->close();
+            return;
+        }
+        ShowCopiesPage(*dialog);
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        seen->shown = true;
+        seen->copies = copies != nullptr ? copies->value() : 0;
+        seen->collate = collate != nullptr && collate->isChecked();
+        seen->collateOffered = Offered(collate, dialog);
+        seen->rangeOffered =
+            Offered(dialog->findChild<QWidget*>(QStringLiteral("printRange")), dialog) ||
+            Offered(dialog->findChild<QWidget*>(QStringLiteral("pagesRadioButton")), dialog);
+        seen->selectionOffered =
+            Offered(dialog->findChild<QWidget*>(QStringLiteral("printSelection")), dialog);
+        seen->currentPageOffered =
+            Offered(dialog->findChild<QWidget*>(QStringLiteral("printCurrentPage")), dialog);
+        seen->printer = printers != nullptr ? printers->currentText() : QString();
+        if (answer.printer && printers != nullptr) {
+            printers->setCurrentIndex(printers->findText(*answer.printer));
+        }
+        if (answer.file) {
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                file->setText(*answer.file);
+            }
+        }
+        if (answer.copies && copies != nullptr) {
+            copies->setValue(*answer.copies);
+        }
+        if (answer.collate && collate != nullptr) {
+            collate->setChecked(*answer.collate);
+        }
+        if (answer.accept) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+struct SetupDialogSeen {
+    bool shown = false;
+    QStringList printers;
+    QString printer;
+    QStringList papers;
+    QString paper;
+    bool landscape = false;
+};
+
+struct SetupDialogAnswer {
+    std::optional<QString> paper;  // the start of the paper's name
+    std::optional<bool> landscape;
+    std::optional<QString> printer;  // the start of the item's text
+    bool accept = true;
+};
+
+inline SetupDialogAnswer SetupOk(std::optional<QString> paper = {},
+                                 std::optional<bool> landscape = {},
+                                 std::optional<QString> printer = {}) {
+    return {paper, landscape, printer, true};
+}
+
+inline SetupDialogAnswer SetupCancel(std::optional<QString> paper = {},
+                                     std::optional<bool> landscape = {}) {
+    return {paper, landscape, {}, false};
+}
+
+inline int ItemStartingWith(const QComboBox& box, const QString& start) {
+    for (int i = 0; i < box.count(); ++i) {
+        if (box.itemText(i).startsWith(start)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Answers the next Print Setup dialog; `seen` records what it showed before any change.
+inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer = SetupOk()) {
+    WhenModalShown([seen, answer](QWidget* widget) {
+        auto* printers = widget->findChild<QComboBox*>(QStringLiteral("printer"));
+        auto* papers = widget->findChild<QComboBox*>(QStringLiteral("paperSize"));
+        auto* portrait = widget->findChild<QRadioButton*>(QStringLiteral("portrait"));
+        auto* landscape = widget->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* buttons = widget->findChild<QDialogButtonBox*>();
+        if (widget->windowTitle() != QStringLiteral("Print Setup") || printers == nullptr ||
+            papers == nullptr || portrait == nullptr || landscape == nullptr ||
+            buttons == nullptr) {
+            ADD_FAILURE() << "expected the Print Setup dialog, got "
+                          << widget->windowTitle().toStdString();
+            widget->close();
+            return;
+        }
+        seen->shown = true;
+        for (int i = 0; i < printers->count(); ++i) {
+            seen->printers << printers->itemText(i);
+        }
+        seen->printer = printers->currentText();
+        for (int i = 0; i < papers->count(); ++i) {
+            seen->papers << papers->itemText(i);
+        }
+        seen->paper = papers->currentText();
+        seen->landscape = landscape->isChecked();
+        if (answer.printer) {
+            const int index = ItemStartingWith(*printers, *answer.printer);
+            EXPECT_GE(index, 0) << "no printer " << answer.printer->toStdString();
+            printers->setCurrentIndex(index);
+        }
+        if (answer.paper) {
+            const int index = ItemStartingWith(*papers, *answer.paper);
+            EXPECT_GE(index, 0) << "no paper " << answer.paper->toStdString();
+            papers->setCurrentIndex(index);
+        }
+        if (answer.landscape) {
+            QTest::mouseClick(*answer.landscape ? landscape : portrait, Qt::LeftButton);
+        }
+        QAbstractButton* button =
+            buttons->button(answer.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+// What the "Printing" dialog showed while a job ran.
+struct PrintingDialogSeen {
+    bool shown = false;
+    std::string title;
+    std::string device;
+    std::string page;
+    bool pageShown = false;
+    bool nowPrintingShown = false;
+    bool dialogEnabled = false;
+    bool cancelEnabled = false;
+    bool closeButton = true;
+};
+
+// The "Printing" dialog, while a run shows it.
+inline QDialog* PrintingDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Printing")) {
+            return qobject_cast<QDialog*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+inline PrintingDialogSeen LookAtPrintingDialog() {
+    PrintingDialogSeen seen;
+    QDialog* dialog = PrintingDialog();
+    if (dialog == nullptr) {
+        return seen;
+    }
+    auto text = [dialog](int id) {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(id));
+        return label != nullptr ? label->text().toStdString() : std::string();
+    };
+    auto shown = [dialog](int id) {
+        QWidget* control = dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+        return control != nullptr && control->isVisibleTo(dialog);
+    };
+    seen.shown = true;
+    seen.title = text(101);
+    seen.device = text(102);
+    seen.page = text(104);
+    seen.pageShown = shown(104);
+    seen.nowPrintingShown = shown(-1);
+    seen.dialogEnabled = dialog->isEnabled();
+    seen.closeButton = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    QWidget* cancel = dialog->findChild<QWidget*>(QStringLiteral("control2"));
+    seen.cancelEnabled = cancel != nullptr && cancel->isEnabled();
+    return seen;
+}
+
+// Looks at the "Printing" dialog the moment its page line appears, wherever that happens.
+class PrintingDialogWatcher : public QObject {
+  public:
+    PrintingDialogWatcher() { QApplication::instance()->installEventFilter(this); }
+    ~PrintingDialogWatcher() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QStringLiteral("control104")) {
+            Seen = LookAtPrintingDialog();
+        }
+        return false;
+    }
+
+    PrintingDialogSeen Seen;
+};

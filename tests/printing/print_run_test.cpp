@@ -1,0 +1,286 @@
+// The print run: the Print dialog, copies and collation, the "Printing" dialog, Cancel and
+// failing jobs, on the test printer that writes each job as a PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "layout/stave_geometry.h"
+#include "platform/application.h"
+#include "platform/dc.h"
+#include "platform/printer.h"
+#include "platform/types.h"
+#include "platform/window.h"
+#include "printing/print_dialogs.h"
+#include "printing/printout.h"
+#include "resources/resources.h"
+#include "support/pdf_lines.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// These tests never reach a printer of this machine: the print system they would ask is not
+// there, so the only printer is the PDF file.
+[[maybe_unused]] const bool kNoPrintSystem = [] {
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    return true;
+}();
+
+constexpr char kTitle[] = "Korvel manuscript paper";
+
+DevMode A4() {
+    DevMode mode;
+    mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
+    mode.dmPaperSize = 9;
+    return mode;
+}
+
+// Draws the default design and lets the test look around while the page is being printed.
+class RecordingDrawer : public PageDrawer {
+  public:
+    void DrawStaves(TDC& dc) override {
+        ++Draws;
+        DrawStaveLines(dc, ManuscriptDesign{}, PaperSize{210000, 297000});
+        if (OnDraw) {
+            OnDraw();
+        }
+    }
+
+    int Draws = 0;
+    std::function<void()> OnDraw;
+};
+
+struct Job {
+    std::string name;
+    int copies = 0;
+    int pages = 0;
+    std::string title;
+};
+
+class PrintRunTest : public ::testing::Test {
+  protected:
+    PrintRunTest() : App("Korvel", KorvelResources()), Parent(nullptr, "Korvel") {
+        QDir().mkpath(QString::fromStdString(JobFolder()));
+        Parent.Create();
+        Parent.Widget()->resize(400, 300);
+        Parent.Widget()->show();
+        Printer = std::make_unique<TPrinter>(A4(), JobFolder());
+    }
+    ~PrintRunTest() override { ClearModalActions(); }
+
+    std::string JobFolder() const { return Folder.Path() + "jobs/"; }
+
+    // Every job the test printer wrote, in order.
+    std::vector<Job> Jobs() const {
+        std::vector<Job> jobs;
+        for (int n = 1;; ++n) {
+            const std::string pdf = JobFolder() + "job-" + std::to_string(n) + ".pdf";
+            if (!TempFolder::Exists(pdf)) {
+                return jobs;
+            }
+            Job job;
+            const QString record = QString::fromStdString(
+                TempFolder::Read(JobFolder() + "job-" + std::to_string(n) + ".txt"));
+            for (const QString& line : record.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QStringLiteral("name="))) {
+                    job.name = line.mid(5).toStdString();
+                } else if (line.startsWith(QStringLiteral("copies="))) {
+                    job.copies = line.mid(7).toInt();
+                }
+            }
+            job.pages = PdfPageCount(pdf);
+            job.title = PdfTitle(pdf);
+            jobs.push_back(job);
+        }
+    }
+
+    bool PrintWithDialog(PrintDialogSeen* seen, PrintDialogAnswer answer = PrintOk()) {
+        WhenPrintDialogShown(seen, answer);
+        KorvelPrintout printout(kTitle, &Drawer);
+        printout.Banding = true;
+        return Printer->Print(&Parent, printout, true);
+    }
+
+    TempFolder Folder;
+    MessageBoxRecorder Messages;
+    TApplication App;
+    TWindow Parent;
+    RecordingDrawer Drawer;
+    std::unique_ptr<TPrinter> Printer;
+};
+
+TEST_F(PrintRunTest, PrintDialogOffersCopiesAndCollationOnly) {
+    PrintDialogSeen seen;
+    ASSERT_TRUE(PrintWithDialog(&seen));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.copies, 1);
+    EXPECT_TRUE(seen.collate) << "collation starts switched on";
+    EXPECT_TRUE(seen.collateOffered);
+    EXPECT_FALSE(seen.rangeOffered);
+    EXPECT_FALSE(seen.selectionOffered);
+    EXPECT_FALSE(seen.currentPageOffered);
+    EXPECT_EQ(seen.printer, QStringLiteral("Print to File (PDF)"));
+}
+
+TEST_F(PrintRunTest, CopiesAndCollationMakeJobs) {
+    struct Row {
+        int copies;
+        bool collate;
+        std::size_t jobs;
+        int copiesPerJob;
+    };
+    const Row rows[] = {
+        {1, true, 1, 1},
+        {3, true, 3, 1},
+        {3, false, 1, 3},
+        {2, false, 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.copies) + (row.collate ? " collated" : " not collated"));
+        QDir(QString::fromStdString(JobFolder())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(JobFolder()));
+        const int drawsBefore = Drawer.Draws;
+        PrintDialogSeen seen;
+        ASSERT_TRUE(PrintWithDialog(&seen, PrintOk(row.copies, row.collate)));
+        const std::vector<Job> jobs = Jobs();
+        ASSERT_EQ(jobs.size(), row.jobs);
+        for (const Job& job : jobs) {
+            EXPECT_EQ(job.name, kTitle);
+            EXPECT_EQ(job.title, kTitle);
+            EXPECT_EQ(job.copies, row.copiesPerJob);
+            EXPECT_EQ(job.pages, 1);
+        }
+        EXPECT_EQ(Drawer.Draws - drawsBefore, static_cast<int>(row.jobs));
+        EXPECT_EQ(Printer->GetCopies(), row.copies);
+        EXPECT_EQ(Printer->GetCollate(), row.collate);
+    }
+    // The last choices stay for the next Print dialog.
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintCancel()));
+    EXPECT_EQ(seen.copies, 2);
+    EXPECT_FALSE(seen.collate);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(PrintRunTest, CancelledPrintDialogPrintsNothing) {
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintCancel(3, false)));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(Drawer.Draws, 0);
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    // Cancel keeps the settings: the dialog's changes are not taken.
+    EXPECT_EQ(Printer->GetCopies(), 1);
+    EXPECT_TRUE(Printer->GetCollate());
+}
+
+TEST_F(PrintRunTest, PrintingDialogShowsTheJobWhileItRuns) {
+    std::vector<PrintingDialogSeen> looks;
+    bool parentEnabled = true;
+    Drawer.OnDraw = [&] {
+        looks.push_back(LookAtPrintingDialog());
+        parentEnabled = Parent.IsWindowEnabled();
+    };
+    PrintDialogSeen seen;
+    ASSERT_TRUE(PrintWithDialog(&seen));
+    ASSERT_EQ(looks.size(), 1u);
+    const PrintingDialogSeen& look = looks.front();
+    ASSERT_TRUE(look.shown);
+    EXPECT_EQ(look.title, "'Korvel manuscript paper' on the");
+    EXPECT_EQ(look.device, ("PDF file on " + JobFolder()).substr(0, 79));
+    EXPECT_EQ(look.page, "Now printing Page 1 of");
+    EXPECT_TRUE(look.pageShown);
+    EXPECT_FALSE(look.nowPrintingShown);
+    EXPECT_TRUE(look.dialogEnabled);
+    EXPECT_TRUE(look.cancelEnabled);
+    EXPECT_FALSE(look.closeButton) << "the run ends through Cancel only";
+    EXPECT_FALSE(parentEnabled) << "the main window takes no input during the run";
+    EXPECT_TRUE(Parent.IsWindowEnabled());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+TEST_F(PrintRunTest, CancelInPrintingDialogStopsTheRun) {
+    bool cancelDisabled = false;
+    Drawer.OnDraw = [&] {
+        QDialog* dialog = PrintingDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("control2"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelDisabled = !cancel->isEnabled();
+    };
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintOk(3, true)));
+    EXPECT_TRUE(cancelDisabled);
+    EXPECT_EQ(Drawer.Draws, 1) << "no copy starts after Cancel";
+    EXPECT_TRUE(Jobs().empty()) << "the job called off leaves no file";
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_TRUE(Parent.IsWindowEnabled());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// On a slow device the windows get their turn between the steps of a job, so Cancel clicked
+// while a page prints stops the copies still to come.
+TEST_F(PrintRunTest, CancelClickedDuringASlowPageStopsTheRun) {
+    Drawer.OnDraw = [] {
+        QTimer::singleShot(0, [] {
+            if (QDialog* dialog = PrintingDialog()) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control2")),
+                                  Qt::LeftButton);
+            }
+        });
+        QThread::msleep(40);
+    };
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintOk(3, true)));
+    EXPECT_EQ(Drawer.Draws, 1);
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(PrintRunTest, FailingJobIsReportedWithTheReason) {
+    const std::string missing = Folder.Path() + "gone/";
+    Printer = std::make_unique<TPrinter>(A4(), missing);
+    KorvelPrintout printout(kTitle, &Drawer);
+    EXPECT_FALSE(Printer->Print(&Parent, printout, false));
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    const MessageBoxCall& call = Messages.calls.front();
+    EXPECT_EQ(call.text, "'Korvel manuscript paper' could not be printed to \"" + missing +
+                             "job-1.pdf\": No such file or directory");
+    EXPECT_EQ(call.caption, "Korvel");
+    EXPECT_EQ(call.style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(call.owner, Parent.GetHandle());
+    EXPECT_EQ(Drawer.Draws, 0);
+    EXPECT_TRUE(Parent.IsWindowEnabled());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// With no printer installed the PDF file printer takes the job; a file cannot make copies, so
+// they become pages of the one file.
+TEST_F(PrintRunTest, WithoutPrintersCopiesArePagesOfOneFile) {
+    Printer = std::make_unique<TPrinter>();
+    ASSERT_EQ(Printer->DeviceName(), "PDF file");
+    const DevMode locale = LocaleDefaultSetup();
+    EXPECT_EQ(Printer->GetSetup().dmPaperSize, locale.dmPaperSize);
+    const std::string file = Folder.Path() + "home/Korvel manuscript paper.pdf";
+    for (const bool collate : {true, false}) {
+        SCOPED_TRACE(collate ? "collated" : "not collated");
+        QFile::remove(QString::fromStdString(file));
+        PrintDialogSeen seen;
+        ASSERT_TRUE(PrintWithDialog(&seen, PrintOk(3, collate)));
+        EXPECT_EQ(Printer->OutputName(), file);
+        EXPECT_EQ(PdfPageCount(file), 3);
+        EXPECT_EQ(PdfTitle(file), kTitle);
+        EXPECT_EQ(ReadPdfPage(file, 3).lines.size(), 10u);
+    }
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Print Setup from the menu: the dialog, the page size worked out again, the fit warning and the
+// repaint, whether the user chose OK or Cancel; and the choice kept for later prints.
+#include "printing/print_dialogs.h"
+#include "printing/printing_window.h"
+#include "support/pdf_lines.h"
+
+namespace {
+
+[[maybe_unused]] const bool kNoPrintSystem = [] {
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    return true;
+}();
+
+constexpr char kBelowMargin[] =
+    "Some of the lines are below the bottom margin and won't be printed.  To change the "
+    "settings select \"Manuscript Design\" from the \"Settings\" menu.";
+
+class PrintSetupTest : public PrintingWindowTest {
+  protected:
+    SetupDialogSeen RunSetup(SetupDialogAnswer answer) {
+        SetupDialogSeen seen;
+        PaintsAfterEvents();
+        WhenPrintSetupShown(&seen, answer);
+        ChooseMenuItem(CM_PRINTSETUP);
+        EXPECT_TRUE(seen.shown);
+        return seen;
+    }
+
+    void ExpectOneWarning() {
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls.front().text, kBelowMargin);
+        EXPECT_EQ(Messages.calls.front().caption, "Korvel");
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(Messages.calls.front().owner, Client().GetHandle());
+    }
+};
+
+TEST_F(PrintSetupTest, ShowsThePrinterItsPapersAndTheOrientation) {
+    StartProgram(PaperSetup(9));
+    const SetupDialogSeen seen = RunSetup(SetupCancel());
+    EXPECT_EQ(seen.printers, QStringList{QStringLiteral("PDF file")});
+    EXPECT_EQ(seen.printer, QStringLiteral("PDF file"));
+    EXPECT_EQ(seen.paper, QStringLiteral("A4"));
+    EXPECT_TRUE(seen.papers.contains(QStringLiteral("A5")));
+    EXPECT_FALSE(seen.landscape);
+}
+
+// Cancel still works the page size out again from the held settings, runs the fit check and
+// repaints: here the printer's paper changed to Letter meanwhile, where the design no longer
+// fits.
+TEST_F(PrintSetupTest, CancelStillRecomputesChecksAndRepaints) {
+    StartProgram(PaperSetup(9), "NumberStaves=12\nBetweenStaves=20500\n");
+    ASSERT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+    Printer().ChangeSettings(PaperSetup(1));
+    RunSetup(SetupCancel(QStringLiteral("A5"), true));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    ExpectOneWarning();
+    EXPECT_GT(PaintsAfterEvents(), 0);
+    EXPECT_EQ(Printer().GetSetup().dmPaperSize, 1) << "Cancel keeps the held settings";
+}
+
+TEST_F(PrintSetupTest, LandscapeSwapsThePageAndWarns) {
+    StartProgram(PaperSetup(9), "NumberStaves=9\n");
+    const ManuscriptDesign before = Client().GetDesign();
+    RunSetup(SetupOk({}, true));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({297000, 210000}));
+    ExpectOneWarning();
+    EXPECT_GT(PaintsAfterEvents(), 0);
+    EXPECT_EQ(Client().GetDesign(), before) << "Print Setup never changes the design";
+
+    // The choice stays for the next print and the next Print Setup.
+    PrintDialogSeen printed;
+    WhenPrintDialogShown(&printed);
+    ChooseMenuItem(CM_PRINT);
+    const RenderedPage page = ReadPdfPage(JobFile(1));
+    EXPECT_NEAR(page.width, 2970, 1);
+    EXPECT_NEAR(page.height, 2100, 1);
+    EXPECT_EQ(page.lines.size(), 40u) << "eight staves above the bottom limit";
+    const SetupDialogSeen again = RunSetup(SetupCancel());
+    EXPECT_TRUE(again.landscape);
+}
+
+TEST_F(PrintSetupTest, ChosenPaperBecomesThePage) {
+    StartProgram(PaperSetup(9));
+    RunSetup(SetupOk(QStringLiteral("Letter")));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    EXPECT_TRUE(Messages.calls.empty()) << "the default design fits Letter";
+    EXPECT_GT(PaintsAfterEvents(), 0);
+    const DevMode setup = Printer().GetSetup();
+    EXPECT_EQ(setup.dmPaperSize, 1);
+    EXPECT_EQ(setup.dmPaperWidth, 2159);
+    EXPECT_EQ(setup.dmPaperLength, 2794);
+
+    PrintDialogSeen printed;
+    WhenPrintDialogShown(&printed);
+    ChooseMenuItem(CM_PRINT);
+    const RenderedPage page = ReadPdfPage(JobFile(1));
+    EXPECT_NEAR(page.width, 2159, 1);
+    EXPECT_NEAR(page.height, 2794, 1);
+}
+
+// OK without a change keeps the settings as the printer gave them, even a paper nobody knows
+// the size of.
+TEST_F(PrintSetupTest, OkWithoutChangeKeepsTheSettings) {
+    DevMode unknown;
+    unknown.dmFields = DM_PAPERSIZE;
+    unknown.dmPaperSize = 24;
+    StartProgram(unknown);
+    RunSetup(SetupOk());
+    const DevMode setup = Printer().GetSetup();
+    EXPECT_EQ(setup.dmFields, DM_PAPERSIZE);
+    EXPECT_EQ(setup.dmPaperSize, 24);
+}
+
+}  // namespace

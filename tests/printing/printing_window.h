@@ -1,0 +1,125 @@
+// The real main window made as the program makes it, in a temporary program folder, on the test
+// printer: every job becomes a PDF in the job folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/program_paths.h"
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/printer.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "support/menu.h"
+#include "support/modal.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+// A printer whose settings can change behind the window's back, as when another program
+// changes the printer's defaults.
+class ChangeablePrinter : public TPrinter {
+  public:
+    using TPrinter::TPrinter;
+    void ChangeSettings(const DevMode& settings) { GivenSetup = settings; }
+};
+
+// The frame, its menu and the main window, as the program's own application object makes them,
+// with the given printer.
+class PrintingTestApp : public TApplication {
+  public:
+    explicit PrintingTestApp(std::unique_ptr<TPrinter> printer)
+        : TApplication("Korvel", KorvelResources()), Printer(std::move(printer)) {}
+
+  protected:
+    void InitMainWindow() override {
+        char title[80];
+        LoadString(IDS_TITLE, title, sizeof title);
+        auto client = std::make_unique<KorvelMainWindow>(nullptr, std::move(Printer));
+        SetMainWindow(std::make_unique<TFrameWindow>(nullptr, title, std::move(client), false));
+        GetMainWindow()->AssignMenu(MENU_MAIN);
+        GetMainWindow()->SetIcon(this, ICON_APPLICATION);
+    }
+
+  private:
+    std::unique_ptr<TPrinter> Printer;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+        }
+        return false;
+    }
+    int Paints = 0;
+};
+
+inline DevMode PaperSetup(std::int16_t paper, std::int16_t orientation = DMORIENT_PORTRAIT) {
+    DevMode mode;
+    mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
+    mode.dmPaperSize = paper;
+    mode.dmOrientation = orientation;
+    return mode;
+}
+
+class PrintingWindowTest : public ::testing::Test {
+  protected:
+    // `design` holds lines of the settings file's "Defaults" section.
+    void StartProgram(const DevMode& settings, const std::string& design = {}) {
+        Folder.Write("program/korvel.ini", "[Defaults]\n" + design);
+        QDir().mkpath(QString::fromStdString(JobFolder()));
+        SetProgramPaths(Folder.Path() + "program/korvel");
+        auto printer = std::make_unique<ChangeablePrinter>(settings, JobFolder());
+        HeldPrinter = printer.get();
+        App = std::make_unique<PrintingTestApp>(std::move(printer));
+        ASSERT_TRUE(App->InitInstance());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget()));
+        Client().Widget()->installEventFilter(&Paints);
+        QTest::qWait(50);
+    }
+
+    void TearDown() override {
+        ClearModalActions();
+        App.reset();
+    }
+
+    TFrameWindow& Frame() const { return *App->GetMainWindow(); }
+    KorvelMainWindow& Client() const {
+        return *static_cast<KorvelMainWindow*>(Frame().GetClientWindow());
+    }
+    ChangeablePrinter& Printer() const { return *HeldPrinter; }
+    std::string JobFolder() const { return Folder.Path() + "jobs/"; }
+    std::string JobFile(int job) const {
+        return JobFolder() + "job-" + std::to_string(job) + ".pdf";
+    }
+
+    // Chooses the menu item with `id` as a user would.
+    void ChooseMenuItem(unsigned id) {
+        ASSERT_TRUE(TriggerMenuItem(Frame().Widget(), id)) << "no menu item for command " << id;
+    }
+
+    // The paints the preview receives from now until the events waiting have run.
+    int PaintsAfterEvents() {
+        QTest::qWait(50);
+        return std::exchange(Paints.Paints, 0);
+    }
+
+    TempFolder Folder;
+    MessageBoxRecorder Messages;
+    PaintCounter Paints;
+    std::unique_ptr<PrintingTestApp> App;
+    ChangeablePrinter* HeldPrinter = nullptr;
+};

@@ -1,0 +1,264 @@
+// CupsServer: writes a private configuration, runs cupsd in the foreground, and reads the page
+// log to learn which jobs finished.
+#include "cups_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+namespace {
+
+constexpr char kPpd[] = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+
+// A port nobody listens on just now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) {
+        return 0;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(probe);
+    return port;
+}
+
+bool WriteFile(const QString& path, const QString& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+}  // namespace
+
+CupsServer::CupsServer() = default;
+
+CupsServer::~CupsServer() {
+    Stop();
+}
+
+std::string CupsServer::Address() const {
+    return "127.0.0.1:" + std::to_string(Port);
+}
+
+std::string CupsServer::Folder(const char* name) const {
+    return Base->path().toStdString() + "/" + name;
+}
+
+std::string CupsServer::OutputFile() const {
+    return Folder("out") + "/job.pdf";
+}
+
+bool CupsServer::Fail(const std::string& why) {
+    Failure = why;
+    Stop();
+    return false;
+}
+
+bool CupsServer::Running() const {
+    return Scheduler != nullptr && Scheduler->state() == QProcess::Running;
+}
+
+bool CupsServer::Launch() {
+    Port = FreePort();
+    if (Port == 0) {
+        Failure = "no free port on 127.0.0.1";
+        return false;
+    }
+    const QString root = QString::fromStdString(Folder("root"));
+    const QString cupsdConf = root + "/cupsd.conf";
+    const QString filesConf = root + "/cups-files.conf";
+    const bool written =
+        WriteFile(cupsdConf, QStringLiteral("Listen 127.0.0.1:%1\n"
+                                            "LogLevel warn\n"
+                                            "Browsing Off\n"
+                                            "WebInterface No\n"
+                                            "DefaultAuthType None\n"
+                                            "PageLogFormat %j|%P|%C|%{job-name}\n"
+                                            "<Location />\n  Order allow,deny\n  Allow all\n"
+                                            "</Location>\n"
+                                            "<Policy default>\n  <Limit All>\n"
+                                            "    Order allow,deny\n    Allow all\n"
+                                            "  </Limit>\n</Policy>\n")
+                                 .arg(Port)) &&
+        WriteFile(
+            filesConf,
+            QStringLiteral("FileDevice Yes\nUser lp\nGroup lp\nSystemGroup root\n"
+                           "ServerRoot %1\nRequestRoot %2\nTempDir %3\nCacheDir %4\n"
+                           "StateDir %5\nAccessLog %6/access_log\nErrorLog %6/error_log\n"
+                           "PageLog %6/page_log\n")
+                .arg(root, QString::fromStdString(Folder("spool")),
+                     QString::fromStdString(Folder("tmp")), QString::fromStdString(Folder("cache")),
+                     QString::fromStdString(Folder("state")),
+                     QString::fromStdString(Folder("log"))));
+    if (!written) {
+        Failure = "the scheduler's configuration could not be written";
+        return false;
+    }
+
+    Scheduler = std::make_unique<QProcess>();
+    Scheduler->setProcessChannelMode(QProcess::MergedChannels);
+    // A test program that dies takes its scheduler with it.
+    Scheduler->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    Scheduler->start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"),
+                                               cupsdConf, QStringLiteral("-s"), filesConf});
+    if (!Scheduler->waitForStarted(10000)) {
+        Failure = "cupsd could not be started (install cups-daemon): " +
+                  Scheduler->errorString().toStdString();
+        Scheduler.reset();
+        return false;
+    }
+    // lpstat says whether the scheduler answers, but exits with 0 either way.
+    QDeadlineTimer deadline(15000);
+    std::string said;
+    while (!Command("lpstat", {"-r"}, &said) || said.find("is running") == std::string::npos) {
+        if (!Running() || deadline.hasExpired()) {
+            Failure =
+                "cupsd did not come up on " + Address() + ": " + Scheduler->readAll().toStdString();
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+bool CupsServer::Start() {
+    Base = std::make_unique<QTemporaryDir>();
+    if (!Base->isValid()) {
+        return Fail("no temporary folder: " + Base->errorString().toStdString());
+    }
+    // The scheduler runs its filters and its file device as the user lp, who must reach the
+    // spool and write the output.
+    QFile::setPermissions(Base->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+    for (const char* name : {"root", "spool", "log", "cache", "state", "tmp", "out"}) {
+        QDir().mkpath(QString::fromStdString(Folder(name)));
+    }
+    QFile::setPermissions(QString::fromStdString(Folder("out")),
+                          QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOther | QFileDevice::ExeOther);
+    if (!QFile::exists(kPpd)) {
+        return Fail(std::string("the Generic PDF printer description is missing: ") + kPpd +
+                    " (install cups-filters)");
+    }
+    // Another program may take the chosen port before the scheduler does: then try another.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (Launch()) {
+            break;
+        }
+        if (Scheduler == nullptr) {
+            return Fail(Failure);  // not a matter of the port
+        }
+        Stop();
+    }
+    if (!Running()) {
+        return Fail(Failure);
+    }
+    qputenv("CUPS_SERVER", QByteArray::fromStdString(Address()));
+    if (!AddQueue()) {
+        return Fail("the queue could not be made: " + Failure);
+    }
+    return true;
+}
+
+void CupsServer::Stop() {
+    if (Scheduler != nullptr && Scheduler->state() != QProcess::NotRunning) {
+        Scheduler->terminate();
+        if (!Scheduler->waitForFinished(10000)) {
+            Scheduler->kill();
+            Scheduler->waitForFinished(5000);
+        }
+    }
+    Scheduler.reset();
+}
+
+bool CupsServer::Command(const std::string& program, const std::vector<std::string>& arguments,
+                         std::string* output) {
+    QStringList list{QStringLiteral("-h"), QString::fromStdString(Address())};
+    for (const std::string& argument : arguments) {
+        list << QString::fromStdString(argument);
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QString::fromStdString(program), list);
+    const bool ok = process.waitForFinished(30000) &&
+                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const std::string said = process.readAll().toStdString();
+    if (output != nullptr) {
+        *output = said;
+    }
+    if (!ok) {
+        Failure = program + " failed: " + said + process.errorString().toStdString();
+    }
+    return ok;
+}
+
+bool CupsServer::AddQueue() {
+    return Command("lpadmin", {"-p", kQueue, "-E", "-v", "file://" + OutputFile(), "-P", kPpd}) &&
+           Command("lpadmin", {"-d", kQueue}) && Command("cupsaccept", {kQueue}) &&
+           Command("cupsenable", {kQueue});
+}
+
+bool CupsServer::RemoveQueue() {
+    return Command("lpadmin", {"-x", kQueue});
+}
+
+bool CupsServer::RejectJobs() {
+    return Command("cupsreject", {kQueue});
+}
+
+std::vector<CupsServer::Job> CupsServer::CompletedJobs() const {
+    std::vector<Job> jobs;
+    if (Base == nullptr) {
+        return jobs;
+    }
+    QFile log(QString::fromStdString(Folder("log") + "/page_log"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return jobs;
+    }
+    // Each line: job id | page ("total" once the job is done) | sheets | job name.
+    while (!log.atEnd()) {
+        QString line = QString::fromUtf8(log.readLine());
+        if (line.endsWith(QLatin1Char('\n'))) {
+            line.chop(1);
+        }
+        const QStringList fields = line.split(QLatin1Char('|'));
+        if (fields.size() >= 4 && fields.at(1) == QStringLiteral("total")) {
+            jobs.push_back({fields.at(0).toInt(),
+                            fields.mid(3).join(QLatin1Char('|')).toStdString(),
+                            fields.at(2).toInt()});
+        }
+    }
+    return jobs;
+}
+
+bool CupsServer::WaitForJobs(std::size_t count, int milliseconds) const {
+    QDeadlineTimer deadline(milliseconds);
+    while (CompletedJobs().size() < count) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}

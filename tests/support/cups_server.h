@@ -1,0 +1,60 @@
+// A private CUPS scheduler for tests: its own port on 127.0.0.1 and its own folders, with one
+// queue whose pages become a PDF file, found by the program through CUPS_SERVER.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+class QTemporaryDir;
+
+class CupsServer {
+  public:
+    static constexpr char kQueue[] = "korveltest";
+
+    struct Job {
+        int id = 0;
+        std::string name;
+        int pages = 0;  // sheets, copies included
+    };
+
+    CupsServer();
+    ~CupsServer();  // stops the scheduler
+    CupsServer(const CupsServer&) = delete;
+    CupsServer& operator=(const CupsServer&) = delete;
+
+    // Starts the scheduler, makes the queue the default one and points CUPS_SERVER at it. False,
+    // with Error() saying why, when any step fails.
+    bool Start();
+    void Stop();
+    bool Running() const;
+    const std::string& Error() const { return Failure; }
+
+    std::string Address() const;  // "127.0.0.1:<port>"
+    // The PDF the queue writes; every job replaces the one before.
+    std::string OutputFile() const;
+    // Every job the scheduler has finished, oldest first.
+    std::vector<Job> CompletedJobs() const;
+    // Waits until `count` jobs have finished; false when they have not after `milliseconds`.
+    bool WaitForJobs(std::size_t count, int milliseconds = 30000) const;
+
+    // Makes the queue (again), accepting jobs, as the default destination.
+    bool AddQueue();
+    bool RemoveQueue();
+    bool RejectJobs();
+    // Runs a CUPS command line tool against this scheduler; false when it fails.
+    bool Command(const std::string& program, const std::vector<std::string>& arguments,
+                 std::string* output = nullptr);
+
+  private:
+    // Starts cupsd on a port of its own; false, with Failure saying why, when it does not come up.
+    bool Launch();
+    bool Fail(const std::string& why);
+    std::string Folder(const char* name) const;
+
+    std::unique_ptr<QTemporaryDir> Base;
+    std::unique_ptr<QProcess> Scheduler;
+    int Port = 0;
+    std::string Failure;
+};

@@ -1,0 +1,31 @@
+// Reads printed pages back: renders a PDF page with poppler at 254 dots per inch, so that one
+// pixel is 0.1 mm, and finds its ruled lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One horizontal line; rows and columns in tenths of a millimetre from the sheet's top left.
+struct RuledLine {
+    int top = 0;     // first dark row
+    int bottom = 0;  // last dark row
+    int firstColumn = 0;
+    int lastColumn = 0;
+
+    int Thickness() const { return bottom - top + 1; }
+    // The middle of the line, rounded to the nearest row boundary.
+    int Centre() const { return (top + bottom + 1) / 2; }
+};
+
+struct RenderedPage {
+    int width = 0;  // 0 when poppler could not read the page
+    int height = 0;
+    std::vector<RuledLine> lines;  // top of the sheet first
+};
+
+// The number of pages of `pdf`, 0 when poppler cannot read it.
+int PdfPageCount(const std::string& pdf);
+// The document title `pdf` carries.
+std::string PdfTitle(const std::string& pdf);
+// Page `page` (counted from 1) of `pdf`, with every run of dark rows at least 10 mm long.
+RenderedPage ReadPdfPage(const std::string& pdf, int page = 1);
