@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, int style)
     : Rgb((std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue),
@@ -69,7 +70,9 @@ void TDC::ApplyPen() {
         // down the page.
         const double deviceWidth = std::max(0, CurrentPen->Width()) * ResolutionY / 2540.0;
         pen.setWidthF(std::max(deviceWidth, kThinnestFastPen));
+        OnePixelPen = deviceWidth <= 1.0;
     } else {
+        OnePixelPen = false;
         pen.setWidthF(std::max(CurrentPen->Width(), 0));
     }
     Painter.setPen(pen);
@@ -108,7 +111,24 @@ void TDC::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void TDC::LineTo(std::int32_t x, std::int32_t y) {
-    Painter.drawLine(QPointF(PosX, PosY), QPointF(x, y));
+    QPointF from(PosX, PosY);
+    QPointF to(x, y);
+    if (OnePixelPen) {
+        // A pen a hair over one pixel wide covers two rows when its line lies on a pixel
+        // boundary: move a level or upright line to the middle of the pixel row it starts in.
+        const QTransform& toDevice = Painter.transform();
+        const QPointF start = toDevice.map(from);
+        if (PosY == y && toDevice.m22() != 0) {
+            const double shift = (std::floor(start.y()) + 0.5 - start.y()) / toDevice.m22();
+            from.ry() += shift;
+            to.ry() += shift;
+        } else if (PosX == x && toDevice.m11() != 0) {
+            const double shift = (std::floor(start.x()) + 0.5 - start.x()) / toDevice.m11();
+            from.rx() += shift;
+            to.rx() += shift;
+        }
+    }
+    Painter.drawLine(from, to);
     PosX = x;
     PosY = y;
 }

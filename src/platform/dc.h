@@ -50,6 +50,7 @@ class TDC {
     std::unique_ptr<TPen> CurrentPen;
     std::int32_t PosX = 0;
     std::int32_t PosY = 0;
+    bool OnePixelPen = false;  // the pen is no wider than one device pixel
 };
 
 class TPen {

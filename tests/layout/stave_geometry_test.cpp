@@ -173,3 +173,31 @@ TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// On screen a 0.15 mm pen is thinner than a pixel: each line is one row, also where it lies
+// exactly on a pixel boundary (25.4 mm at 100 dots per inch is row 100.0).
+TEST(DrawStaveLines, ThinLinesAreOneRowEach) {
+    QImage window(800, 600, QImage::Format_Grayscale8);
+    window.fill(Qt::white);
+    {
+        QPainter painter(&window);
+        TDC dc(painter, 100.0, 100.0);
+        DrawStaveLines(dc, ManuscriptDesign{}, kA4);
+    }
+    std::vector<int> darkRows;
+    for (int y = 0; y < window.height(); ++y) {
+        if (qGray(window.pixel(400, y)) < 128) {
+            darkRows.push_back(y);
+        }
+    }
+    ASSERT_EQ(darkRows.size(), 10u);
+    EXPECT_EQ(darkRows[0], 100);
+    for (std::size_t i = 1; i < darkRows.size(); ++i) {
+        EXPECT_GT(darkRows[i], darkRows[i - 1] + 1)
+            << "rows " << darkRows[i - 1] << " and " << darkRows[i] << " run together";
+    }
+}
+
+}  // namespace
