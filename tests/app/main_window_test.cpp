@@ -16,6 +16,7 @@
 #include "resources/ids.h"
 #include "support/menu.h"
 #include "support/modal.h"
+#include "support/pdf_lines.h"
 
 void MainWindowTest::StartProgram() {
     SetProgramPaths(ProgramFolder() + "korvel");
@@ -95,20 +96,6 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
     }
 }
 
-// One line is found as the run of dark rows a pen draws; its first row is its place.
-std::vector<int> DarkRowStarts(const QImage& image, int column, int fromRow) {
-    std::vector<int> starts;
-    bool inLine = false;
-    for (int y = fromRow; y < image.height(); ++y) {
-        const bool dark = qGray(image.pixel(column, y)) < 160;
-        if (dark && !inLine) {
-            starts.push_back(y);
-        }
-        inLine = dark;
-    }
-    return starts;
-}
-
 double ScreenDpi(const QWidget& widget) {
     const double physical = widget.screen()->physicalDotsPerInchY();
     return physical >= 50 && physical <= 600 ? physical : widget.screen()->logicalDotsPerInchY();
@@ -131,29 +118,20 @@ TEST_F(MainWindowTest, PreviewShowsCaptionAndStavesAtTrueSize) {
     }
     EXPECT_TRUE(captionDrawn);
 
-    // Below the caption, at the middle of the lines: 15 lines of three staves.
-    const int column = static_cast<int>(std::lround(105 * pixelsPerMm));
-    const std::vector<int> rows = DarkRowStarts(image, column, 40);
-    ASSERT_EQ(rows.size(), 15u);
+    // 15 lines of three staves, each from the left margin to the right margin of the page.
+    const std::vector<RuledLine> lines = FindRuledLines(image);
+    ASSERT_EQ(lines.size(), 15u);
+    const double pageWidthMm = Client().GetPageSize().Width / 1000.0;
     for (int stave = 0; stave < 3; ++stave) {
         for (int line = 0; line < 5; ++line) {
+            const RuledLine& ruled = lines[stave * 5 + line];
             const double mm = 25.4 + 20.0 * stave + 2.0 * line;
-            EXPECT_NEAR(rows[stave * 5 + line], mm * pixelsPerMm, 1.0) << stave << " " << line;
+            EXPECT_NEAR(ruled.top, mm * pixelsPerMm, 1.0) << stave << " " << line;
+            EXPECT_NEAR(ruled.firstColumn, 25.4 * pixelsPerMm, 1.0) << stave << " " << line;
+            EXPECT_NEAR(ruled.lastColumn, (pageWidthMm - 25.4) * pixelsPerMm, 1.5)
+                << stave << " " << line;
         }
     }
-    // Every line runs from the left margin to the right margin of an A4 or Letter page.
-    const int row = rows[0];
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        if (qGray(image.pixel(x, row)) < 160) {
-            first = first < 0 ? x : first;
-            last = x;
-        }
-    }
-    EXPECT_NEAR(first, 25.4 * pixelsPerMm, 1.0);
-    const double pageWidthMm = Client().GetPageSize().Width / 1000.0;
-    EXPECT_NEAR(last, (pageWidthMm - 25.4) * pixelsPerMm, 1.5);
 }
 
 TEST_F(MainWindowTest, SaveTwiceWritesTheSameSixKeysAndShowsNothing) {

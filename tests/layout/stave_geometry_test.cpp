@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dc.h"
+#include "support/pdf_lines.h"
 
 namespace {
 
@@ -141,40 +142,15 @@ TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
         DrawStaveLines(dc, ManuscriptDesign{}, kA4);
         EXPECT_EQ(dc.GetMapMode(), MM_HIMETRIC);
     }
-    std::vector<int> darkRows;
-    for (int y = 0; y < page.height(); ++y) {
-        if (qGray(page.pixel(1000, y)) < 128) {
-            darkRows.push_back(y);
-        }
-    }
-    // A 0.15 mm pen covers one or two rows around each line's position.
-    std::vector<int> lineRows;
-    for (int row : darkRows) {
-        if (lineRows.empty() || row > lineRows.back() + 2) {
-            lineRows.push_back(row);
-        }
-    }
+    const std::vector<RuledLine> lines = FindRuledLines(page);
     const std::vector<int> expected{254, 274, 294, 314, 334, 454, 474, 494, 514, 534};
-    ASSERT_EQ(lineRows.size(), expected.size());
+    ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(lineRows[i], expected[i], 1) << i;
+        EXPECT_NEAR(lines[i].top, expected[i], 1) << i;
+        EXPECT_NEAR(lines[i].firstColumn, 254, 1) << i;
+        EXPECT_NEAR(lines[i].lastColumn, 1846, 1) << i;
     }
-    const int row = lineRows[0];
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < page.width(); ++x) {
-        if (qGray(page.pixel(x, row)) < 128) {
-            first = first < 0 ? x : first;
-            last = x;
-        }
-    }
-    EXPECT_NEAR(first, 254, 1);
-    EXPECT_NEAR(last, 1846, 1);
 }
-
-}  // namespace
-
-namespace {
 
 // On screen a 0.15 mm pen is thinner than a pixel: each line is one row, also where it lies
 // exactly on a pixel boundary (25.4 mm at 100 dots per inch is row 100.0).
@@ -186,17 +162,11 @@ TEST(DrawStaveLines, ThinLinesAreOneRowEach) {
         TDC dc(painter, 100.0, 100.0);
         DrawStaveLines(dc, ManuscriptDesign{}, kA4);
     }
-    std::vector<int> darkRows;
-    for (int y = 0; y < window.height(); ++y) {
-        if (qGray(window.pixel(400, y)) < 128) {
-            darkRows.push_back(y);
-        }
-    }
-    ASSERT_EQ(darkRows.size(), 10u);
-    EXPECT_EQ(darkRows[0], 100);
-    for (std::size_t i = 1; i < darkRows.size(); ++i) {
-        EXPECT_GT(darkRows[i], darkRows[i - 1] + 1)
-            << "rows " << darkRows[i - 1] << " and " << darkRows[i] << " run together";
+    const std::vector<RuledLine> lines = FindRuledLines(window);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0].top, 100);
+    for (const RuledLine& line : lines) {
+        EXPECT_EQ(line.Thickness(), 1) << "the line at row " << line.top;
     }
 }
 

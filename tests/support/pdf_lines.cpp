@@ -58,9 +58,15 @@ RenderedPage ReadPdfPage(const std::string& pdf, int page) {
     if (!ok || image.isNull()) {
         return rendered;
     }
+    rendered.width = image.width();
+    rendered.height = image.height();
+    rendered.lines = FindRuledLines(image);
+    return rendered;
+}
+
+std::vector<RuledLine> FindRuledLines(const QImage& image) {
+    std::vector<RuledLine> lines;
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    rendered.width = grey.width();
-    rendered.height = grey.height();
     bool inLine = false;
     for (int row = 0; row < grey.height(); ++row) {
         const uchar* pixels = grey.constScanLine(row);
@@ -79,14 +85,14 @@ RenderedPage ReadPdfPage(const std::string& pdf, int page) {
             continue;
         }
         if (inLine) {
-            RuledLine& line = rendered.lines.back();
+            RuledLine& line = lines.back();
             line.bottom = row;
             line.firstColumn = std::min(line.firstColumn, first);
             line.lastColumn = std::max(line.lastColumn, last);
         } else {
-            rendered.lines.push_back({row, row, first, last});
+            lines.push_back({row, row, first, last});
             inLine = true;
         }
     }
-    return rendered;
+    return lines;
 }

@@ -1,11 +1,14 @@
 // Reads printed pages back: renders a PDF page with poppler at 254 dots per inch, so that one
-// pixel is 0.1 mm, and finds its ruled lines.
+// pixel is 0.1 mm, and finds its ruled lines; finds the lines of any drawn image the same way.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// One horizontal line; rows and columns in tenths of a millimetre from the sheet's top left.
+class QImage;
+
+// One horizontal line; rows and columns in pixels from the image's top left (tenths of a
+// millimetre on a rendered page).
 struct RuledLine {
     int top = 0;     // first dark row
     int bottom = 0;  // last dark row
@@ -29,3 +32,5 @@ int PdfPageCount(const std::string& pdf);
 std::string PdfTitle(const std::string& pdf);
 // Page `page` (counted from 1) of `pdf`, with every run of dark rows at least 10 mm long.
 RenderedPage ReadPdfPage(const std::string& pdf, int page = 1);
+// Every run of rows with at least 100 dark pixels, top first: the ruled lines of `image`.
+std::vector<RuledLine> FindRuledLines(const QImage& image);
