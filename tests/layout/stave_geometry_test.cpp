@@ -132,17 +132,22 @@ TEST(StaveFit, DefaultAndTightDesigns) {
     EXPECT_TRUE(StavesFitPage({1, 297000}, design)) << "widths take no part";
 }
 
-// Drawn at 254 dots per inch one pixel is 0.1 mm, so every line's row can be read off.
-TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
-    QImage page(2100, 2970, QImage::Format_Grayscale8);
-    page.fill(Qt::white);
+// The lines of the default design on A4, drawn on a white surface of `size` pixels at `dpi`.
+std::vector<RuledLine> DrawnLines(double dpi, QSize size) {
+    QImage surface(size, QImage::Format_Grayscale8);
+    surface.fill(Qt::white);
     {
-        QPainter painter(&page);
-        TDC dc(painter, 254.0, 254.0);
+        QPainter painter(&surface);
+        TDC dc(painter, dpi, dpi);
         DrawStaveLines(dc, ManuscriptDesign{}, kA4);
         EXPECT_EQ(dc.GetMapMode(), MM_HIMETRIC);
     }
-    const std::vector<RuledLine> lines = FindRuledLines(page);
+    return FindRuledLines(surface);
+}
+
+// Drawn at 254 dots per inch one pixel is 0.1 mm, so every line's row can be read off.
+TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
+    const std::vector<RuledLine> lines = DrawnLines(254.0, QSize(2100, 2970));
     const std::vector<int> expected{254, 274, 294, 314, 334, 454, 474, 494, 514, 534};
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -155,14 +160,7 @@ TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
 // On screen a 0.15 mm pen is thinner than a pixel: each line is one row, also where it lies
 // exactly on a pixel boundary (25.4 mm at 100 dots per inch is row 100.0).
 TEST(DrawStaveLines, ThinLinesAreOneRowEach) {
-    QImage window(800, 600, QImage::Format_Grayscale8);
-    window.fill(Qt::white);
-    {
-        QPainter painter(&window);
-        TDC dc(painter, 100.0, 100.0);
-        DrawStaveLines(dc, ManuscriptDesign{}, kA4);
-    }
-    const std::vector<RuledLine> lines = FindRuledLines(window);
+    const std::vector<RuledLine> lines = DrawnLines(100.0, QSize(800, 600));
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].top, 100);
     for (const RuledLine& line : lines) {
