@@ -165,12 +165,6 @@ int TWindow::MessageBox(const std::string& text, const std::string& caption, uns
     return ::MessageBox(GetHandle(), text, caption, type);
 }
 
-void TWindow::Invalidate(bool) {
-    if (WindowWidget != nullptr) {
-        WindowWidget->update();
-    }
-}
-
 void TWindow::SetFocus() {
     if (WindowWidget != nullptr) {
         WindowWidget->setFocus(Qt::OtherFocusReason);
@@ -179,12 +173,6 @@ void TWindow::SetFocus() {
 
 bool TWindow::IsWindowEnabled() const {
     return WindowWidget != nullptr && WindowWidget->isEnabled();
-}
-
-void TWindow::EnableWindow(bool enable) {
-    if (WindowWidget != nullptr) {
-        WindowWidget->setEnabled(enable);
-    }
 }
 
 std::string TWindow::GetWindowText() const {

@@ -33,10 +33,8 @@ class TWindow {
     const std::vector<TWindow*>& Children() const { return ChildWindows; }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type = MB_OK);
-    void Invalidate(bool erase = true);
     void SetFocus();
     bool IsWindowEnabled() const;
-    void EnableWindow(bool enable);
     std::string GetWindowText() const;
     void SetWindowText(const std::string& text);
 
