@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "platform/frame_window.h"
 
 namespace {

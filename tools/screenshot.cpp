@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "platform/frame_window.h"
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/program_paths.h"
+#include "layout/manuscript_dialog.h"
 #include "layout/paper_table.h"
 #include "layout/stave_geometry.h"
 #include "platform/application.h"
@@ -15,6 +15,8 @@
 #include "platform/system.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
+#include "resources/messages.h"
+#include "resources/program_paths.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr char kSettingsFileName[] = "korvel.ini";
 }
 
 KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
-    : TWindow(parent),
+    : DesignWindow(parent),
       Design(std::make_unique<ManuscriptDesign>()),
       Printer(printer ? std::move(printer) : std::make_unique<TPrinter>()),
       PageSize(std::make_unique<PaperSize>()) {
@@ -36,9 +38,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 6> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 7> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
+        {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
@@ -109,10 +112,17 @@ void KorvelMainWindow::CmPrintSetup() {
     Printer->Setup(this);
     UpdatePageSize(*PageSize);
     if (!DesignFitsPage(*PageSize, *Design)) {
-        TApplication* app = GetApplicationObject();
-        std::string message = app->LoadString(IDS_BELOW_MARGIN).substr(0, 511);
-        message += app->LoadString(IDS_BELOW_MARGIN_ADVICE).substr(0, 255);
-        MessageBox(message, app->GetName(), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(LoadJoinedMessage(IDS_BELOW_MARGIN, IDS_BELOW_MARGIN_ADVICE),
+                   GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
+}
+
+// The dialog gives the design back only on OK; the preview is drawn again either way.
+void KorvelMainWindow::CmManuscriptDesign() {
+    {
+        KorvelManuscriptDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
+        dialog.Execute();
     }
     InvalidateRect(GetHandle(), nullptr, true);
 }

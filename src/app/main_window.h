@@ -6,13 +6,13 @@
 #include <string>
 
 #include "layout/design.h"
-#include "platform/window.h"
+#include "layout/design_window.h"
 #include "printing/page_drawer.h"
 
 class TDC;
 #include "platform/printer.h"
 
-class KorvelMainWindow : public TWindow, public PageDrawer {
+class KorvelMainWindow : public DesignWindow, public PageDrawer {
   public:
     // With no printer given, the system's default printer.
     explicit KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer = nullptr);
@@ -23,10 +23,11 @@ class KorvelMainWindow : public TWindow, public PageDrawer {
 
     void UpdatePageSize(PaperSize& size);
     void DrawStaves(TDC& dc) override;
-    bool DesignFitsPage(PaperSize page, ManuscriptDesign design) const;
+    bool DesignFitsPage(PaperSize page, ManuscriptDesign design) const override;
 
     void CmPrint();
     void CmPrintSetup();
+    void CmManuscriptDesign();
     void CmSaveSettings();
     void CmAbout();
     void CmHelpContents();

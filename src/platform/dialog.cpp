@@ -8,10 +8,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 #include "application.h"
 #include "control.h"
@@ -75,6 +78,16 @@ Qt::Alignment AlignmentOf(ControlKind kind) {
 
 }  // namespace
 
+namespace {
+
+// The template's tab stops, kept apart from the focus policy, which Qt changes for the radio
+// buttons of an exclusive group as the focus moves.
+bool IsTabStop(const QWidget& control) {
+    return control.property("tabStop").toBool() && control.isEnabled() && !control.isHidden();
+}
+
+}  // namespace
+
 class TDialogWidget : public QDialog {
   public:
     TDialogWidget(TDialog& owner, QWidget* parent) : QDialog(parent), Owner(owner) {}
@@ -83,6 +96,60 @@ class TDialogWidget : public QDialog {
     void reject() override { Owner.DispatchCommand(IDCANCEL); }
     void accept() override { Owner.DispatchCommand(IDOK); }
     void EndWith(int result) { QDialog::done(result); }
+
+  protected:
+    // Tab and Shift+Tab go through the template's tab stops in template order, each radio button
+    // with a tab stop included, wrapping round at the ends.
+    bool focusNextPrevChild(bool next) override {
+        std::vector<QWidget*> stops;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (IsTabStop(*child)) {
+                stops.push_back(child);
+            }
+        }
+        if (stops.empty()) {
+            return false;
+        }
+        const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+        std::size_t index = 0;
+        if (at != stops.end()) {
+            const std::size_t current = static_cast<std::size_t>(at - stops.begin());
+            index =
+                next ? (current + 1) % stops.size() : (current + stops.size() - 1) % stops.size();
+        } else if (!next) {
+            index = stops.size() - 1;
+        }
+        stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    // Enter as the classic dialog manager takes it: the focused push button, else the default
+    // push button, else OK.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != 0) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->isDefault()) {
+                if (button->isEnabled() && button->isVisible()) {
+                    button->click();
+                }
+                return;
+            }
+        }
+        auto* ok = findChild<QPushButton*>(QStringLiteral("control%1").arg(IDOK),
+                                           Qt::FindDirectChildrenOnly);
+        if (ok == nullptr || ok->isEnabled()) {
+            Owner.DispatchCommand(IDOK);
+        }
+    }
 
   private:
     TDialog& Owner;
@@ -191,8 +258,9 @@ std::unique_ptr<QWidget> TDialog::CreateWidget(QWidget* parentWidget) {
                                control.kind == ControlKind::DefPushButton ||
                                control.kind == ControlKind::AutoRadioButton;
         if (focusable) {
-            made->setFocusPolicy((control.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
-                                                                   : Qt::ClickFocus);
+            const bool tabStop = (control.style & WS_TABSTOP) != 0;
+            made->setProperty("tabStop", tabStop);
+            made->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
             if (previousInTabOrder != nullptr) {
                 QWidget::setTabOrder(previousInTabOrder, made);
             }
@@ -226,8 +294,7 @@ int TDialog::Execute() {
     auto* dialog = static_cast<TDialogWidget*>(Widget());
     // The first control that takes the Tab key gets the focus, as the template orders them.
     for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isEnabled() &&
-            !child->isHidden()) {
+        if (IsTabStop(*child)) {
             child->setFocus(Qt::TabFocusReason);
             break;
         }

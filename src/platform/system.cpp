@@ -31,7 +31,9 @@ void SetWidgetText(QWidget* widget, const QString& text) {
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A text set by the program shows from its start, however narrow the box.
         edit->setText(text);
+        edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -14,6 +14,20 @@ inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_PRINTING = 32599;
 
+// Controls of the Manuscript Design dialog.
+inline constexpr int IDC_BETWEEN_LINES = 101;
+inline constexpr int IDC_BETWEEN_STAVES = 102;
+inline constexpr int IDC_BOTTOM_TO_TOP = 103;
+inline constexpr int IDC_TOP_TO_TOP = 104;
+inline constexpr int IDC_NUMBER_STAVES = 105;
+inline constexpr int IDC_FILL_SPACE = 106;
+inline constexpr int IDC_FILL_STAVES = 107;
+inline constexpr int IDC_LINE_WIDTH = 108;
+inline constexpr int IDC_MARGIN_TOP = 109;
+inline constexpr int IDC_MARGIN_BOTTOM = 110;
+inline constexpr int IDC_MARGIN_LEFT = 111;
+inline constexpr int IDC_MARGIN_RIGHT = 112;
+
 // Commands of menu 1.
 inline constexpr unsigned CM_PRINT = 1;
 inline constexpr unsigned CM_HELPCONTENTS = 2;

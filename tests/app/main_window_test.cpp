@@ -11,7 +11,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "main_window_fixture.h"
 #include "resources/ids.h"
 #include "support/menu.h"

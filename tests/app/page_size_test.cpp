@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "platform/printer.h"
 #include "support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "platform/frame_window.h"
 #include "platform/printer.h"
 #include "printing/print_dialogs.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/printer.h"

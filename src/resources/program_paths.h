@@ -1,4 +1,5 @@
-// Where the program lies, and its help file beside it; set once at start-up.
+// Where the program lies, and its help file beside it; set once at start-up, read by every window
+// and dialog that opens help.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The program's directory and help file path.
-#include "app/program_paths.h"
+#include "resources/program_paths.h"
 
 std::string ProgramDirectory;
 std::string HelpFilePath;

@@ -1,0 +1,52 @@
+// Fill page in whole micrometres, computed in 64 bits so that no design wraps around; every
+// division truncates toward zero.
+#include "layout/fill_page.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page) {
+    return std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
+}
+
+}  // namespace
+
+bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
+    const std::int64_t lineSpace = design.BetweenLines;
+    if (lineSpace == 0) {
+        return false;
+    }
+    const std::int64_t usable = UsableHeight(design, page);
+    const std::int64_t cap = usable / (5 * lineSpace);
+    const std::int64_t staves = std::min<std::int64_t>(design.NumberStaves, cap);
+    if (staves < 2) {
+        return false;
+    }
+    // From the bottom line of one stave to the top line of the next.
+    const std::int64_t space = (usable - staves * 4 * lineSpace) / (staves - 1);
+    const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + 4 * lineSpace;
+    if (betweenStaves < std::numeric_limits<Distance>::min() ||
+        betweenStaves > std::numeric_limits<Distance>::max()) {
+        return false;
+    }
+    design.NumberStaves = static_cast<std::int16_t>(staves);
+    design.BetweenStaves = static_cast<Distance>(betweenStaves);
+    return true;
+}
+
+bool FillStaves(ManuscriptDesign& design, const PaperSize& page) {
+    const std::int64_t staveHeight = 4 * std::int64_t{design.BetweenLines};
+    const std::int64_t gap = design.AddStaffWidth == 1
+                                 ? std::int64_t{design.BetweenStaves}
+                                 : std::int64_t{design.BetweenStaves} - staveHeight;
+    const std::int64_t pitch = staveHeight + gap;
+    if (pitch <= 0) {
+        return false;
+    }
+    const std::int64_t staves = (UsableHeight(design, page) + gap) / pitch;
+    design.NumberStaves =
+        static_cast<std::int16_t>(std::clamp<std::int64_t>(staves, 0, kMostStaves));
+    return true;
+}

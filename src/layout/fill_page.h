@@ -1,0 +1,22 @@
+// The two "Fill page" calculations: the staves spread over the usable height of a page, either by
+// the space between them or by their number.
+#pragma once
+
+#include <cstdint>
+
+#include "layout/design.h"
+
+// The largest number of staves a design may have; a count computed beyond it is shown as this.
+inline constexpr std::int16_t kMostStaves = 32767;
+
+// Sets BetweenStaves so that the top line of the first stave lies on the top margin and the
+// bottom line of the last on the bottom margin, first lowering NumberStaves to one stave for
+// every five line spaces of usable height. Returns false, with `design` untouched, when there is
+// nothing to share: fewer than two staves after that cap, no space between lines, or a space
+// too large for a length.
+bool FillSpace(ManuscriptDesign& design, const PaperSize& page);
+
+// Sets NumberStaves to the largest number of staves that fit with the current spacing (0 when
+// not even one does, kMostStaves when more would). Returns false, with `design` untouched, when
+// the pitch from one stave to the next is not positive.
+bool FillStaves(ManuscriptDesign& design, const PaperSize& page);

@@ -1,0 +1,57 @@
+// The Manuscript Design dialog: edits a working copy of the design, fills the page by spacing or
+// by number of staves, and gives the copy back on OK.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "layout/design.h"
+#include "layout/design_window.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
+#include "platform/edit.h"
+#include "units/distance.h"
+
+class KorvelManuscriptDlg : public TDialog {
+  public:
+    KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign* design, const PaperSize* pageSize,
+                        UnitCode defaultUnit);
+    ~KorvelManuscriptDlg() override;
+
+    void Destroy(int retVal = IDCANCEL) override;
+    TCommandHandler Find(unsigned id) override;
+    bool CanClose() override;
+
+    void CmFillSpace();
+    void CmFillStaves();
+    void CmHelp();
+
+    const ManuscriptDesign& GetWorking() const { return Working; }
+
+  protected:
+    void SetupWindow() override;
+
+  private:
+    int ReadControls();
+    void ShowDistance(TEdit& edit, Distance value);
+    void ShowStaves();
+
+    DesignWindow* Owner;
+    ManuscriptDesign* Result;
+    ManuscriptDesign Working;
+    const PaperSize* PageSize;
+    std::unique_ptr<TEdit> LeftEdit;
+    std::unique_ptr<TEdit> RightEdit;
+    std::unique_ptr<TEdit> TopEdit;
+    std::unique_ptr<TEdit> BottomEdit;
+    std::unique_ptr<TEdit> BetweenLinesEdit;
+    std::unique_ptr<TEdit> BetweenStavesEdit;
+    std::unique_ptr<TEdit> LineWidthEdit;
+    std::unique_ptr<TEdit> StavesEdit;
+    std::unique_ptr<TRadioButton> TopToTopButton;
+    std::unique_ptr<TRadioButton> BottomToTopButton;
+    std::unique_ptr<TButton> FillStavesButton;
+    std::unique_ptr<TButton> FillSpaceButton;
+    std::int16_t HelpUsed = 0;
+    UnitCode DefaultUnit;
+};

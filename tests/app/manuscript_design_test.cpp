@@ -1,0 +1,445 @@
+// The Manuscript Design dialog as the user meets it: opened from the Settings menu on an A4 page,
+// driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/resource.h"
+#include "printing/printing_window.h"
+#include "support/pdf_lines.h"
+#include "units/distance_text.h"
+
+namespace {
+
+constexpr std::int16_t kA4 = 9;
+const std::string kDistanceMessage =
+    "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or \"mm\".";
+
+QLineEdit* Box(QWidget& dialog, int id) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(id));
+}
+
+QAbstractButton* Button(QWidget& dialog, int id) {
+    return dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+}
+
+std::string Text(QWidget& dialog, int id) {
+    return Box(dialog, id)->text().toStdString();
+}
+
+// Lets the posted work of a focus change (the focus taken back, a message) run.
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// Types `text` over what the box holds, as a user would.
+void Retype(QWidget& dialog, int id, const QString& text) {
+    QLineEdit* box = Box(dialog, id);
+    QTest::mouseClick(box, Qt::LeftButton);
+    Settle();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void Click(QWidget& dialog, int id) {
+    QTest::mouseClick(Button(dialog, id), Qt::LeftButton);
+    Settle();
+}
+
+HWND HandleOf(const QWidget& widget) {
+    return reinterpret_cast<HWND>(const_cast<QWidget*>(&widget));
+}
+
+class ManuscriptDesignTest : public PrintingWindowTest {
+  protected:
+    // Opens Settings > Manuscript Design and runs `steps` inside the dialog; a dialog the steps
+    // leave open is cancelled. Returns whether the dialog had closed by the end of the steps.
+    bool Design(const std::function<void(QDialog&)>& steps) {
+        bool closedByTheSteps = false;
+        WhenModalShown([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QDialog*>(shown);
+            if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) {
+                ADD_FAILURE() << "the design dialog did not become the active window";
+            } else {
+                steps(*dialog);
+            }
+            Settle();
+            closedByTheSteps = shown != nullptr && !shown->isVisible();
+            if (!closedByTheSteps) {
+                static_cast<QDialog*>(shown)->reject();
+            }
+        });
+        ChooseMenuItem(CM_DESIGN);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return closedByTheSteps;
+    }
+
+    HelpRecorder Help;
+};
+
+TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
+    StartProgram(PaperSetup(kA4));
+    const DialogTemplate* layout = FindDialogResource(DIALOG_DESIGN);
+    ASSERT_NE(layout, nullptr);
+    Design([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Manuscript Design");
+        // Every control at its place: dialog units scaled by the same base units.
+        const double unitX = dialog.width() / 282.0;
+        const double unitY = dialog.height() / 154.0;
+        int texts = 0;
+        for (const ControlTemplate& control : layout->controls) {
+            if (control.id < 0) {
+                ++texts;
+                continue;
+            }
+            QWidget* made = dialog.findChild<QWidget*>(QStringLiteral("control%1").arg(control.id));
+            ASSERT_NE(made, nullptr) << control.id;
+            EXPECT_NEAR(made->x(), control.x * unitX, 1.5) << control.id;
+            EXPECT_NEAR(made->y(), control.y * unitY, 1.5) << control.id;
+            EXPECT_NEAR(made->width(), control.cx * unitX, 1.5) << control.id;
+            EXPECT_NEAR(made->height(), control.cy * unitY, 1.5) << control.id;
+            if (auto* button = qobject_cast<QAbstractButton*>(made)) {
+                EXPECT_EQ(button->text().toStdString(), control.text) << control.id;
+            }
+        }
+        QStringList labels;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            labels << label->text();
+        }
+        for (const char* label : {"Space between lines", "Space between staves", "Number of staves",
+                                  "Width of lines", "Margins", "Top", "Bottom", "Left", "Right"}) {
+            EXPECT_TRUE(labels.contains(label)) << label;
+        }
+        EXPECT_EQ(texts, 11);
+        EXPECT_EQ(qobject_cast<QPushButton*>(Button(dialog, IDOK))->isDefault(), true);
+
+        // The design in millimetres, the count as a plain number, top to top checked.
+        const std::pair<int, const char*> shown[] = {
+            {101, "2 mm"},    {102, "20 mm"},   {105, "2"},       {108, "0.15 mm"},
+            {109, "25.4 mm"}, {110, "25.4 mm"}, {111, "25.4 mm"}, {112, "25.4 mm"},
+        };
+        for (const auto& [id, text] : shown) {
+            EXPECT_EQ(Text(dialog, id), text) << id;
+        }
+        EXPECT_TRUE(Button(dialog, 104)->isChecked());
+        EXPECT_FALSE(Button(dialog, 103)->isChecked());
+
+        // Tab goes through the template's tab stops in order, and round again.
+        std::vector<int> order;
+        QWidget* at = QApplication::focusWidget();
+        for (int i = 0; i < 16 && at != nullptr; ++i) {
+            order.push_back(at->property("controlId").toInt());
+            QTest::keyClick(at, Qt::Key_Tab);
+            Settle();
+            at = QApplication::focusWidget();
+        }
+        const std::vector<int> expected = {101, 102, 106, 103, 104, 105, 107, 108,
+                                           109, 110, 111, 112, 1,   2,   998, 101};
+        EXPECT_EQ(order, expected);
+
+        // Nine characters at most, capitals typed as lower case.
+        Retype(dialog, 101, "1234567890");
+        EXPECT_EQ(Text(dialog, 101), "123456789");
+        Retype(dialog, 101, "2 MM");
+        EXPECT_EQ(Text(dialog, 101), "2 mm");
+    });
+}
+
+TEST_F(ManuscriptDesignTest, FillPageGivesTheSpaceAndTheCount) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        const char* staves;
+        int measure;  // 104 top to top, 103 bottom to top
+        int button;   // 106 the space, 107 the count
+        const char* space;
+        const char* count;
+    } rows[] = {
+        {"10", 104, 106, "26.466 mm", "10"}, {"10", 103, 106, "18.466 mm", "10"},
+        {"30", 103, 106, "2.356 mm", "24"},  {"30", 104, 106, "10.356 mm", "24"},
+        {"10", 104, 107, "20 mm", "12"},     {"10", 103, 107, "20 mm", "9"},
+    };
+    const ManuscriptDesign before = Client().GetDesign();
+    for (const auto& row : rows) {
+        Design([&](QDialog& dialog) {
+            Retype(dialog, 105, row.staves);
+            Click(dialog, row.measure);
+            Click(dialog, row.button);
+            EXPECT_EQ(Text(dialog, 102), row.space) << row.staves << " " << row.button;
+            EXPECT_EQ(Text(dialog, 105), row.count) << row.staves << " " << row.button;
+            EXPECT_EQ(Text(dialog, 101), "2 mm");
+            EXPECT_EQ(Text(dialog, 109), "25.4 mm");
+            EXPECT_TRUE(Button(dialog, row.measure)->isChecked());
+        });
+        EXPECT_EQ(Client().GetDesign(), before);
+    }
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(ManuscriptDesignTest, CountAboveFiveHundredIsShownThenRefusedOnOk) {
+    StartProgram(PaperSetup(kA4));
+    const ManuscriptDesign before = Client().GetDesign();
+    const bool closed = Design([&](QDialog& dialog) {
+        Retype(dialog, 101, "0.01");
+        Retype(dialog, 102, "0.1");
+        Click(dialog, 107);
+        EXPECT_EQ(Text(dialog, 105), "2462");
+        Click(dialog, IDOK);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls[0].text, "Value is not in the range 1 to 500.");
+        EXPECT_EQ(Messages.calls[0].caption, "Korvel");
+        EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 105));
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Client().GetDesign(), before);
+}
+
+TEST_F(ManuscriptDesignTest, NothingToShareLeavesTheFields) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        int field;
+        const char* text;
+        int button;
+    } rows[] = {
+        {105, "1", 106},   // one stave: no space between staves to share
+        {101, "0", 106},   // no space between lines
+        {101, "50", 106},  // the page holds less than two staves of this size
+        {102, "0", 107},   // top to top with no space: no pitch
+    };
+    for (const auto& row : rows) {
+        Design([&](QDialog& dialog) {
+            Retype(dialog, row.field, row.text);
+            const std::string space = Text(dialog, 102);
+            const std::string count = Text(dialog, 105);
+            Click(dialog, row.button);
+            EXPECT_EQ(Text(dialog, 102), space) << row.field << " " << row.text;
+            EXPECT_EQ(Text(dialog, 105), count) << row.field << " " << row.text;
+        });
+    }
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// Fill page runs no check: a box that cannot be read counts with the last value read from it.
+TEST_F(ManuscriptDesignTest, UnreadableFieldCountsWithItsLastValueRead) {
+    StartProgram(PaperSetup(kA4));
+    Design([&](QDialog& dialog) {
+        Retype(dialog, 105, "10");
+        Retype(dialog, 101, "3");
+        Click(dialog, 106);
+        EXPECT_EQ(Text(dialog, 102), "26.022 mm");
+        Retype(dialog, 101, "abc");
+        Click(dialog, 106);
+        EXPECT_EQ(Text(dialog, 102), "26.022 mm");
+        EXPECT_EQ(Text(dialog, 101), "abc");
+    });
+    // Leaving the box brought its message; Fill page itself shows nothing.
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].text, kDistanceMessage);
+    EXPECT_EQ(Client().GetDesign(), ManuscriptDesign{});
+}
+
+TEST_F(ManuscriptDesignTest, OkWithLinesBelowTheMarginAsksFirst) {
+    StartProgram(PaperSetup(kA4));
+    const std::string settingsBefore = TempFolder::Read(Folder.Path() + "program/korvel.ini");
+    Messages.answer = IDCANCEL;
+    const bool closed = Design([&](QDialog& dialog) {
+        Retype(dialog, 105, "30");
+        Click(dialog, IDOK);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        const MessageBoxCall& question = Messages.calls[0];
+        EXPECT_EQ(question.text,
+                  "Some of the lines are below the bottom margin and won't be printed.  Is this OK "
+                  "or do you want to cancel and change the settings?");
+        EXPECT_EQ(question.caption, "Korvel");
+        EXPECT_EQ(question.style, MB_OKCANCEL | MB_ICONQUESTION);
+        EXPECT_EQ(question.owner, HandleOf(dialog));
+        // Cancel: the dialog stays, with the texts as typed.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(dialog, 105), "30");
+        EXPECT_EQ(Client().GetDesign().NumberStaves, 2);
+
+        Messages.answer = IDOK;
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Messages.calls.size(), 2u);
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 30);
+    EXPECT_FALSE(Client().DesignFitsPage(Client().GetPageSize(), Client().GetDesign()));
+
+    // The dialog writes nothing; Save manuscript settings writes what OK took.
+    EXPECT_EQ(TempFolder::Read(Folder.Path() + "program/korvel.ini"), settingsBefore);
+    ChooseMenuItem(CM_SAVESETTINGS);
+    EXPECT_NE(TempFolder::Read(Folder.Path() + "program/korvel.ini").find("NumberStaves=30\n"),
+              std::string::npos);
+}
+
+TEST_F(ManuscriptDesignTest, CancelEscapeAndCloseKeepTheDesignAndRepaint) {
+    StartProgram(PaperSetup(kA4));
+    const ManuscriptDesign before = Client().GetDesign();
+    const std::function<void(QDialog&)> endings[] = {
+        [](QDialog& dialog) { Click(dialog, IDCANCEL); },
+        [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](QDialog& dialog) { dialog.close(); },
+    };
+    for (const auto& end : endings) {
+        PaintsAfterEvents();
+        const bool closed = Design([&](QDialog& dialog) {
+            Retype(dialog, 105, "30");
+            Click(dialog, 106);
+            Click(dialog, 107);
+            Click(dialog, 103);
+            Click(dialog, 106);
+            EXPECT_NE(Text(dialog, 102), "20 mm");
+            end(dialog);
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Client().GetDesign(), before);
+        EXPECT_GT(PaintsAfterEvents(), 0);
+    }
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+TEST_F(ManuscriptDesignTest, HelpIsQuitOnceWhenTheDialogCloses) {
+    StartProgram(PaperSetup(kA4));
+    HWND dialogHandle = nullptr;
+    Design([&](QDialog& dialog) {
+        dialogHandle = HandleOf(dialog);
+        Click(dialog, IDHELP);
+        ASSERT_EQ(Help.calls.size(), 1u);
+        Click(dialog, IDCANCEL);
+    });
+    ASSERT_EQ(Help.calls.size(), 2u);
+    EXPECT_EQ(Help.calls[0].command, HELP_KEY);
+    EXPECT_EQ(Help.calls[0].keyword, "manuscript design dialog");
+    EXPECT_EQ(Help.calls[0].helpFile, Folder.Path() + "program/korvel.hlp");
+    EXPECT_EQ(Help.calls[0].window, dialogHandle);
+    EXPECT_EQ(Help.calls[1].command, HELP_QUIT);
+    EXPECT_EQ(Help.calls[1].window, dialogHandle);
+    EXPECT_FALSE(Client().GetHelpUsed());
+
+    // Without help, closing calls none.
+    Design([](QDialog& dialog) { Click(dialog, IDOK); });
+    EXPECT_EQ(Help.calls.size(), 2u);
+}
+
+// Passed through the dialog unchanged, a design comes back as the values of its texts: equal in
+// millimetres and centimetres, rounded to the ten-thousandth of an inch in inches.
+TEST_F(ManuscriptDesignTest, UnchangedDesignComesBackAsItsTexts) {
+    const std::string design =
+        "Margins=10001 20000 25400 30003\nNumberStaves=3\nBetweenLines=2000\n"
+        "BetweenStaves=20007\nLineWidth=150\nAddStaffWidth=1\n";
+    for (UnitCode unit : {0, 1, 2}) {
+        App.reset();
+        StartProgram(PaperSetup(kA4), design + "Units=" + std::to_string(unit) + "\n");
+        const ManuscriptDesign before = Client().GetDesign();
+        std::string linesText;
+        const bool closed = Design([&](QDialog& dialog) {
+            linesText = Text(dialog, 101);
+            EXPECT_TRUE(Button(dialog, 103)->isChecked());
+            Click(dialog, IDOK);
+        });
+        EXPECT_TRUE(closed) << unit;
+        const ManuscriptDesign after = Client().GetDesign();
+        if (unit != 2) {
+            EXPECT_EQ(after, before) << unit;
+            continue;
+        }
+        EXPECT_EQ(linesText, "0.0787 in");
+        EXPECT_EQ(after.BetweenLines, 1998);
+        EXPECT_EQ(after.MarginLeft, 9999);      // "0.3937 in"
+        EXPECT_EQ(after.MarginRight, 19999);    // "0.7874 in"
+        EXPECT_EQ(after.MarginTop, 25400);      // "1 in"
+        EXPECT_EQ(after.MarginBottom, 30002);   // "1.1812 in"
+        EXPECT_EQ(after.BetweenStaves, 20007);  // "0.7877 in"
+        EXPECT_EQ(after.LineWidth, 149);        // "0.0059 in"
+        EXPECT_EQ(after.NumberStaves, 3);
+        EXPECT_EQ(after.AddStaffWidth, 1);
+    }
+}
+
+TEST_F(ManuscriptDesignTest, PreviewShowsTheNewDesignAfterOk) {
+    StartProgram(PaperSetup(kA4));
+    ASSERT_EQ(FindRuledLines(Client().Widget()->grab().toImage()).size(), 10u);
+    PaintsAfterEvents();
+    Design([](QDialog& dialog) {
+        Retype(dialog, 105, "3");
+        Retype(dialog, 102, "30");
+        Click(dialog, IDOK);
+    });
+    EXPECT_GT(PaintsAfterEvents(), 0);
+    const std::vector<RuledLine> lines = FindRuledLines(Client().Widget()->grab().toImage());
+    ASSERT_EQ(lines.size(), 15u);
+    // 30 mm from stave to stave, 2 mm from line to line, at the screen's true size.
+    const QScreen& screen = *Client().Widget()->screen();
+    const double physical = screen.physicalDotsPerInchY();
+    const double dpi = physical >= 50 && physical <= 600 ? physical : screen.logicalDotsPerInchY();
+    const double pixelsPerMm = dpi / 25.4;
+    EXPECT_NEAR(lines[5].top - lines[0].top, 30 * pixelsPerMm, 1.5);
+    EXPECT_NEAR(lines[10].top - lines[0].top, 60 * pixelsPerMm, 1.5);
+    EXPECT_NEAR(lines[4].top - lines[0].top, 8 * pixelsPerMm, 1.5);
+}
+
+TEST_F(ManuscriptDesignTest, EnterPressesTheFocusedButtonElseTheDefault) {
+    StartProgram(PaperSetup(kA4));
+    // On a Fill page button, Enter presses it and the dialog stays.
+    bool closed = Design([](QDialog& dialog) {
+        Button(dialog, 107)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(Text(dialog, 105), "12");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 2);
+
+    // In a box, Enter is the default button: OK.
+    closed = Design([](QDialog& dialog) {
+        Retype(dialog, 105, "4");
+        QTest::keyClick(Box(dialog, 105), Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 4);
+}
+
+TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {
+    StartProgram(PaperSetup(kA4));
+    const std::function<void(QWidget*)> presses[] = {
+        // OK has the focus, though it is not a default button.
+        [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        // Nothing has the focus: Enter ends the dialog as OK does.
+        [](QWidget* about) {
+            if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+            }
+            QTest::keyClick(about, Qt::Key_Return);
+        },
+    };
+    for (const auto& press : presses) {
+        bool closed = false;
+        WhenModalShown([&](QWidget* about) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+            press(about);
+            Settle();
+            closed = !about->isVisible();
+            if (!closed) {
+                static_cast<QDialog*>(about)->reject();
+            }
+        });
+        ChooseMenuItem(CM_ABOUT);
+        EXPECT_TRUE(closed);
+    }
+}
+
+}  // namespace
