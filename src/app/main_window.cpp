@@ -13,11 +13,13 @@
 #include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/system.h"
+#include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
+#include "units/units_dialog.h"
 
 namespace {
 constexpr char kSettingsFileName[] = "korvel.ini";
@@ -38,11 +40,12 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 7> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 8> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
+        {CM_UNITS, &KorvelMainWindow::CmUnits},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
@@ -71,7 +74,9 @@ void KorvelMainWindow::Destroy(int retVal) {
     TWindow::Destroy(retVal);
 }
 
-// The page size from the printer's settings: their own dimensions, else the paper table.
+// The page size from the printer's settings: their own dimensions, else the paper table, else
+// what the user types in the Unknown Paper Size dialog. Landscape turns a size found here; a
+// size kept after Cancel is already turned.
 void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     const DevMode settings = Printer->GetSetup();
     if ((settings.dmFields & DM_PAPERLENGTH) != 0) {
@@ -80,12 +85,20 @@ void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     } else if (const PaperEntry* row = FindPaper(std::int32_t{settings.dmPaperSize})) {
         size.Width = row->Width;
         size.Height = row->Height;
-    } else if (size.Width == 0 && size.Height == 0) {
-        // A paper nobody can tell the size of: the locale's default paper, until the user is
-        // asked for it.
-        const DevMode fallback = LocaleDefaultSetup();
-        size.Width = std::int32_t{fallback.dmPaperWidth} * 100;
-        size.Height = std::int32_t{fallback.dmPaperLength} * 100;
+    } else {
+        PaperEntry typed;
+        DlgPaperSize dialog(this, &typed, DefaultUnit);
+        if (dialog.Execute() == IDOK) {
+            size.Width = typed.Width;
+            size.Height = typed.Height;
+        } else if (size.Width != 0 || size.Height != 0) {
+            return;
+        } else {
+            // Nothing in force yet: the locale's default paper, never a size nobody chose.
+            const DevMode fallback = LocaleDefaultSetup();
+            size.Width = std::int32_t{fallback.dmPaperWidth} * 100;
+            size.Height = std::int32_t{fallback.dmPaperLength} * 100;
+        }
     }
     if ((settings.dmFields & DM_ORIENTATION) != 0 && settings.dmOrientation == DMORIENT_LANDSCAPE) {
         std::swap(size.Width, size.Height);
@@ -127,14 +140,30 @@ void KorvelMainWindow::CmManuscriptDesign() {
     InvalidateRect(GetHandle(), nullptr, true);
 }
 
-// A save that fails says so; the design stays in memory and the old file stays whole.
 void KorvelMainWindow::CmSaveSettings() {
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
     if (!settings.WriteDesign(*Design)) {
-        MessageBox("The manuscript settings could not be saved to \"" + settings.GetFileName() +
-                       "\": " + settings.LastWriteError(),
-                   GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
+        ReportFailedSave("The manuscript settings", settings);
     }
+}
+
+// The unit is written after Cancel too, unchanged; nothing is drawn differently.
+void KorvelMainWindow::CmUnits() {
+    {
+        DlgUnits dialog(this, &DefaultUnit);
+        dialog.Execute();
+    }
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (!settings.WriteUnits(DefaultUnit)) {
+        ReportFailedSave("The default unit", settings);
+    }
+}
+
+// A save that fails says so; what was to be saved stays in force, and the old file stays whole.
+void KorvelMainWindow::ReportFailedSave(const std::string& what, const SettingsFile& settings) {
+    MessageBox(what + " could not be saved to \"" + settings.GetFileName() +
+                   "\": " + settings.LastWriteError(),
+               GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void KorvelMainWindow::CmAbout() {

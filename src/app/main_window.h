@@ -9,6 +9,7 @@
 #include "layout/design_window.h"
 #include "printing/page_drawer.h"
 
+class SettingsFile;
 class TDC;
 #include "platform/printer.h"
 
@@ -29,6 +30,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmPrintSetup();
     void CmManuscriptDesign();
     void CmSaveSettings();
+    void CmUnits();
     void CmAbout();
     void CmHelpContents();
     void CmShareware();
@@ -44,6 +46,8 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
 
   private:
+    void ReportFailedSave(const std::string& what, const SettingsFile& settings);
+
     std::unique_ptr<ManuscriptDesign> Design;
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<PaperSize> PageSize;

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "resources/program_paths.h"
 #include "main_window_fixture.h"
 #include "resources/ids.h"
+#include "resources/program_paths.h"
 #include "support/menu.h"
 #include "support/modal.h"
 #include "support/pdf_lines.h"

@@ -15,6 +15,7 @@
 
 #include "platform/resource.h"
 #include "printing/printing_window.h"
+#include "support/dialog_input.h"
 #include "support/pdf_lines.h"
 #include "units/distance_text.h"
 
@@ -25,37 +26,15 @@ const std::string kDistanceMessage =
     "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or \"mm\".";
 
 QLineEdit* Box(QWidget& dialog, int id) {
-    return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(id));
+    return EditControl(dialog, id);
 }
 
 QAbstractButton* Button(QWidget& dialog, int id) {
-    return dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+    return ButtonControl(dialog, id);
 }
 
 std::string Text(QWidget& dialog, int id) {
     return Box(dialog, id)->text().toStdString();
-}
-
-// Lets the posted work of a focus change (the focus taken back, a message) run.
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-    }
-}
-
-// Types `text` over what the box holds, as a user would.
-void Retype(QWidget& dialog, int id, const QString& text) {
-    QLineEdit* box = Box(dialog, id);
-    QTest::mouseClick(box, Qt::LeftButton);
-    Settle();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
-
-void Click(QWidget& dialog, int id) {
-    QTest::mouseClick(Button(dialog, id), Qt::LeftButton);
-    Settle();
 }
 
 HWND HandleOf(const QWidget& widget) {

@@ -1,10 +1,13 @@
 // The page size from the printer's settings: their own dimensions, the paper table, landscape.
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "resources/program_paths.h"
 #include "platform/printer.h"
+#include "resources/program_paths.h"
+#include "support/modal.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -57,8 +60,9 @@ TEST(PageSize, FromEachSourceAndOrientation) {
     }
 }
 
-// Until the user can be asked, a paper nobody knows the size of is the locale's default paper.
-TEST(PageSize, UnknownPaperTakesTheLocaleDefault) {
+// A paper nobody knows the size of, and the user cancels the question: the locale's default
+// paper, turned for landscape.
+TEST(PageSize, UnknownPaperCancelledTakesTheLocaleDefault) {
     TempFolder folder;
     SetProgramPaths(folder.Path() + "korvel");
     KorvelApp app;
@@ -66,12 +70,20 @@ TEST(PageSize, UnknownPaperTakesTheLocaleDefault) {
     const PaperSize localePaper{fallback.dmPaperWidth * 100, fallback.dmPaperLength * 100};
     EXPECT_TRUE(localePaper == PaperSize({210000, 297000}) ||
                 localePaper == PaperSize({215900, 279400}));
+    int asked = 0;
+    const auto cancel = [&asked](QWidget* dialog) {
+        ++asked;
+        static_cast<QDialog*>(dialog)->reject();
+    };
     for (std::int16_t code :
          {std::int16_t{24}, std::int16_t{0}, std::int16_t{-3}, std::int16_t{256}}) {
+        WhenModalShown(cancel);
         EXPECT_EQ(PageFor(Settings(DM_PAPERSIZE, code), folder), localePaper) << code;
     }
     const PaperSize turned{localePaper.Height, localePaper.Width};
+    WhenModalShown(cancel);
     EXPECT_EQ(PageFor(Settings(DM_PAPERSIZE | DM_ORIENTATION, 24, 2), folder), turned);
+    EXPECT_EQ(asked, 5);
 }
 
 TEST(ProgramPaths, DirectoryEndsAtTheLastSeparator) {

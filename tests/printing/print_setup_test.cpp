@@ -105,8 +105,14 @@ TEST_F(PrintSetupTest, OkWithoutChangeKeepsTheSettings) {
     DevMode unknown;
     unknown.dmFields = DM_PAPERSIZE;
     unknown.dmPaperSize = 24;
+    const auto cancelPaperSize = [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); };
+    WhenModalShown(cancelPaperSize);  // the size is asked at start-up
     StartProgram(unknown);
-    RunSetup(SetupOk());
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupOk());
+    WhenModalShown(cancelPaperSize);  // and again after Print Setup
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_TRUE(seen.shown);
     const DevMode setup = Printer().GetSetup();
     EXPECT_EQ(setup.dmFields, DM_PAPERSIZE);
     EXPECT_EQ(setup.dmPaperSize, 24);

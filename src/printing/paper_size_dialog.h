@@ -1,0 +1,30 @@
+// The Unknown Paper Size dialog: asks for the width and height of a paper the printer's settings
+// do not give, and writes them into the caller's paper entry on OK.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "layout/paper_table.h"
+#include "platform/dialog.h"
+#include "platform/edit.h"
+#include "units/distance.h"
+
+class DlgPaperSize : public TDialog {
+  public:
+    DlgPaperSize(TWindow* parent, PaperEntry* paper, UnitCode defaultUnit);
+    ~DlgPaperSize() override;
+
+    void Destroy(int retVal = IDCANCEL) override;
+    TCommandHandler Find(unsigned id) override;
+    bool CanClose() override;
+
+    void CmHelp();
+
+  private:
+    std::unique_ptr<TEdit> WidthEdit;
+    std::unique_ptr<TEdit> HeightEdit;
+    PaperEntry* Paper;
+    std::int16_t HelpUsed = 0;
+    UnitCode DefaultUnit;
+};

@@ -1,0 +1,47 @@
+// DlgUnits: any code but centimetres and inches shows as millimetres; OK asks millimetres first,
+// then centimetres, and takes inches otherwise.
+#include "units/units_dialog.h"
+
+#include "resources/ids.h"
+
+namespace {
+
+constexpr int kInches = 101;
+constexpr int kCentimetres = 102;
+constexpr int kMillimetres = 103;
+constexpr UnitCode kMillimetreCode = 0;
+constexpr UnitCode kCentimetreCode = 1;
+constexpr UnitCode kInchCode = 2;
+
+}  // namespace
+
+DlgUnits::DlgUnits(TWindow* parent, UnitCode* unit)
+    : TDialog(parent, DIALOG_UNITS),
+      Inches(std::make_unique<TRadioButton>(this, kInches)),
+      Centimetres(std::make_unique<TRadioButton>(this, kCentimetres)),
+      Millimetres(std::make_unique<TRadioButton>(this, kMillimetres)),
+      Unit(unit) {}
+
+DlgUnits::~DlgUnits() = default;
+
+void DlgUnits::SetupWindow() {
+    TDialog::SetupWindow();
+    if (*Unit == kInchCode) {
+        Inches->Check();
+    } else if (*Unit == kCentimetreCode) {
+        Centimetres->Check();
+    } else {
+        Millimetres->Check();
+    }
+}
+
+bool DlgUnits::CanClose() {
+    if (Millimetres->IsChecked()) {
+        *Unit = kMillimetreCode;
+    } else if (Centimetres->IsChecked()) {
+        *Unit = kCentimetreCode;
+    } else {
+        *Unit = kInchCode;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+// Typing and clicking in a dialog built from a template, as a user would: controls are found by
+// their template id.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+QLineEdit* EditControl(QWidget& dialog, int id);
+QAbstractButton* ButtonControl(QWidget& dialog, int id);
+// Lets the posted work of a focus change (the focus taken back, a message) run.
+void Settle();
+// Clicks into the box and types `text` over what it holds.
+void Retype(QWidget& dialog, int id, const QString& text);
+// Clicks the button and lets what it started run.
+void Click(QWidget& dialog, int id);
