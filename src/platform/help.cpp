@@ -243,11 +243,13 @@ QString FindCollection(const std::string& helpFile, QString& name, QStringList& 
 }
 
 // The full-text search keeps its index in a folder beside the collection and notes it in the
-// collection itself, so a collection in a folder the user may not write (an installed one) is
-// used from a copy in the user's cache, renewed when the installed one changes.
-QString WritableCollection(const QString& found) {
+// collection itself. Only a collection beside the program in a folder the user may write (a
+// build, a program folder of its own) is used in place; an installed one, or one the user may
+// not write, is used from a copy in the user's cache, renewed when the original changes, so an
+// installation is never altered (not even by root) and leaves nothing behind.
+QString UsableCollection(const QString& found, bool besideProgram) {
     const QFileInfo collection(found);
-    if (QFileInfo(collection.absolutePath()).isWritable()) {
+    if (besideProgram && QFileInfo(collection.absolutePath()).isWritable()) {
         return found;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
@@ -347,7 +349,10 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     session.reset();
 
     QString problem;
-    std::unique_ptr<QHelpEngine> engine = OpenEngine(WritableCollection(found), problem);
+    const bool besideProgram =
+        QFileInfo(found).absolutePath() == QFileInfo(folders[0] + name).absolutePath();
+    std::unique_ptr<QHelpEngine> engine =
+        OpenEngine(UsableCollection(found, besideProgram), problem);
     if (engine == nullptr) {
         MessageBox(window,
                    QStringLiteral("Cannot open the help file %1. %2")

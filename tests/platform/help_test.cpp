@@ -71,6 +71,24 @@ QTabWidget* Tabs(QWidget* help) {
     return help->findChild<QTabWidget*>("helpTabs");
 }
 
+// Types `word` into the search tab of the open help window and presses Enter; `list` is the
+// list where the results appear.
+void SearchFor(const char* word, QTextBrowser*& list) {
+    QWidget* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    auto* query = help->findChild<QHelpSearchQueryWidget*>();
+    auto* results = help->findChild<QHelpSearchResultWidget*>();
+    ASSERT_NE(query, nullptr);
+    ASSERT_NE(results, nullptr);
+    auto* input = query->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    Tabs(help)->setCurrentIndex(2);
+    QTest::keyClicks(input, word);
+    QTest::keyClick(input, Qt::Key_Return);
+    list = results->findChild<QTextBrowser*>();
+    ASSERT_NE(list, nullptr);
+}
+
 void CopyCollectionTo(const std::string& folder) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     for (const char* file : {"korvel.qhc", "korvel.qch"}) {
@@ -228,20 +246,8 @@ TEST_F(HelpWindowTest, SearchFindsTheTopicsThatMentionAWord) {
     ASSERT_NO_FATAL_FAILURE(CopyCollectionTo(folder.Path()));
     const std::string helpFile = folder.Path() + "korvel.hlp";
     ASSERT_TRUE(WinHelp(nullptr, helpFile, HELP_CONTENTS, 0));
-    QWidget* help = HelpWindow();
-    ASSERT_NE(help, nullptr);
-    auto* query = help->findChild<QHelpSearchQueryWidget*>();
-    auto* results = help->findChild<QHelpSearchResultWidget*>();
-    ASSERT_NE(query, nullptr);
-    ASSERT_NE(results, nullptr);
-    auto* input = query->findChild<QLineEdit*>();
-    ASSERT_NE(input, nullptr);
-    Tabs(help)->setCurrentIndex(2);
-    QTest::keyClicks(input, "collate");
-    QTest::keyClick(input, Qt::Key_Return);
-
-    auto* list = results->findChild<QTextBrowser*>();
-    ASSERT_NE(list, nullptr);
+    QTextBrowser* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SearchFor("collate", list));
     // The search index is built in the background before the search can answer.
     ASSERT_TRUE(WaitFor([&] { return list->toPlainText().contains("Printing and Print Setup"); }))
         << list->toPlainText().toStdString();
@@ -305,6 +311,41 @@ TEST_F(HelpWindowTest, InstalledCollectionIsFoundBesideTheProgramsFolder) {
     ASSERT_NE(HelpWindow(), nullptr);
     EXPECT_TRUE(boxes.calls.empty());
     WinHelp(nullptr, program, HELP_QUIT, 0);
+}
+
+// An installation is never written, even where the user may write it (root, a prefix in the
+// home folder): its collection is used from a copy in the user's cache, and searching it
+// leaves the installed files as they were.
+TEST_F(HelpWindowTest, InstalledCollectionStaysAsInstalled) {
+    TempFolder folder;
+    const QString installed = QString::fromStdString(folder.Path()) + "share/korvel/";
+    ASSERT_NO_FATAL_FAILURE(CopyCollectionTo(installed.toStdString()));
+    const auto contents = [&installed] {
+        QStringList files;
+        for (const QString& name :
+             QDir(installed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile file(installed + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            files << name + ' ' + QString::number(qHash(file.readAll()));
+        }
+        return files;
+    };
+    const QStringList before = contents();
+    ASSERT_EQ(before.size(), 2);
+
+    const std::string program = folder.Path() + "bin/korvel.hlp";
+    ASSERT_TRUE(WinHelp(nullptr, program, HELP_CONTENTS, 0));
+    QTextBrowser* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SearchFor("collate", list));
+    // Searching builds the index, which is what would write beside the collection.
+    EXPECT_TRUE(WaitFor([&] { return list->toPlainText().contains("Printing and Print Setup"); }))
+        << list->toPlainText().toStdString();
+    WinHelp(nullptr, program, HELP_QUIT, 0);
+    EXPECT_TRUE(boxes.calls.empty());
+
+    EXPECT_EQ(contents(), before);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    EXPECT_TRUE(QFileInfo::exists(cache + "/korvel/help/korvel.qhc"));
 }
 
 // Search keeps its index beside the collection, so an installed, read-only collection is

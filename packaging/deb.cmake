@@ -1,0 +1,30 @@
+# The Debian package: korvel_<version>-<release>_<architecture>.deb, holding everything that
+# `cmake --install` lays out, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Korvel developers")
+set(CPACK_PACKAGE_CONTACT "The Korvel developers <developers@korvel.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${KORVEL_HOMEPAGE})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
+
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvel prints blank music manuscript paper: pages ruled with five-line
+staves. The page is described once (margins, the space between the lines
+of a stave and between staves, the number of staves, the width of the
+lines), shown at true size, and printed on any printer or to a PDF file.
+Lengths are in millimetres, centimetres or inches; a help book comes with
+the program.")
+# The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time does not
+# show in the binary: the window system plugins, the SQLite driver the help engine reads its
+# collection with, and the SVG plugins that draw the icons.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)

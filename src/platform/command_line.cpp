@@ -1,0 +1,84 @@
+// The program's command line: its two informational options, and the toolkit's options that
+// are let through to it.
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The options every Qt widget application takes (QGuiApplication, QApplication and the X11
+// platform), without their leading dash; Qt also takes each with two dashes.
+constexpr std::array<std::string_view, 14> kToolkitOptionsWithValue = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title"};
+constexpr std::array<std::string_view, 6> kToolkitFlags = {"reverse", "widgetcount", "nograb",
+                                                           "dograb",  "sync",        "testability"};
+// Options Qt takes only as "-option=value".
+constexpr std::array<std::string_view, 5> kToolkitJoinedOptions = {
+    "style=", "stylesheet=", "qmljsdebugger=", "dialogs=", "fontengine="};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& options, std::string_view name) {
+    return std::find(options.begin(), options.end(), name) != options.end();
+}
+
+bool IsJoinedOption(std::string_view name) {
+    return std::any_of(kToolkitJoinedOptions.begin(), kToolkitJoinedOptions.end(),
+                       [name](std::string_view option) { return name.starts_with(option); });
+}
+
+// The option's name without its one or two leading dashes; empty when it is not an option.
+std::string_view OptionName(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') {
+        return {};
+    }
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument;
+}
+
+}  // namespace
+
+CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
+    using Action = CommandLineRequest::Action;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            return {Action::ShowUsage, {}};
+        }
+        if (argument == "--version" || argument == "-v") {
+            return {Action::ShowVersion, {}};
+        }
+        const std::string_view name = OptionName(argument);
+        if (Contains(kToolkitOptionsWithValue, name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (!name.empty() && (Contains(kToolkitFlags, name) || IsJoinedOption(name))) {
+            continue;
+        }
+        return {Action::Refuse, argument};
+    }
+    return {Action::Start, {}};
+}
+
+std::string UsageText(const std::string& program, const std::string& summary) {
+    return "Usage: " + program + " [OPTION]\n" + summary +
+           ".\n"
+           "With no option, opens the main window.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "  -v, --version  show the version and exit\n"
+           "\n"
+           "Qt's own options (such as -platform NAME, -style NAME, -reverse) are also taken.\n";
+}
+
+std::string VersionText(const std::string& name, const std::string& version) {
+    return name + " " + version + "\n";
+}
+
+std::string RefusalText(const std::string& program, const std::string& argument) {
+    return program + ": unknown argument '" + argument + "' (see " + program + " --help)\n";
+}

@@ -1,0 +1,218 @@
+// Korvel as `cmake --install` lays it out, run as a user would run it: from another folder, with
+// its settings in the user's configuration folder and its help in the installed data folder.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "support/pdf_lines.h"
+
+namespace {
+
+constexpr int kRunMilliseconds = 90000;
+
+// Every file below `folder` with a digest of its content, so any change shows.
+QStringList Contents(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) {
+            files << file.fileName() + " unreadable";
+            continue;
+        }
+        files << QDir(folder).relativeFilePath(file.fileName()) + ' ' +
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+    files.sort();
+    return files;
+}
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+// The version the About box shows, "Version 1.1" giving "1.1".
+std::string AboutVersion() {
+    for (const DialogTemplate& dialog : KorvelResources().dialogs) {
+        if (dialog.id != DIALOG_ABOUT) {
+            continue;
+        }
+        for (const ControlTemplate& control : dialog.controls) {
+            if (control.text.starts_with("Version ")) {
+                return std::string(control.text.substr(8));
+            }
+        }
+    }
+    return {};
+}
+
+struct Finished {
+    bool ran = false;  // started and ended by itself, not killed or timed out
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+class InstalledProgramTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        Prefix = std::make_unique<QTemporaryDir>();
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(KORVEL_CMAKE_COMMAND),
+                      {"--install", KORVEL_BINARY_DIR, "--prefix", Prefix->path()});
+        install.waitForFinished(kRunMilliseconds);
+        InstallLog = install.readAll();
+        Installed = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+    }
+    static void TearDownTestSuite() { Prefix.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(Installed) << InstallLog.toStdString();
+        ASSERT_TRUE(Home.isValid());
+    }
+
+    static QString Installation(const QString& path) { return Prefix->path() + '/' + path; }
+
+    // The environment of a user whose home is `Home`, with no display.
+    QProcessEnvironment UserEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
+                                 "XDG_CACHE_HOME", "XDG_DATA_HOME", "QT_PLUGIN_PATH"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert("HOME", Home.path());
+        environment.insert("XDG_CONFIG_HOME", Home.filePath("config"));
+        // No print server: the program prints to a PDF file.
+        environment.insert("CUPS_SERVER", "127.0.0.1:1");
+        return environment;
+    }
+
+    // Runs the installed program with `arguments` in `folder`.
+    Finished Run(const QStringList& arguments, const QProcessEnvironment& environment,
+                 const QString& folder) const {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder);
+        program.start(Installation("bin/korvel"), arguments);
+        Finished finished;
+        if (!program.waitForFinished(kRunMilliseconds)) {
+            program.kill();
+            program.waitForFinished();
+        } else {
+            finished.ran = program.exitStatus() == QProcess::NormalExit;
+        }
+        finished.exitCode = program.exitCode();
+        finished.output = QString::fromUtf8(program.readAllStandardOutput());
+        finished.errors = QString::fromUtf8(program.readAllStandardError());
+        return finished;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> Prefix;
+    static inline bool Installed = false;
+    static inline QString InstallLog;
+    QTemporaryDir Home;
+};
+
+// Started from a folder of its own with nothing beside it, the installed program opens its help
+// contents, saves its settings and prints a page, and leaves the installation as it was.
+TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder) {
+    const QString elsewhere = Home.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QStringList installedBefore = Contents(Prefix->path());
+    // The help collection is the one the build made, whatever the build's own program did to
+    // the copy beside it.
+    EXPECT_EQ(Digest(Installation("share/korvel/korvel.qhc")),
+              Digest(KORVEL_BINARY_DIR "/help/book/korvel.qhc"));
+
+    QProcessEnvironment environment = UserEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_PLUGIN_PATH", KORVEL_DRIVER_PLUGINS);
+    environment.insert("QT_QPA_GENERIC_PLUGINS", "korveldriver");
+    const QString report = Home.filePath("report.txt");
+    environment.insert("KORVEL_DRIVER_REPORT", report);
+    const Finished run = Run({}, environment, elsewhere);
+
+    QFile reportFile(report);
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly)) << run.errors.toStdString();
+    const QStringList seen =
+        QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(run.ran);
+    EXPECT_EQ(run.exitCode, 0) << seen.join('\n').toStdString() << run.errors.toStdString();
+    ASSERT_GE(seen.size(), 6) << seen.join('\n').toStdString() << run.errors.toStdString();
+    EXPECT_EQ(seen[1], "help topic Korvel Help");
+    EXPECT_EQ(seen.last(), "closing");
+
+    // The page went to the PDF file printer's file, in the user's home.
+    const QString printLine = seen[4];
+    ASSERT_TRUE(printLine.startsWith("print dialog on ")) << printLine.toStdString();
+    const QString pdf = printLine.mid(printLine.indexOf(" to ") + 4);
+    ASSERT_TRUE(pdf.startsWith(Home.path())) << pdf.toStdString();
+    const RenderedPage page = ReadPdfPage(pdf.toStdString());
+    EXPECT_GT(page.width, 0);
+    ASSERT_EQ(page.lines.size(), 10u) << "the default design's two staves";
+    EXPECT_NEAR(page.lines[0].Centre(), 254, 1);
+
+    // Settings went to the configuration folder, nothing beside the program, and the
+    // installation is byte for byte what was installed.
+    const QString settings = Home.filePath("config/korvel/korvel.ini");
+    QFile settingsFile(settings);
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly)) << settings.toStdString();
+    EXPECT_TRUE(settingsFile.readAll().contains("Margins=25400 25400 25400 25400"));
+    EXPECT_EQ(
+        QDir(Installation("bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"korvel"});
+    EXPECT_EQ(Contents(Prefix->path()), installedBefore);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+struct CommandLineRow {
+    QStringList arguments;
+    int exitCode;
+    const char* output;  // the start of what it prints on its standard output
+    const char* errors;  // the whole of what it prints on its standard error
+};
+
+// Answered without a display: a program that tried to open a window here would abort.
+TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
+    const std::string version = AboutVersion();
+    ASSERT_FALSE(version.empty()) << "the About box shows no version";
+    const std::string versionLine = "Korvel " + version + "\n";
+    const CommandLineRow rows[] = {
+        {{"--help"}, 0, "Usage: korvel [OPTION]\n", ""},
+        {{"-h"}, 0, "Usage: korvel [OPTION]\n", ""},
+        {{"--version"}, 0, versionLine.c_str(), ""},
+        {{"-v"}, 0, versionLine.c_str(), ""},
+        {{"-platform", "offscreen", "--version"}, 0, versionLine.c_str(), ""},
+        {{"--bogus"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
+        {{"korvel.ini"}, 2, "", "korvel: unknown argument 'korvel.ini' (see korvel --help)\n"},
+        {{"-style", "fusion", "-x"}, 2, "", "korvel: unknown argument '-x' (see korvel --help)\n"},
+        {{"--bogus", "--help"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
+    };
+    for (const CommandLineRow& row : rows) {
+        const std::string name = row.arguments.join(' ').toStdString();
+        const Finished run = Run(row.arguments, UserEnvironment(), Home.path());
+        EXPECT_TRUE(run.ran) << name;
+        EXPECT_EQ(run.exitCode, row.exitCode) << name << ": " << run.errors.toStdString();
+        const QString output = QString::fromUtf8(row.output);
+        EXPECT_TRUE(output.isEmpty() ? run.output.isEmpty() : run.output.startsWith(output))
+            << name << ": " << run.output.toStdString();
+        EXPECT_EQ(run.errors, QString::fromUtf8(row.errors)) << name;
+    }
+    EXPECT_TRUE(QDir(Home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+}  // namespace
