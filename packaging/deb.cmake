@@ -20,11 +20,13 @@ of a stave and between staves, the number of staves, the width of the
 lines), shown at true size, and printed on any printer or to a PDF file.
 Lengths are in millimetres, centimetres or inches; a help book comes with
 the program.")
-# The libraries the programs link come from dpkg-shlibdeps; what Qt loads at run time does not
-# show in the binary: the window system plugins, the SQLite driver the help engine reads its
-# collection with, and the SVG plugins that draw the icons.
+# The libraries the programs link come from dpkg-shlibdeps; the plugins Qt loads at run time do
+# not show in the binary: the SQLite driver the help engine reads its collection with, and the
+# SVG plugins that draw the icons. (Debian's libqt6gui6 carries the X11 and offscreen window
+# system plugins and libqt6printsupport6 the CUPS one; qt6-qpa-plugins holds only VNC and TUIO
+# touch, which Korvel does not use; Wayland's comes with qt6-wayland.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
