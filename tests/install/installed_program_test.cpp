@@ -6,9 +6,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -177,6 +183,44 @@ TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder)
         QStringList{"korvel"});
     EXPECT_EQ(Contents(Prefix->path()), installedBefore);
     EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The largest difference of any colour channel between two images of the same size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+// Every PNG of the icon theme is the installed SVG drawn at its size.
+TEST_F(InstalledProgramTest, IconSizesAreTheSvgRendered) {
+    const QString theme = Installation("share/icons/hicolor/");
+    const QStringList svgs = QDir(theme + "scalable/apps").entryList({"*.svg"});
+    ASSERT_EQ(svgs.size(), 1);
+    QSvgRenderer svg(theme + "scalable/apps/" + svgs[0]);
+    ASSERT_TRUE(svg.isValid());
+    const QString png = QFileInfo(svgs[0]).completeBaseName() + ".png";
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = theme + QStringLiteral("%1x%1/apps/").arg(size) + png;
+        const QImage installed(path);
+        ASSERT_EQ(installed.size(), QSize(size, size)) << path.toStdString();
+        QImage expected(size, size, QImage::Format_ARGB32);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        svg.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        EXPECT_LE(LargestDifference(installed.convertToFormat(QImage::Format_ARGB32), expected), 2)
+            << path.toStdString();
+    }
 }
 
 struct CommandLineRow {
