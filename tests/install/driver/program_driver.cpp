@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGenericPlugin>
 #include <QMainWindow>
 #include <QMenu>
@@ -69,7 +70,7 @@ class Driver : public QObject {
     explicit Driver(QString reportFile) : Report(std::move(reportFile)) {
         Steps = {
             [] { return MainWindow() != nullptr; },
-            [this] { return Note("main window", Choose(CM_HELPCONTENTS)); },
+            [this] { return Note("help contents chosen", Choose(CM_HELPCONTENTS)); },
             [this] {
                 QTextBrowser* topic = HelpTopic();
                 if (topic == nullptr || topic->toPlainText().trimmed().isEmpty()) {
@@ -87,14 +88,16 @@ class Driver : public QObject {
                 if (dialog == nullptr) {
                     return false;
                 }
-                Note("print dialog on " + dialog->printer()->printerName() + " to " +
-                         dialog->printer()->outputFileName(),
-                     true);
+                Output = dialog->printer()->outputFileName();
+                Note("print dialog on " + dialog->printer()->printerName() + " to " + Output, true);
                 QTimer::singleShot(0, dialog, &QDialog::accept);
                 return true;
             },
-            // The run is over once no dialog is left and the main window has the focus again.
-            [] { return QApplication::activeModalWidget() == nullptr && MainWindow() != nullptr; },
+            // The run is over once no dialog is left and the page is written.
+            [this] {
+                return QApplication::activeModalWidget() == nullptr && MainWindow() != nullptr &&
+                       (Output.isEmpty() || QFileInfo(Output).size() > 0);
+            },
             [this] {
                 Note("closing", true);
                 MainWindow()->close();
@@ -137,6 +140,7 @@ class Driver : public QObject {
     }
 
     QString Report;
+    QString Output;  // the file the page is printed to, when it goes to one
     std::vector<std::function<bool()>> Steps;
     std::size_t Next = 0;
     int Waited = 0;
