@@ -127,14 +127,55 @@ class InstalledProgramTest : public ::testing::Test {
         return finished;
     }
 
+    QStringList Drive(const QString& folder) const;
+    RenderedPage PrintedPage(const QStringList& seen) const;
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static inline std::unique_ptr<QTemporaryDir> Prefix;
     static inline bool Installed = false;
     static inline QString InstallLog;
     QTemporaryDir Home;
 };
 
+// Runs the installed program from `folder` on the offscreen platform, driven by the test's
+// plugin through help contents, Save manuscript settings and Print; what the driver saw, one
+// step a line.
+QStringList InstalledProgramTest::Drive(const QString& folder) const {
+    QProcessEnvironment environment = UserEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_PLUGIN_PATH", KORVEL_DRIVER_PLUGINS);
+    environment.insert("QT_QPA_GENERIC_PLUGINS", "korveldriver");
+    const QString report = Home.filePath("report.txt");
+    QFile::remove(report);
+    environment.insert("KORVEL_DRIVER_REPORT", report);
+    const Finished run = Run({}, environment, folder);
+
+    QFile reportFile(report);
+    EXPECT_TRUE(reportFile.open(QIODevice::ReadOnly)) << run.errors.toStdString();
+    const QStringList seen =
+        QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(run.ran);
+    EXPECT_EQ(run.exitCode, 0) << seen.join('\n').toStdString() << run.errors.toStdString();
+    EXPECT_EQ(seen.size(), 6) << seen.join('\n').toStdString() << run.errors.toStdString();
+    return seen;
+}
+
+// The page the driven run printed: to the PDF file printer's file, in the user's home.
+RenderedPage InstalledProgramTest::PrintedPage(const QStringList& seen) const {
+    const QString printLine = seen.value(4);
+    EXPECT_TRUE(printLine.startsWith("print dialog on ")) << printLine.toStdString();
+    const QString pdf = printLine.mid(printLine.indexOf(" to ") + 4);
+    EXPECT_TRUE(pdf.startsWith(Home.path())) << pdf.toStdString();
+    return ReadPdfPage(pdf.toStdString());
+}
+
 // Started from a folder of its own with nothing beside it, the installed program opens its help
-// contents, saves its settings and prints a page, and leaves the installation as it was.
+// contents, saves its settings in the configuration folder and prints a page, and leaves the
+// installation as it was.
 TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder) {
     const QString elsewhere = Home.filePath("elsewhere");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
@@ -144,45 +185,42 @@ TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder)
     EXPECT_EQ(Digest(Installation("share/korvel/korvel.qhc")),
               Digest(KORVEL_BINARY_DIR "/help/book/korvel.qhc"));
 
-    QProcessEnvironment environment = UserEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_PLUGIN_PATH", KORVEL_DRIVER_PLUGINS);
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "korveldriver");
-    const QString report = Home.filePath("report.txt");
-    environment.insert("KORVEL_DRIVER_REPORT", report);
-    const Finished run = Run({}, environment, elsewhere);
-
-    QFile reportFile(report);
-    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly)) << run.errors.toStdString();
-    const QStringList seen =
-        QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(run.ran);
-    EXPECT_EQ(run.exitCode, 0) << seen.join('\n').toStdString() << run.errors.toStdString();
-    ASSERT_GE(seen.size(), 6) << seen.join('\n').toStdString() << run.errors.toStdString();
+    const QStringList seen = Drive(elsewhere);
+    ASSERT_EQ(seen.size(), 6);
     EXPECT_EQ(seen[1], "help topic Korvel Help");
     EXPECT_EQ(seen.last(), "closing");
-
-    // The page went to the PDF file printer's file, in the user's home.
-    const QString printLine = seen[4];
-    ASSERT_TRUE(printLine.startsWith("print dialog on ")) << printLine.toStdString();
-    const QString pdf = printLine.mid(printLine.indexOf(" to ") + 4);
-    ASSERT_TRUE(pdf.startsWith(Home.path())) << pdf.toStdString();
-    const RenderedPage page = ReadPdfPage(pdf.toStdString());
+    const RenderedPage page = PrintedPage(seen);
     EXPECT_GT(page.width, 0);
     ASSERT_EQ(page.lines.size(), 10u) << "the default design's two staves";
     EXPECT_NEAR(page.lines[0].Centre(), 254, 1);
 
     // Settings went to the configuration folder, nothing beside the program, and the
     // installation is byte for byte what was installed.
-    const QString settings = Home.filePath("config/korvel/korvel.ini");
-    QFile settingsFile(settings);
-    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly)) << settings.toStdString();
-    EXPECT_TRUE(settingsFile.readAll().contains("Margins=25400 25400 25400 25400"));
+    EXPECT_TRUE(Read(Home.filePath("config/korvel/korvel.ini"))
+                    .contains("Margins=25400 25400 25400 25400"));
     EXPECT_EQ(
         QDir(Installation("bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{"korvel"});
     EXPECT_EQ(Contents(Prefix->path()), installedBefore);
     EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A settings file someone put beside the program is the one read and written.
+TEST_F(InstalledProgramTest, SettingsFileBesideTheProgramIsUsedWhenThere) {
+    const QString beside = Installation("bin/korvel.ini");
+    {
+        QFile file(beside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Defaults]\nNumberStaves=3\n");
+    }
+    const QStringList seen = Drive(Home.path());
+    ASSERT_EQ(seen.size(), 6);
+    EXPECT_EQ(PrintedPage(seen).lines.size(), 15u) << "three staves";
+    const QByteArray saved = Read(beside);
+    EXPECT_TRUE(saved.contains("NumberStaves=3")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Margins=25400 25400 25400 25400")) << saved.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Home.filePath("config/korvel/korvel.ini")));
+    ASSERT_TRUE(QFile::remove(beside));
 }
 
 // The largest difference of any colour channel between two images of the same size.
