@@ -3,30 +3,33 @@
 #include "command_line.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
+#include <span>
 #include <string_view>
 
 namespace {
 
-// The options every Qt widget application takes (QGuiApplication, QApplication and the X11
-// platform), without their leading dash; Qt also takes each with two dashes.
-constexpr std::array<std::string_view, 14> kToolkitOptionsWithValue = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "name",          "title"};
-constexpr std::array<std::string_view, 6> kToolkitFlags = {"reverse", "widgetcount", "nograb",
-                                                           "dograb",  "sync",        "testability"};
+// The options that take a value, without their leading dash (Qt also takes each with two):
+// those of every Qt widget application, and those of its X11 platform. An option that the
+// platform in use does not take after all is left over once Qt has read the line, and refused
+// then.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet"};
+constexpr std::string_view kX11OptionsWithValue[] = {"display", "geometry", "title",
+                                                     "icon",    "name",     "visual"};
+constexpr std::string_view kToolkitFlags[] = {"reverse", "widgetcount", "nograb",
+                                              "dograb",  "sync",        "testability"};
 // Options Qt takes only as "-option=value".
-constexpr std::array<std::string_view, 5> kToolkitJoinedOptions = {
+constexpr std::string_view kToolkitJoinedOptions[] = {
     "style=", "stylesheet=", "qmljsdebugger=", "dialogs=", "fontengine="};
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& options, std::string_view name) {
+bool Contains(std::span<const std::string_view> options, std::string_view name) {
     return std::find(options.begin(), options.end(), name) != options.end();
 }
 
 bool IsJoinedOption(std::string_view name) {
-    return std::any_of(kToolkitJoinedOptions.begin(), kToolkitJoinedOptions.end(),
+    return std::any_of(std::begin(kToolkitJoinedOptions), std::end(kToolkitJoinedOptions),
                        [name](std::string_view option) { return name.starts_with(option); });
 }
 
@@ -52,7 +55,9 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
             return {Action::ShowVersion, {}};
         }
         const std::string_view name = OptionName(argument);
-        if (Contains(kToolkitOptionsWithValue, name) && i + 1 < arguments.size()) {
+        const bool takesValue =
+            Contains(kQtOptionsWithValue, name) || Contains(kX11OptionsWithValue, name);
+        if (takesValue && i + 1 < arguments.size()) {
             ++i;
             continue;
         }

@@ -89,6 +89,11 @@ class InstalledProgramTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(Installed) << InstallLog.toStdString();
         ASSERT_TRUE(Home.isValid());
+        // A runtime folder of the user's own, as a desktop session gives, that Qt asks for.
+        ASSERT_TRUE(QDir().mkpath(Home.filePath("runtime")));
+        ASSERT_TRUE(QFile::setPermissions(Home.filePath("runtime"), QFileDevice::ReadOwner |
+                                                                        QFileDevice::WriteOwner |
+                                                                        QFileDevice::ExeOwner));
     }
 
     static QString Installation(const QString& path) { return Prefix->path() + '/' + path; }
@@ -102,6 +107,7 @@ class InstalledProgramTest : public ::testing::Test {
         }
         environment.insert("HOME", Home.path());
         environment.insert("XDG_CONFIG_HOME", Home.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", Home.filePath("runtime"));
         // No print server: the program prints to a PDF file.
         environment.insert("CUPS_SERVER", "127.0.0.1:1");
         return environment;
@@ -283,6 +289,12 @@ TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
         {{"korvel.ini"}, 2, "", "korvel: unknown argument 'korvel.ini' (see korvel --help)\n"},
         {{"-style", "fusion", "-x"}, 2, "", "korvel: unknown argument '-x' (see korvel --help)\n"},
         {{"--bogus", "--help"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
+        {{"-name", "paper", "--help"}, 0, "Usage: korvel [OPTION]\n", ""},
+        // An X11 option that the offscreen platform leaves for nobody.
+        {{"-platform", "offscreen", "-display", ":1"},
+         2,
+         "",
+         "korvel: unknown argument '-display' (see korvel --help)\n"},
     };
     for (const CommandLineRow& row : rows) {
         const std::string name = row.arguments.join(' ').toStdString();
@@ -292,9 +304,10 @@ TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
         const QString output = QString::fromUtf8(row.output);
         EXPECT_TRUE(output.isEmpty() ? run.output.isEmpty() : run.output.startsWith(output))
             << name << ": " << run.output.toStdString();
-        EXPECT_EQ(run.errors, QString::fromUtf8(row.errors)) << name;
+        EXPECT_EQ(run.errors.toStdString(), row.errors) << name;
     }
-    EXPECT_TRUE(QDir(Home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QDir(Home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"runtime"});
 }
 
 }  // namespace
