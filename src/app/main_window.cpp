@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "layout/manuscript_dialog.h"
-#include "layout/paper_table.h"
+#include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/application.h"
 #include "platform/dc.h"
@@ -79,12 +79,8 @@ void KorvelMainWindow::Destroy(int retVal) {
 // size kept after Cancel is already turned.
 void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     const DevMode settings = Printer->GetSetup();
-    if ((settings.dmFields & DM_PAPERLENGTH) != 0) {
-        size.Width = std::int32_t{settings.dmPaperWidth} * 100;
-        size.Height = std::int32_t{settings.dmPaperLength} * 100;
-    } else if (const PaperEntry* row = FindPaper(std::int32_t{settings.dmPaperSize})) {
-        size.Width = row->Width;
-        size.Height = row->Height;
+    if (const std::optional<PaperSize> known = PrinterPaperSize(settings)) {
+        size = *known;
     } else {
         PaperEntry typed;
         DlgPaperSize dialog(this, &typed, DefaultUnit);
@@ -95,14 +91,10 @@ void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
             return;
         } else {
             // Nothing in force yet: the locale's default paper, never a size nobody chose.
-            const DevMode fallback = LocaleDefaultSetup();
-            size.Width = std::int32_t{fallback.dmPaperWidth} * 100;
-            size.Height = std::int32_t{fallback.dmPaperLength} * 100;
+            size = PrinterPaperSize(LocaleDefaultSetup()).value_or(PaperSize{});
         }
     }
-    if ((settings.dmFields & DM_ORIENTATION) != 0 && settings.dmOrientation == DMORIENT_LANDSCAPE) {
-        std::swap(size.Width, size.Height);
-    }
+    TurnForOrientation(size, settings);
 }
 
 void KorvelMainWindow::DrawStaves(TDC& dc) {

@@ -11,8 +11,12 @@ TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, i
       PenWidth(width),
       PenStyle(style) {}
 
-TDC::TDC(QPainter& painter, double dpiX, double dpiY)
-    : Painter(painter), ResolutionX(dpiX), ResolutionY(dpiY), CurrentPen(std::make_unique<TPen>()) {
+TDC::TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale)
+    : Painter(painter),
+      ResolutionX(dpiX),
+      ResolutionY(dpiY),
+      PenScaling(penScale),
+      CurrentPen(std::make_unique<TPen>()) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
     ApplyTransform();
     ApplyPen();
@@ -65,7 +69,12 @@ void TDC::ApplyPen() {
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     pen.setCosmetic(true);
-    if (MapMode == MM_HIMETRIC) {
+    if (MapMode == MM_HIMETRIC && PenScaling == PenScale::Drawing) {
+        // A width in logical units scales with the drawing; width 0 stays the viewer's hairline.
+        pen.setCosmetic(CurrentPen->Width() <= 0);
+        pen.setWidthF(std::max(0, CurrentPen->Width()));
+        OnePixelPen = false;
+    } else if (MapMode == MM_HIMETRIC) {
         // Widths in device pixels: the staves' lines are horizontal, so their thickness runs
         // down the page.
         const double deviceWidth = std::max(0, CurrentPen->Width()) * ResolutionY / 2540.0;

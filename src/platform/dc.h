@@ -12,8 +12,12 @@ class TPen;
 
 class TDC {
   public:
+    // How a pen's width is kept: in device pixels (screens, printers, images), or as a length of
+    // the drawing that scales with it (a scalable drawing shown at any size).
+    enum class PenScale { Device, Drawing };
+
     // Draws through `painter` on a device of the given resolution in dots per inch.
-    TDC(QPainter& painter, double dpiX, double dpiY);
+    TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale = PenScale::Device);
     virtual ~TDC();  // puts back the pen the context held before
     TDC(const TDC&) = delete;
     TDC& operator=(const TDC&) = delete;
@@ -43,6 +47,7 @@ class TDC {
     QPainter& Painter;
     double ResolutionX;
     double ResolutionY;
+    PenScale PenScaling;
     int MapMode = MM_TEXT;
     int BkMode = OPAQUE;
     std::int16_t OrgX = 0;

@@ -1,0 +1,175 @@
+// The option table of korvel-export: each name once, with what it takes and where it goes.
+#include "export/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+enum class Kind { Switch, Value };
+
+struct OptionEntry {
+    std::string_view name;
+    Kind kind;
+};
+
+constexpr std::array<OptionEntry, 24> kOptions{{
+    {"--help", Kind::Switch},
+    {"--version", Kind::Switch},
+    {"--format", Kind::Value},
+    {"--settings", Kind::Value},
+    {"--paper", Kind::Value},
+    {"--landscape", Kind::Switch},
+    {"--pages", Kind::Value},
+    {"--dpi", Kind::Value},
+    {"--unit", Kind::Value},
+    {"--staves", Kind::Value},
+    {"--between-lines", Kind::Value},
+    {"--between-staves", Kind::Value},
+    {"--from-bottom-to-top", Kind::Switch},
+    {"--from-top-to-top", Kind::Switch},
+    {"--line-width", Kind::Value},
+    {"--margins", Kind::Value},
+    {"--margin-left", Kind::Value},
+    {"--margin-right", Kind::Value},
+    {"--margin-top", Kind::Value},
+    {"--margin-bottom", Kind::Value},
+    {"--fill-space", Kind::Switch},
+    {"--fill-staves", Kind::Switch},
+    {"-h", Kind::Switch},
+    {"-V", Kind::Switch},
+}};
+
+// The options that change the design, applied in the order they are given.
+constexpr std::array<std::string_view, 11> kDesignOptions{
+    "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
+    "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
+    "--margin-right",    "--margin-top",    "--margin-bottom",
+};
+
+const OptionEntry* FindOption(std::string_view name) {
+    const auto found =
+        std::find_if(kOptions.begin(), kOptions.end(),
+                     [name](const OptionEntry& entry) { return entry.name == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+void Store(CommandLine& line, std::string_view name, const std::string& text) {
+    if (name == "--help" || name == "-h") {
+        line.help = true;
+    } else if (name == "--version" || name == "-V") {
+        line.version = true;
+    } else if (name == "--landscape") {
+        line.landscape = true;
+    } else if (name == "--format") {
+        line.format = text;
+    } else if (name == "--settings") {
+        line.settingsFile = text;
+    } else if (name == "--paper") {
+        line.paper = text;
+    } else if (name == "--pages") {
+        line.pages = text;
+    } else if (name == "--dpi") {
+        line.dpi = text;
+    } else if (name == "--unit") {
+        line.unit = text;
+    } else if (name == "--fill-space" || name == "--fill-staves") {
+        line.fills.emplace_back(name);
+    } else if (std::find(kDesignOptions.begin(), kDesignOptions.end(), name) !=
+               kDesignOptions.end()) {
+        line.designEdits.push_back({std::string(name), text});
+    }
+}
+
+}  // namespace
+
+bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                     std::string& error) {
+    std::vector<std::string> outputs;
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            outputs.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const OptionEntry* option = FindOption(name);
+        if (option == nullptr) {
+            error = "unknown option \"" + name + "\" (korvel-export --help lists them)";
+            return false;
+        }
+        std::string text;
+        if (option->kind == Kind::Switch) {
+            if (equals != std::string::npos) {
+                error = name + " takes no value";
+                return false;
+            }
+        } else if (equals != std::string::npos) {
+            text = argument.substr(equals + 1);
+        } else if (at + 1 < arguments.size()) {
+            text = arguments[++at];
+        } else {
+            error = name + " needs a value (korvel-export --help says which)";
+            return false;
+        }
+        Store(line, name, text);
+    }
+    if (line.help || line.version) {
+        return true;
+    }
+    if (outputs.size() != 1) {
+        error = outputs.empty() ? "no output file given (a .pdf, .svg or .png file, or - with "
+                                  "--format)"
+                                : "more than one output file given: \"" + outputs[0] + "\" and \"" +
+                                      outputs[1] + "\"";
+        return false;
+    }
+    line.output = outputs[0];
+    return true;
+}
+
+std::string UsageText() {
+    return R"(Usage: korvel-export [OPTION]... OUTPUT
+Writes blank manuscript paper, the design the Korvel desktop program keeps, as a PDF, SVG or
+PNG file chosen by the extension of OUTPUT (.pdf, .svg, .png). OUTPUT - writes to standard
+output, with --format.
+
+Output:
+  --format pdf|svg|png     the kind of file, for - or to confirm the extension
+  --paper PAPER            a paper name (A4, Letter, Legal, A3, A5, B5, ...), or a width and
+                           height such as "210mm x 297mm" or "8.5 in x 11 in"; without it, the
+                           default printer's paper, else the locale's
+  --landscape              the paper on its side, the longer edge across
+  --pages N                a PDF of N identical pages (1 to 1000; default 1)
+  --dpi N                  the resolution of a PNG image (50 to 1200; default 300)
+  --settings FILE          read the design from FILE instead of the program's settings file
+
+Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them,
+"12.5 mm", "1.2 cm", "0.5 in", or a bare number in the unit of --unit):
+  --unit mm|cm|in          the unit of lengths given without one (default: the stored unit)
+  --staves N               the number of staves, 1 to 500
+  --between-lines LENGTH   the space between the lines of a stave
+  --between-staves LENGTH  the space between staves, measured as one of:
+  --from-bottom-to-top       from the bottom line of a stave to the top line of the next
+  --from-top-to-top          from the top line of a stave to the top line of the next
+  --line-width LENGTH      the width of the lines
+  --margins LENGTH         all four margins, or four as LEFT,RIGHT,TOP,BOTTOM
+  --margin-left LENGTH, --margin-right LENGTH, --margin-top LENGTH, --margin-bottom LENGTH
+  --fill-space             the space between staves that fills the page (the dialog's Fill page)
+  --fill-staves            the number of staves that fills the page (the dialog's Fill page)
+                           Both are worked out after every other design option.
+
+  -h, --help               show this text
+  -V, --version            show the version
+
+Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing
+is written then).
+)";
+}

@@ -1,0 +1,36 @@
+// korvel-export's command line: which options were given and their texts, in the order given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A design option as typed: its name ("--staves") and its text (empty for a switch).
+struct DesignEdit {
+    std::string option;
+    std::string text;
+};
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::string output;  // a file, or "-" for standard output
+    std::optional<std::string> format;
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> paper;
+    bool landscape = false;
+    std::optional<std::string> pages;
+    std::optional<std::string> dpi;
+    std::optional<std::string> unit;
+    std::vector<DesignEdit> designEdits;
+    std::vector<std::string> fills;  // "--fill-space" and "--fill-staves", in the order given
+};
+
+// Reads `arguments` (without the program's own path): "--name value" or "--name=value", "--"
+// ends the options. False, with the one-line reason in `error`, for an unknown option, a value
+// missing or given to a switch, or other than one output.
+bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                     std::string& error);
+
+// The text of --help.
+std::string UsageText();

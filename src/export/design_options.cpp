@@ -1,0 +1,190 @@
+// Design options through the dialog's own validators: a refused text gets the very message the
+// dialog's message box would show.
+#include "export/design_options.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+
+#include "layout/fill_page.h"
+#include "platform/message_box.h"
+#include "platform/validator.h"
+#include "units/distance_text.h"
+#include "units/validator.h"
+
+namespace {
+
+constexpr long kFewestStaves = 1;
+constexpr long kMostStavesInDialog = 500;
+
+// The dialog's fields turn typed capitals into lower case.
+std::string AsTyped(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string Quoted(const std::string& option, const std::string& text) {
+    return option + " \"" + text + "\": ";
+}
+
+bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
+                std::string& error) {
+    const std::string text = AsTyped(given);
+    KorvelValidator validator;
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, given) + refusal;
+        return false;
+    }
+    ParseDistance(field, text, unit);
+    return true;
+}
+
+// The count as the range validator has accepted it: an optional "+", then digits.
+std::int16_t CountOf(const std::string& text) {
+    long value = 0;
+    for (std::size_t at = text[0] == '+' ? 1 : 0; at < text.size() && std::isdigit(text[at]) != 0;
+         ++at) {
+        value = std::min(value * 10 + (text[at] - '0'), kMostStavesInDialog + 1);
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+bool ReadStaves(const std::string& option, const std::string& text, std::int16_t& count,
+                std::string& error) {
+    TRangeValidator validator(kFewestStaves, kMostStavesInDialog);
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, text) + refusal;
+        return false;
+    }
+    count = CountOf(text);
+    return true;
+}
+
+// One length, or four as left,right,top,bottom: a comma is never part of a length.
+bool ReadMargins(const std::string& option, const std::string& text, UnitCode unit,
+                 ManuscriptDesign& design, std::string& error) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(','); comma != std::string::npos;
+         comma = text.find(',', start)) {
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.push_back(text.substr(start));
+    if (parts.size() != 1 && parts.size() != 4) {
+        error = Quoted(option, text) +
+                "give one length for all four margins, or four as left,right,top,bottom";
+        return false;
+    }
+    Distance* fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,
+                          &design.MarginBottom};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!ReadLength(option, parts[parts.size() == 1 ? 0 : i], unit, *fields[i], error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct LengthOption {
+    std::string_view option;
+    Distance ManuscriptDesign::*field;
+};
+
+constexpr std::array<LengthOption, 7> kLengthOptions{{
+    {"--between-lines", &ManuscriptDesign::BetweenLines},
+    {"--between-staves", &ManuscriptDesign::BetweenStaves},
+    {"--line-width", &ManuscriptDesign::LineWidth},
+    {"--margin-left", &ManuscriptDesign::MarginLeft},
+    {"--margin-right", &ManuscriptDesign::MarginRight},
+    {"--margin-top", &ManuscriptDesign::MarginTop},
+    {"--margin-bottom", &ManuscriptDesign::MarginBottom},
+}};
+
+Distance* LengthField(const std::string& option, ManuscriptDesign& design) {
+    for (const LengthOption& entry : kLengthOptions) {
+        if (entry.option == option) {
+            return &(design.*entry.field);
+        }
+    }
+    return nullptr;
+}
+
+// The dialog shows a computed length as text and its OK reads the text back in the unit.
+void AsShown(Distance& field, UnitCode unit) {
+    ParseDistance(field, FormatDistance(field, unit), unit);
+}
+
+}  // namespace
+
+std::string RefusalOf(TValidator& validator, const std::string& text) {
+    std::string copy = text;
+    if (validator.IsValidInput(copy, false) && validator.IsValid(text)) {
+        return {};
+    }
+    std::string shown;
+    MessageBoxHandler previous = SetMessageBoxHandler([&shown](const MessageBoxCall& call) {
+        shown = call.text;
+        return IDOK;
+    });
+    validator.Error();
+    SetMessageBoxHandler(std::move(previous));
+    return shown.empty() ? "not accepted" : shown;
+}
+
+bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, ManuscriptDesign& design,
+                      std::string& error) {
+    for (const DesignEdit& edit : edits) {
+        bool read = true;
+        if (edit.option == "--staves") {
+            read = ReadStaves(edit.option, edit.text, design.NumberStaves, error);
+        } else if (edit.option == "--from-bottom-to-top") {
+            design.AddStaffWidth = 1;
+        } else if (edit.option == "--from-top-to-top") {
+            design.AddStaffWidth = 0;
+        } else if (edit.option == "--margins") {
+            read = ReadMargins(edit.option, edit.text, unit, design, error);
+        } else if (Distance* field = LengthField(edit.option, design)) {
+            read = ReadLength(edit.option, edit.text, unit, *field, error);
+        }
+        if (!read) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, UnitCode unit,
+                ManuscriptDesign& design, std::vector<std::string>& notes, std::string& error) {
+    for (const std::string& fill : fills) {
+        if (fill == "--fill-space") {
+            if (FillSpace(design, page)) {
+                AsShown(design.BetweenStaves, unit);
+            } else {
+                notes.push_back(fill +
+                                ": nothing to share (fewer than two staves fit, or no space "
+                                "between lines); the space between staves stays as it is");
+            }
+        } else if (!FillStaves(design, page)) {
+            notes.push_back(fill +
+                            ": the staves take no room from one to the next; their number "
+                            "stays as it is");
+        }
+    }
+    if (!fills.empty()) {
+        // The count as the dialog shows it, which its OK then checks.
+        const std::string shown = std::to_string(static_cast<std::uint16_t>(design.NumberStaves));
+        TRangeValidator validator(kFewestStaves, kMostStavesInDialog);
+        const std::string refusal = RefusalOf(validator, shown);
+        if (!refusal.empty()) {
+            error = fills.back() + " gives " + shown + " staves: " + refusal;
+            return false;
+        }
+    }
+    return true;
+}

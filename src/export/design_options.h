@@ -1,0 +1,25 @@
+// The design options of korvel-export, read as the Manuscript Design dialog reads its fields:
+// the same validators with the same messages, the same reader of lengths, the same Fill page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/command_line.h"
+#include "layout/design.h"
+#include "units/distance.h"
+
+// Applies `edits` to `design` in the order given, lengths without a unit in `unit`. False, with
+// the one-line reason in `error`, at the first text its field's validator refuses.
+bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, ManuscriptDesign& design,
+                      std::string& error);
+
+// Runs the Fill page calculations `fills` names, in order, on `page`. A calculation with nothing
+// to share leaves the design as it is and adds a note to `notes`. False, with the reason in
+// `error`, when the count it gives is one the dialog's OK would refuse.
+bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, UnitCode unit,
+                ManuscriptDesign& design, std::vector<std::string>& notes, std::string& error);
+
+// The message a validator shows for a refused text, or empty when it accepts the text.
+class TValidator;
+std::string RefusalOf(TValidator& validator, const std::string& text);

@@ -1,0 +1,258 @@
+// korvel-export's run: nothing is written until every option has been read and accepted.
+#include "export/export_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "export/command_line.h"
+#include "export/design_options.h"
+#include "export/export_paper.h"
+#include "layout/stave_geometry.h"
+#include "platform/application.h"
+#include "platform/page_file.h"
+#include "platform/profile.h"
+#include "resources/ids.h"
+#include "resources/program_paths.h"
+#include "settings/settings_file.h"
+
+#ifndef KORVEL_VERSION
+#define KORVEL_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr char kProgram[] = "korvel-export";
+constexpr char kSettingsFileName[] = "korvel.ini";
+constexpr int kMostPages = 1000;
+constexpr int kFewestDots = 50;
+constexpr int kMostDots = 1200;
+constexpr int kDefaultDots = 300;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<PageFileFormat> FormatNamed(const std::string& name) {
+    const std::string lower = Lower(name);
+    if (lower == "pdf") {
+        return PageFileFormat::Pdf;
+    }
+    if (lower == "svg") {
+        return PageFileFormat::Svg;
+    }
+    if (lower == "png") {
+        return PageFileFormat::Png;
+    }
+    return std::nullopt;
+}
+
+std::string Extension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return {};
+    }
+    return path.substr(dot + 1);
+}
+
+// A whole number from `lowest` to `highest`, digits only.
+std::optional<int> WholeNumber(const std::string& text, int lowest, int highest) {
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(text);
+    if (value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Where the design is read: the file given, else the desktop program's settings file, found
+// beside this program or in the configuration folder as the desktop program finds it.
+std::optional<SettingsFile> OpenSettings(const CommandLine& line, std::string& error) {
+    if (!line.settingsFile) {
+        return SettingsFile(ProgramDirectory, kSettingsFileName);
+    }
+    const std::string& path = *line.settingsFile;
+    if (OpenFile(path, OF_EXIST) != 1) {
+        error = "--settings \"" + path + "\": no such file";
+        return std::nullopt;
+    }
+    const std::string directory = ExtractDirectory(path);
+    return SettingsFile(directory, path.substr(directory.size()));
+}
+
+class Run {
+  public:
+    Run(std::ostream& out, std::ostream& err) : Out(out), Err(err) {}
+
+    int operator()(const std::vector<std::string>& arguments) {
+        std::string error;
+        if (!ReadCommandLine(arguments, Line, error)) {
+            return BadInput(error);
+        }
+        if (Line.help) {
+            Out << UsageText();
+            return kExportDone;
+        }
+        if (Line.version) {
+            Out << kProgram << " " << KORVEL_VERSION << "\n";
+            return kExportDone;
+        }
+        if (!ReadOutput(error) || !ReadDesign(error) || !ReadPaper(error) ||
+            !ApplyDesignEdits(Line.designEdits, Unit, Design, error) ||
+            !ApplyFills(Line.fills, Page, Unit, Design, Notes, error)) {
+            return BadInput(error);
+        }
+        for (const std::string& note : Notes) {
+            Err << kProgram << ": " << note << "\n";
+        }
+        if (!StavesFitPage(Page, Design)) {
+            Err << kProgram << ": warning: " << AppString(IDS_BELOW_MARGIN) << "\n";
+        }
+        return Write();
+    }
+
+  private:
+    int BadInput(const std::string& error) {
+        Err << kProgram << ": " << error << "\n";
+        return kExportBadInput;
+    }
+
+    static std::string AppString(unsigned id) {
+        const TApplication* app = GetApplicationObject();
+        return app != nullptr ? app->LoadString(id) : std::string();
+    }
+
+    bool ReadOutput(std::string& error) {
+        const std::string extension = Extension(Line.output);
+        const std::optional<PageFileFormat> byName =
+            Line.output == "-" ? std::nullopt : FormatNamed(extension);
+        if (Line.format) {
+            const std::optional<PageFileFormat> asked = FormatNamed(*Line.format);
+            if (!asked) {
+                error = "--format \"" + *Line.format + "\": accepts pdf, svg or png";
+                return false;
+            }
+            if (byName && *byName != *asked) {
+                error = "--format " + Lower(*Line.format) + " does not match the output \"" +
+                        Line.output + "\"";
+                return false;
+            }
+            Setup.format = *asked;
+        } else if (byName) {
+            Setup.format = *byName;
+        } else {
+            error = Line.output == "-"
+                        ? "writing to standard output (-) needs --format pdf, svg or png"
+                        : "cannot tell the kind of file from \"" + Line.output +
+                              "\": name it .pdf, .svg or .png, or give --format";
+            return false;
+        }
+        if (Line.pages) {
+            const std::optional<int> pages = WholeNumber(*Line.pages, 1, kMostPages);
+            if (!pages) {
+                error = "--pages \"" + *Line.pages + "\": accepts a whole number from 1 to " +
+                        std::to_string(kMostPages);
+                return false;
+            }
+            if (*pages > 1 && Setup.format != PageFileFormat::Pdf) {
+                error = "--pages " + *Line.pages + ": only a PDF has more than one page";
+                return false;
+            }
+            Setup.pages = *pages;
+        }
+        Setup.dotsPerInch = kDefaultDots;
+        if (Line.dpi) {
+            const std::optional<int> dots = WholeNumber(*Line.dpi, kFewestDots, kMostDots);
+            if (!dots) {
+                error = "--dpi \"" + *Line.dpi + "\": accepts a whole number from " +
+                        std::to_string(kFewestDots) + " to " + std::to_string(kMostDots);
+                return false;
+            }
+            if (Setup.format != PageFileFormat::Png) {
+                error = "--dpi " + *Line.dpi + ": only a PNG image has a resolution";
+                return false;
+            }
+            Setup.dotsPerInch = *dots;
+        }
+        return true;
+    }
+
+    bool ReadDesign(std::string& error) {
+        std::optional<SettingsFile> settings = OpenSettings(Line, error);
+        if (!settings) {
+            return false;
+        }
+        settings->ReadDesign(Design);
+        settings->ReadUnits(&Unit);
+        if (Line.unit) {
+            const std::string unit = Lower(*Line.unit);
+            if (unit == "mm") {
+                Unit = 0;
+            } else if (unit == "cm") {
+                Unit = 1;
+            } else if (unit == "in") {
+                Unit = 2;
+            } else {
+                error = "--unit \"" + *Line.unit + "\": accepts mm, cm or in";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ReadPaper(std::string& error) {
+        if (Line.paper) {
+            const std::optional<PaperSize> page = PaperFromText(*Line.paper, Unit);
+            if (!page) {
+                error = "--paper \"" + *Line.paper +
+                        "\": accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a "
+                        "width and height up to 5080 mm, such as \"210mm x 297mm\"";
+                return false;
+            }
+            Page = *page;
+        } else {
+            Page = DefaultPrinterPaper();
+        }
+        if (Line.landscape) {
+            TurnToLandscape(Page);
+        }
+        return true;
+    }
+
+    int Write() {
+        Setup.width = Page.Width;
+        Setup.height = Page.Height;
+        Setup.title = AppString(IDS_PRINTOUT_TITLE);
+        Setup.creator = std::string(kProgram) + " " + KORVEL_VERSION;
+        const std::optional<std::string> failure = WritePageFile(
+            Line.output, Setup, [this](TDC& dc) { DrawStaveLines(dc, Design, Page); });
+        if (failure) {
+            const std::string where = Line.output == "-" ? "standard output" : Line.output;
+            Err << kProgram << ": cannot write \"" << where << "\": " << *failure << "\n";
+            return kExportWriteFailed;
+        }
+        return kExportDone;
+    }
+
+    std::ostream& Out;
+    std::ostream& Err;
+    CommandLine Line;
+    PageFileSetup Setup;
+    ManuscriptDesign Design;
+    UnitCode Unit = 0;
+    PaperSize Page;
+    std::vector<std::string> Notes;
+};
+
+}  // namespace
+
+int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    Run run(out, err);
+    return run(arguments);
+}

@@ -1,0 +1,18 @@
+// korvel-export's entry: where the program lies (for the settings file beside it), the string
+// table for the dialogs' own messages, then the run.
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "export/export_run.h"
+#include "platform/application.h"
+#include "resources/program_paths.h"
+#include "resources/resources.h"
+
+int ConsoleMain(int argc, char* argv[]) {
+    SetProgramPaths(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    TApplication app("Korvel", KorvelResources());
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    return RunExport(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,34 @@
+// The entry of a program without windows: it draws on the offscreen platform, so no display is
+// needed, keeps Qt's own diagnostics off its standard error, and hands its absolute path to
+// ConsoleMain as the first argument.
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int ConsoleMain(int argc, char* argv[]);
+
+namespace {
+
+void OnlyGraveQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(OnlyGraveQtMessages);
+    // Qt reads none of the program's arguments: every one is the program's own.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    std::string programPath = QCoreApplication::applicationFilePath().toStdString();
+    std::vector<char*> arguments{programPath.data()};
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(argv[i]);
+    }
+    arguments.push_back(nullptr);
+    return ConsoleMain(argc, arguments.data());
+}

@@ -1,0 +1,27 @@
+// Pages as files: a PDF of one or more pages, an SVG drawing or a PNG image, each drawn through a
+// TDC whose window origin is the sheet's top left corner.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class TDC;
+
+enum class PageFileFormat { Pdf, Svg, Png };
+
+struct PageFileSetup {
+    PageFileFormat format = PageFileFormat::Pdf;
+    std::int32_t width = 0;  // the sheet, in micrometres
+    std::int32_t height = 0;
+    int pages = 1;          // a PDF's; an SVG drawing or a PNG image is one page
+    int dotsPerInch = 300;  // a PNG image's
+    std::string title;
+    std::string creator;
+};
+
+// Draws every page with `drawPage` and writes the file to `path`, or to standard output for "-".
+// An existing file is replaced only by the whole new one. Returns why it could not be written.
+std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,
+                                         const std::function<void(TDC&)>& drawPage);
