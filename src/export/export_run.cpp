@@ -86,11 +86,12 @@ std::optional<SettingsFile> OpenSettings(const CommandLine& line, std::string& e
     return SettingsFile(directory, path.substr(directory.size()));
 }
 
-class Run {
+class Preparation {
   public:
-    Run(std::ostream& out, std::ostream& err) : Out(out), Err(err) {}
+    Preparation(ExportJob& job, std::ostream& out, std::ostream& err)
+        : Setup(job.file), Design(job.design), Page(job.page), Out(out), Err(err) {}
 
-    int operator()(const std::vector<std::string>& arguments) {
+    std::optional<int> operator()(const std::vector<std::string>& arguments, std::string& output) {
         std::string error;
         if (!ReadCommandLine(arguments, Line, error)) {
             return BadInput(error);
@@ -114,7 +115,12 @@ class Run {
         if (!StavesFitPage(Page, Design)) {
             Err << kProgram << ": warning: " << AppString(IDS_BELOW_MARGIN) << "\n";
         }
-        return Write();
+        output = Line.output;
+        Setup.width = Page.Width;
+        Setup.height = Page.Height;
+        Setup.title = AppString(IDS_PRINTOUT_TITLE);
+        Setup.creator = std::string(kProgram) + " " + KORVEL_VERSION;
+        return std::nullopt;
     }
 
   private:
@@ -225,34 +231,40 @@ class Run {
         return true;
     }
 
-    int Write() {
-        Setup.width = Page.Width;
-        Setup.height = Page.Height;
-        Setup.title = AppString(IDS_PRINTOUT_TITLE);
-        Setup.creator = std::string(kProgram) + " " + KORVEL_VERSION;
-        const std::optional<std::string> failure = WritePageFile(
-            Line.output, Setup, [this](TDC& dc) { DrawStaveLines(dc, Design, Page); });
-        if (failure) {
-            const std::string where = Line.output == "-" ? "standard output" : Line.output;
-            Err << kProgram << ": cannot write \"" << where << "\": " << *failure << "\n";
-            return kExportWriteFailed;
-        }
-        return kExportDone;
-    }
-
+    PageFileSetup& Setup;
+    ManuscriptDesign& Design;
+    PaperSize& Page;
     std::ostream& Out;
     std::ostream& Err;
     CommandLine Line;
-    PageFileSetup Setup;
-    ManuscriptDesign Design;
     UnitCode Unit = 0;
-    PaperSize Page;
     std::vector<std::string> Notes;
 };
 
 }  // namespace
 
+std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
+                                 std::ostream& out, std::ostream& err) {
+    Preparation prepare(job, out, err);
+    return prepare(arguments, job.output);
+}
+
+int WriteExport(const ExportJob& job, std::ostream& err) {
+    const std::optional<std::string> failure =
+        WritePageFile(job.output, job.file,
+                      [&job](TDC& dc) { DrawStaveLines(dc, job.design, job.page); });
+    if (failure) {
+        const std::string where = job.output == "-" ? "standard output" : job.output;
+        err << kProgram << ": cannot write \"" << where << "\": " << *failure << "\n";
+        return kExportWriteFailed;
+    }
+    return kExportDone;
+}
+
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    Run run(out, err);
-    return run(arguments);
+    ExportJob job;
+    if (const std::optional<int> status = PrepareExport(arguments, job, out, err)) {
+        return *status;
+    }
+    return WriteExport(job, err);
 }

@@ -2,14 +2,35 @@
 // file written.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "layout/design.h"
+#include "platform/page_file.h"
 
 // Exit statuses: the file was written; it could not be; the command line was wrong.
 inline constexpr int kExportDone = 0;
 inline constexpr int kExportWriteFailed = 1;
 inline constexpr int kExportBadInput = 2;
+
+// What is to be written: the file, the design and the sheet, once every option is accepted.
+struct ExportJob {
+    std::string output;
+    PageFileSetup file;
+    ManuscriptDesign design;
+    PaperSize page;
+};
+
+// Reads the command line, the settings and the printer's paper into `job`. Returns the status
+// to exit with when nothing is to be written (help, version, bad input), after writing what is
+// to be said to `out` or `err`; notes and the warning of lines below the margin go to `err`.
+std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
+                                 std::ostream& out, std::ostream& err);
+
+// Writes the job's file; the reason goes to `err` when it cannot be written.
+int WriteExport(const ExportJob& job, std::ostream& err);
 
 // Runs korvel-export on `arguments` (without the program's own path). Help and version go to
 // `out`; every message, one line each, to `err`. Returns the exit status.

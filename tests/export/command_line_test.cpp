@@ -1,0 +1,164 @@
+// korvel-export's command line: every refused option gets one line naming it and what it takes,
+// exit status 2 and no file; help and version.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/export_run.h"
+#include "platform/application.h"
+#include "resources/program_paths.h"
+#include "resources/resources.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+[[maybe_unused]] const bool kNoPrintSystem = [] {
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    return true;
+}();
+
+const std::string kDistance =
+    "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or "
+    "\"mm\".";
+const std::string kRange = "Value is not in the range 1 to 500.";
+const std::string kPaper =
+    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
+    "5080 mm, such as \"210mm x 297mm\"";
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetProgramPaths(Folder.Path() + "program/korvel-export");
+        QDir().mkpath(QString::fromStdString(OutputFolder()));
+    }
+
+    std::string OutputFolder() const { return Folder.Path() + "out/"; }
+    // The arguments with every name of OUTPUT... placed in the output folder.
+    std::vector<std::string> InFolder(std::vector<std::string> arguments) const {
+        for (std::string& argument : arguments) {
+            if (argument.rfind("OUTPUT", 0) == 0) {
+                argument = OutputFolder() + argument.substr(6);
+            }
+        }
+        return arguments;
+    }
+    int Run(const std::vector<std::string>& arguments) {
+        Out.str({});
+        Err.str({});
+        return RunExport(InFolder(arguments), Out, Err);
+    }
+    bool NothingWritten() const {
+        return QDir(QString::fromStdString(OutputFolder()))
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+            .isEmpty();
+    }
+
+    TempFolder Folder;
+    TApplication App{"Korvel", KorvelResources()};
+    std::ostringstream Out;
+    std::ostringstream Err;
+};
+
+TEST_F(CommandLineTest, RefusedInputNamesTheOptionAndWritesNothing) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;  // after "korvel-export: "
+    } rows[] = {
+        {{"--staves", "0", "OUTPUT.pdf"}, "--staves \"0\": " + kRange},
+        {{"--staves=501", "OUTPUT.pdf"}, "--staves \"501\": " + kRange},
+        {{"--staves", "", "OUTPUT.pdf"}, "--staves \"\": " + kRange},
+        {{"--staves", "12a", "OUTPUT.pdf"}, "--staves \"12a\": " + kRange},
+        {{"--between-lines", "2 xx", "OUTPUT.pdf"}, "--between-lines \"2 xx\": " + kDistance},
+        {{"--between-staves", "1,5 mm", "OUTPUT.pdf"}, "--between-staves \"1,5 mm\": " + kDistance},
+        {{"--line-width", "-1mm", "OUTPUT.pdf"}, "--line-width \"-1mm\": " + kDistance},
+        {{"--margin-top", "1 inch", "OUTPUT.pdf"}, "--margin-top \"1 inch\": " + kDistance},
+        {{"--margin-left", "99999999999", "OUTPUT.pdf"},
+         "--margin-left \"99999999999\": " + kDistance},
+        {{"--margins", "10,20,30", "OUTPUT.pdf"},
+         "--margins \"10,20,30\": give one length for all four margins, or four as "
+         "left,right,top,bottom"},
+        {{"--margins", "10,20,30,4x", "OUTPUT.pdf"}, "--margins \"4x\": " + kDistance},
+        {{"--unit", "ft", "OUTPUT.pdf"}, "--unit \"ft\": accepts mm, cm or in"},
+        {{"--paper", "A9000", "OUTPUT.pdf"}, "--paper \"A9000\": " + kPaper},
+        {{"--paper", "0mm x 297mm", "OUTPUT.pdf"}, "--paper \"0mm x 297mm\": " + kPaper},
+        {{"--paper", "6000mm x 297mm", "OUTPUT.pdf"}, "--paper \"6000mm x 297mm\": " + kPaper},
+        {{"--paper", "210mm", "OUTPUT.pdf"}, "--paper \"210mm\": " + kPaper},
+        {{"--pages", "0", "OUTPUT.pdf"}, "--pages \"0\": accepts a whole number from 1 to 1000"},
+        {{"--pages", "1001", "OUTPUT.pdf"},
+         "--pages \"1001\": accepts a whole number from 1 to 1000"},
+        {{"--pages", "2", "OUTPUT.svg"}, "--pages 2: only a PDF has more than one page"},
+        {{"--dpi", "10", "OUTPUT.png"}, "--dpi \"10\": accepts a whole number from 50 to 1200"},
+        {{"--dpi", "300", "OUTPUT.pdf"}, "--dpi 300: only a PNG image has a resolution"},
+        {{"--format", "tiff", "OUTPUT.pdf"}, "--format \"tiff\": accepts pdf, svg or png"},
+        {{"--format", "png", "OUTPUT.pdf"},
+         "--format png does not match the output \"" + OutputFolder() + ".pdf\""},
+        {{"-"}, "writing to standard output (-) needs --format pdf, svg or png"},
+        {{"OUTPUT.doc"},
+         "cannot tell the kind of file from \"" + OutputFolder() +
+             ".doc\": name it .pdf, .svg or .png, or give --format"},
+        {{}, "no output file given (a .pdf, .svg or .png file, or - with --format)"},
+        {{"OUTPUTa.pdf", "OUTPUTb.pdf"},
+         "more than one output file given: \"" + OutputFolder() + "a.pdf\" and \"" +
+             OutputFolder() + "b.pdf\""},
+        {{"--colour", "red", "OUTPUT.pdf"},
+         "unknown option \"--colour\" (korvel-export --help lists them)"},
+        {{"OUTPUT.pdf", "--staves"}, "--staves needs a value (korvel-export --help says which)"},
+        {{"--landscape=yes", "OUTPUT.pdf"}, "--landscape takes no value"},
+        {{"--settings", "OUTPUTmissing.ini", "OUTPUT.pdf"},
+         "--settings \"" + OutputFolder() + "missing.ini\": no such file"},
+        // 0.1 mm between lines and 0.45 mm top to top: 547 staves fit, more than OK takes.
+        {{"--paper", "A4", "--between-lines", "0.1mm", "--between-staves", "0.45mm",
+          "--fill-staves", "OUTPUT.pdf"},
+         "--fill-staves gives 547 staves: " + kRange},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        EXPECT_EQ(Run(row.arguments), kExportBadInput);
+        EXPECT_EQ(Err.str(), "korvel-export: " + row.message + "\n");
+        EXPECT_EQ(Out.str(), "");
+        EXPECT_TRUE(NothingWritten());
+    }
+}
+
+TEST_F(CommandLineTest, AcceptedInputWritesTheFile) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"--paper", "letter", "OUTPUT.pdf"},
+        {"--paper", " JIS B5 ", "OUTPUT.pdf"},
+        {"--paper", "8.5 in x 11 in", "OUTPUT.pdf"},
+        {"--unit", "in", "--paper", "8.5x11", "OUTPUT.pdf"},
+        {"--between-lines", "2 MM", "OUTPUT.pdf"},  // typed capitals arrive in lower case
+        {"--staves", "+5", "--margins=1 in", "OUTPUT.pdf"},
+        {"--margins", "10,20,30,40", "--unit", "mm", "OUTPUT.PDF"},
+        {"--format", "SVG", "OUTPUT.svg"},
+        {"--format", "png", "OUTPUT.image"},
+        {"--pages", "3", "--", "OUTPUT-dash.pdf"},
+    };
+    for (const std::vector<std::string>& row : rows) {
+        SCOPED_TRACE(row.front() + " " + row.back());
+        QDir(QString::fromStdString(OutputFolder())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(OutputFolder()));
+        EXPECT_EQ(Run(row), kExportDone) << Err.str();
+        EXPECT_EQ(Err.str(), "");
+        EXPECT_TRUE(TempFolder::Exists(InFolder(row).back()));
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionWriteNothingElse) {
+    EXPECT_EQ(Run({"--version"}), kExportDone);
+    EXPECT_EQ(Out.str(), "korvel-export 1.1\n");
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_EQ(Run({help, "OUTPUT.pdf"}), kExportDone);
+        EXPECT_EQ(Out.str().rfind("Usage: korvel-export [OPTION]... OUTPUT\n", 0), 0u);
+        for (const char* option : {"--paper", "--landscape", "--pages", "--dpi", "--settings",
+                                   "--unit", "--staves", "--margins", "--fill-space"}) {
+            EXPECT_NE(Out.str().find(option), std::string::npos) << option;
+        }
+        EXPECT_EQ(Err.str(), "");
+    }
+    EXPECT_TRUE(NothingWritten());
+}
+
+}  // namespace
