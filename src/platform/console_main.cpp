@@ -1,7 +1,7 @@
-// The entry of a program without windows: it draws on the offscreen platform, so no display is
-// needed, keeps Qt's own diagnostics off its standard error, and hands its absolute path to
-// ConsoleMain as the first argument.
-#include <QGuiApplication>
+// The entry of a program without windows. It needs no display: it opens no window and loads no
+// window system (files are drawn without one), keeps Qt's own diagnostics off its standard error,
+// and hands its absolute path to ConsoleMain as the first argument.
+#include <QCoreApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,11 +19,10 @@ void OnlyGraveQtMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(OnlyGraveQtMessages);
     // Qt reads none of the program's arguments: every one is the program's own.
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QCoreApplication app(qtArgc, argv);
     std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     std::vector<char*> arguments{programPath.data()};
     for (int i = 1; i < argc; ++i) {
