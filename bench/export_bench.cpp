@@ -73,6 +73,11 @@ void ExportTwentyPages(benchmark::State& state) {
 void BareTwentyPages(benchmark::State& state) {
     RunEach(state, {BARE_PDF_WRITER, Output("bare20.pdf"), "20"});
 }
+// The minimal program with the Qt libraries korvel-export loads (Widgets and PrintSupport for the
+// validators' messages and the printer; Svg): what loading them costs.
+void BareOnePageSameLibraries(benchmark::State& state) {
+    RunEach(state, {BARE_PDF_WRITER_SAME_LIBRARIES, Output("bare-same.pdf")});
+}
 // Without --paper: the default printer's paper, asked of the print system.
 void ExportPrintersPaper(benchmark::State& state) {
     RunEach(state, {KORVEL_EXPORT, Output("printer.pdf")});
@@ -82,6 +87,7 @@ BENCHMARK(ExportOnePage)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseReal
 BENCHMARK(BareOnePage)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 BENCHMARK(ExportTwentyPages)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 BENCHMARK(BareTwentyPages)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
+BENCHMARK(BareOnePageSameLibraries)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 BENCHMARK(ExportPrintersPaper)->Unit(benchmark::kMillisecond)->Repetitions(9)->UseRealTime();
 
 void PrintRatio(const RatioReporter& reporter, const char* what, const char* korvel,
@@ -104,6 +110,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "one A4 page to PDF", "ExportOnePage", "BareOnePage");
     PrintRatio(reporter, "twenty A4 pages to PDF", "ExportTwentyPages", "BareTwentyPages");
+    PrintRatio(reporter, "one A4 page, the yardstick loading the same Qt libraries",
+               "ExportOnePage", "BareOnePageSameLibraries");
     std::printf("LilyPond engraving the same page: not measured, LilyPond is not installed\n");
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/command_line.h"
+#include "export/arguments.h"
 #include "layout/design.h"
 #include "units/distance.h"
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "export/command_line.h"
+#include "export/arguments.h"
 #include "export/design_options.h"
 #include "export/export_paper.h"
 #include "layout/stave_geometry.h"
@@ -73,7 +73,7 @@ std::optional<int> WholeNumber(const std::string& text, int lowest, int highest)
 
 // Where the design is read: the file given, else the desktop program's settings file, found
 // beside this program or in the configuration folder as the desktop program finds it.
-std::optional<SettingsFile> OpenSettings(const CommandLine& line, std::string& error) {
+std::optional<SettingsFile> OpenSettings(const ExportArguments& line, std::string& error) {
     if (!line.settingsFile) {
         return SettingsFile(ProgramDirectory, kSettingsFileName);
     }
@@ -93,11 +93,11 @@ class Preparation {
 
     std::optional<int> operator()(const std::vector<std::string>& arguments, std::string& output) {
         std::string error;
-        if (!ReadCommandLine(arguments, Line, error)) {
+        if (!ReadExportArguments(arguments, Line, error)) {
             return BadInput(error);
         }
         if (Line.help) {
-            Out << UsageText();
+            Out << ExportUsageText();
             return kExportDone;
         }
         if (Line.version) {
@@ -236,7 +236,7 @@ class Preparation {
     PaperSize& Page;
     std::ostream& Out;
     std::ostream& Err;
-    CommandLine Line;
+    ExportArguments Line;
     UnitCode Unit = 0;
     std::vector<std::string> Notes;
 };
@@ -250,9 +250,8 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
 }
 
 int WriteExport(const ExportJob& job, std::ostream& err) {
-    const std::optional<std::string> failure =
-        WritePageFile(job.output, job.file,
-                      [&job](TDC& dc) { DrawStaveLines(dc, job.design, job.page); });
+    const std::optional<std::string> failure = WritePageFile(
+        job.output, job.file, [&job](TDC& dc) { DrawStaveLines(dc, job.design, job.page); });
     if (failure) {
         const std::string where = job.output == "-" ? "standard output" : job.output;
         err << kProgram << ": cannot write \"" << where << "\": " << *failure << "\n";

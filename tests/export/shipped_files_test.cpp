@@ -7,12 +7,13 @@
 #include <set>
 #include <string>
 
-#include "export/command_line.h"
+#include "export/arguments.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 const std::string kFolder = KORVEL_SOURCE_DIR "/src/export/";
+const std::string kManualPage = KORVEL_SOURCE_DIR "/packaging/korvel-export.1.in";
 
 std::set<std::string> LongOptions(const std::string& text) {
     std::set<std::string> options;
@@ -24,9 +25,9 @@ std::set<std::string> LongOptions(const std::string& text) {
 }
 
 TEST(ShippedFilesTest, ManualPageAndCompletionKnowEveryOption) {
-    const std::set<std::string> help = LongOptions(UsageText());
+    const std::set<std::string> help = LongOptions(ExportUsageText());
     ASSERT_GE(help.size(), 20u);
-    std::string manual = TempFolder::Read(kFolder + "korvel-export.1");
+    std::string manual = TempFolder::Read(kManualPage);
     for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-")) {
         manual.erase(at, 1);  // roff's escaped hyphens
     }

@@ -206,9 +206,29 @@ TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder)
                     .contains("Margins=25400 25400 25400 25400"));
     EXPECT_EQ(
         QDir(Installation("bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{"korvel"});
+        (QStringList{"korvel", "korvel-export"}));
     EXPECT_EQ(Contents(Prefix->path()), installedBefore);
     EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The second program, installed beside the first, reads the design the first keeps, and brings
+// its manual page and shell completion.
+TEST_F(InstalledProgramTest, ExportProgramReadsTheSameSettingsWithoutADisplay) {
+    ASSERT_TRUE(QDir().mkpath(Home.filePath("config/korvel")));
+    QFile settings(Home.filePath("config/korvel/korvel.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Defaults]\nNumberStaves=3\n");
+    settings.close();
+    QProcess program;
+    program.setProcessEnvironment(UserEnvironment());
+    program.setWorkingDirectory(Home.path());
+    program.start(Installation("bin/korvel-export"), {"--paper", "A4", "page.pdf"});
+    ASSERT_TRUE(program.waitForFinished(kRunMilliseconds));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const RenderedPage page = ReadPdfPage(Home.filePath("page.pdf").toStdString());
+    EXPECT_EQ(page.lines.size(), 15u) << "three staves, as the settings file says";
+    EXPECT_TRUE(QFile::exists(Installation("share/man/man1/korvel-export.1.gz")));
+    EXPECT_TRUE(QFile::exists(Installation("share/bash-completion/completions/korvel-export")));
 }
 
 // A settings file someone put beside the program is the one read and written.

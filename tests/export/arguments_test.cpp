@@ -28,7 +28,7 @@ const std::string kPaper =
     "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
     "5080 mm, such as \"210mm x 297mm\"";
 
-class CommandLineTest : public ::testing::Test {
+class ArgumentsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetProgramPaths(Folder.Path() + "program/korvel-export");
@@ -62,7 +62,7 @@ class CommandLineTest : public ::testing::Test {
     std::ostringstream Err;
 };
 
-TEST_F(CommandLineTest, RefusedInputNamesTheOptionAndWritesNothing) {
+TEST_F(ArgumentsTest, RefusedInputNamesTheOptionAndWritesNothing) {
     const struct {
         std::vector<std::string> arguments;
         std::string message;  // after "korvel-export: "
@@ -123,7 +123,7 @@ TEST_F(CommandLineTest, RefusedInputNamesTheOptionAndWritesNothing) {
     }
 }
 
-TEST_F(CommandLineTest, AcceptedInputWritesTheFile) {
+TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
     const std::vector<std::vector<std::string>> rows = {
         {"--paper", "letter", "OUTPUT.pdf"},
         {"--paper", " JIS B5 ", "OUTPUT.pdf"},
@@ -146,7 +146,7 @@ TEST_F(CommandLineTest, AcceptedInputWritesTheFile) {
     }
 }
 
-TEST_F(CommandLineTest, HelpAndVersionWriteNothingElse) {
+TEST_F(ArgumentsTest, HelpAndVersionWriteNothingElse) {
     EXPECT_EQ(Run({"--version"}), kExportDone);
     EXPECT_EQ(Out.str(), "korvel-export 1.1\n");
     for (const char* help : {"--help", "-h"}) {

@@ -11,7 +11,7 @@ struct DesignEdit {
     std::string text;
 };
 
-struct CommandLine {
+struct ExportArguments {
     bool help = false;
     bool version = false;
     std::string output;  // a file, or "-" for standard output
@@ -29,8 +29,8 @@ struct CommandLine {
 // Reads `arguments` (without the program's own path): "--name value" or "--name=value", "--"
 // ends the options. False, with the one-line reason in `error`, for an unknown option, a value
 // missing or given to a switch, or other than one output.
-bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
-                     std::string& error);
+bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArguments& line,
+                         std::string& error);
 
 // The text of --help.
-std::string UsageText();
+std::string ExportUsageText();

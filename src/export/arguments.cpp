@@ -1,5 +1,5 @@
 // The option table of korvel-export: each name once, with what it takes and where it goes.
-#include "export/command_line.h"
+#include "export/arguments.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +55,7 @@ const OptionEntry* FindOption(std::string_view name) {
     return found == kOptions.end() ? nullptr : &*found;
 }
 
-void Store(CommandLine& line, std::string_view name, const std::string& text) {
+void Store(ExportArguments& line, std::string_view name, const std::string& text) {
     if (name == "--help" || name == "-h") {
         line.help = true;
     } else if (name == "--version" || name == "-V") {
@@ -84,8 +84,8 @@ void Store(CommandLine& line, std::string_view name, const std::string& text) {
 
 }  // namespace
 
-bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
-                     std::string& error) {
+bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArguments& line,
+                         std::string& error) {
     std::vector<std::string> outputs;
     bool optionsEnded = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -135,7 +135,7 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
     return true;
 }
 
-std::string UsageText() {
+std::string ExportUsageText() {
     return R"(Usage: korvel-export [OPTION]... OUTPUT
 Writes blank manuscript paper, the design the Korvel desktop program keeps, as a PDF, SVG or
 PNG file chosen by the extension of OUTPUT (.pdf, .svg, .png). OUTPUT - writes to standard
