@@ -135,16 +135,16 @@ class Preparation {
     }
 
     bool ReadOutput(std::string& error) {
-        const std::string extension = Extension(Line.output);
+        // Standard output has no name to tell the kind of file by.
         const std::optional<PageFileFormat> byName =
-            Line.output == "-" ? std::nullopt : FormatNamed(extension);
+            FormatNamed(Line.output == "-" ? std::string() : Extension(Line.output));
         if (Line.format) {
             const std::optional<PageFileFormat> asked = FormatNamed(*Line.format);
             if (!asked) {
                 error = "--format \"" + *Line.format + "\": accepts pdf, svg or png";
                 return false;
             }
-            if (byName && *byName != *asked) {
+            if (byName.has_value() && byName != asked) {
                 error = "--format " + Lower(*Line.format) + " does not match the output \"" +
                         Line.output + "\"";
                 return false;
