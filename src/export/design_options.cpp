@@ -2,6 +2,7 @@
 // dialog's message box would show.
 #include "export/design_options.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
