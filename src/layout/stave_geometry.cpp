@@ -1,4 +1,4 @@
-// Stave geometry in whole hundredths of a millimetre, and the fit check in micrometres.
+// Stave geometry and the fit check, both in micrometres; drawing in hundredths of a millimetre.
 #include "layout/stave_geometry.h"
 
 #include <algorithm>
@@ -14,39 +14,40 @@ std::int32_t ToDevice(std::int64_t value) {
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// Micrometres to hundredths of a millimetre, to the nearest, halves rounded up: the one cut a
+// position takes, so that no cut adds up down the page.
+std::int64_t ToHundredths(std::int64_t micrometres) {
+    const std::int64_t shifted = micrometres + 5;
+    return shifted / 10 - (shifted % 10 < 0 ? 1 : 0);
+}
+
 }  // namespace
 
 int StavePenWidth(const ManuscriptDesign& design) {
     return std::max(0, design.LineWidth / 10);
 }
 
+// Every position is exact in micrometres, measured down from the top edge, and whether a line
+// is drawn is decided there too, so the fit check (also in micrometres) agrees with the drawing.
 std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin) {
     const std::int64_t ox = static_cast<std::int16_t>(origin.x);
     const std::int64_t oy = static_cast<std::int16_t>(origin.y);
-    const std::int64_t W = page.Width / 10;
-    const std::int64_t H = page.Height / 10;
-    const std::int64_t L = design.MarginLeft / 10;
-    const std::int64_t R = design.MarginRight / 10;
-    const std::int64_t T = design.MarginTop / 10;
-    const std::int64_t B = design.MarginBottom / 10;
-    const std::int64_t G = design.BetweenLines / 10;
-    // The pitch is summed in micrometres before it is divided, so it keeps its odd micrometres.
-    const std::int64_t P =
-        design.AddStaffWidth == 1
-            ? (std::int64_t{design.BetweenStaves} + 4 * std::int64_t{design.BetweenLines}) / 10
-            : design.BetweenStaves / 10;
+    const std::int64_t between = design.BetweenLines;
+    const std::int64_t pitch =
+        std::int64_t{design.BetweenStaves} + (design.AddStaffWidth == 1 ? 4 * between : 0);
+    const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
 
-    const std::int64_t xStart = ox + L;
-    const std::int64_t xEnd = ox + W - R;
-    const std::int64_t yLimit = oy - H + B;
+    const std::int32_t xStart = ToDevice(ox + ToHundredths(design.MarginLeft));
+    const std::int32_t xEnd =
+        ToDevice(ox + ToHundredths(std::int64_t{page.Width} - design.MarginRight));
 
     std::vector<StaveLine> lines;
     for (std::int64_t stave = 0; stave < design.NumberStaves; ++stave) {
         for (std::int64_t line = 0; line < 5; ++line) {
-            const std::int64_t y = oy - T - stave * P - line * G;
-            if (y > yLimit) {
-                lines.push_back({xStart, xEnd, y});
+            const std::int64_t down = design.MarginTop + stave * pitch + line * between;
+            if (down < bottomLimit) {
+                lines.push_back({xStart, xEnd, ToDevice(oy - ToHundredths(down))});
             }
         }
     }
@@ -60,8 +61,8 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
     const std::vector<StaveLine> lines = StaveLines(design, page, origin);
     dc.SelectObject(pen);
     for (const StaveLine& line : lines) {
-        dc.MoveTo(ToDevice(line.xStart), ToDevice(line.y));
-        dc.LineTo(ToDevice(line.xEnd), ToDevice(line.y));
+        dc.MoveTo(line.xStart, line.y);
+        dc.LineTo(line.xEnd, line.y);
     }
     dc.RestorePen();
 }

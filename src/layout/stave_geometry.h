@@ -9,24 +9,27 @@
 
 class TDC;
 
-// One ruled line, in hundredths of a millimetre with y growing upward from the page's top left
-// corner at `origin`. Positions are computed in 64 bits, so no design wraps around.
+// One ruled line as drawn, in hundredths of a millimetre with y growing upward from the page's
+// top left corner at `origin`. Each position is the exact one in micrometres, computed in 64
+// bits and rounded once to the nearest hundredth, so every line lies within 0.005 mm of its
+// place however far down the page; one beyond the 32-bit range is held at its edge.
 struct StaveLine {
-    std::int64_t xStart;
-    std::int64_t xEnd;
-    std::int64_t y;
+    std::int32_t xStart;
+    std::int32_t xEnd;
+    std::int32_t y;
 };
 
 // The pen width of every line, in hundredths of a millimetre (0: the thinnest line).
 int StavePenWidth(const ManuscriptDesign& design);
 
-// The lines drawn for `design` on `page`: five a stave, top line first, each kept only when it
-// lies strictly above the bottom limit.
+// The lines drawn for `design` on `page`: five a stave, top line first, each kept only when its
+// exact place lies strictly above the bottom limit.
 std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin);
 
 // Draws the staves on `dc` in the metric mapping mode, with the page corner at its window origin.
 void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page);
 
-// True when the bottom line of the last stave lies at or above the bottom limit.
+// True when the bottom line of the last stave lies at or above the bottom limit: exactly when
+// that line is drawn, or lies on the limit itself (which fits but is not drawn).
 bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design);

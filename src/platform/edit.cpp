@@ -85,6 +85,7 @@ class TEditFilter : public QObject {
     TEditFilter(TEdit& edit, QLineEdit* line)
         : Edit(edit),
           Line(line),
+          Watched(line),
           LowerCase(line->property("lowercase").toBool()),
           LastText(line->text()) {
         line->installEventFilter(this);
@@ -103,7 +104,9 @@ class TEditFilter : public QObject {
     TEditFilter& operator=(const TEditFilter&) = delete;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != Line) {
+        // The box sends its last events from the plain widget's destructor, when it is a
+        // QLineEdit no longer: they are not the filter's, and the box may not be used as one.
+        if (watched != Watched || qobject_cast<QLineEdit*>(watched) == nullptr) {
             return false;
         }
         if (event->type() == QEvent::KeyPress) {
@@ -257,6 +260,7 @@ class TEditFilter : public QObject {
 
     TEdit& Edit;
     QPointer<QLineEdit> Line;
+    const QObject* Watched;  // compared only, never used as the box
     bool LowerCase;
     QString LastText;  // the text before the edit being looked at
     bool Changing = false;

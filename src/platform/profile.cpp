@@ -9,113 +9,23 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "profile_text.h"
 #include "types.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
 std::string LastWriteError;
-
-std::string_view TrimLeft(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-std::string_view TrimRight(std::string_view text) {
-    const auto last = text.find_last_not_of(kBlanks);
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-std::string_view Trim(std::string_view text) {
-    return TrimRight(TrimLeft(text));
-}
-
-// Names compare without regard to case, in ASCII only, so the locale cannot change a match.
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 QString ToQString(const std::string& path) {
     return QString::fromStdString(path);
-}
-
-// Where a key stands in the text of a profile file, or where it would go.
-struct KeyPlace {
-    bool sectionFound = false;
-    // Just after the last line of the section that holds a key (or after its header), and
-    // whether that line ended in a line break.
-    std::size_t afterLastKey = 0;
-    bool lastKeyLineEnded = true;
-    bool keyFound = false;
-    // The key's value: where its text begins and where its line's text ends (before the line
-    // break, which a rewrite keeps).
-    std::size_t valueBegin = 0;
-    std::size_t lineEnd = 0;
-    std::string_view value;
-};
-
-// Finds `key` in the first section named `section`; later sections of the same name, and later
-// lines of the same key, are never consulted, as in the classic functions. One pass over the
-// text, so even an enormous file is read once.
-KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
-    KeyPlace place;
-    bool inSection = false;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t newline = text.find('\n', begin);
-        const bool ended = newline != std::string_view::npos;
-        const std::size_t next = ended ? newline + 1 : text.size();
-        std::size_t end = ended ? newline : text.size();
-        if (end > begin && text[end - 1] == '\r') {
-            --end;
-        }
-        const std::string_view line = text.substr(begin, end - begin);
-        const std::string_view content = TrimLeft(line);
-
-        if (content.starts_with('[')) {
-            const auto close = content.find(']');
-            // A header cut short has no name and starts no section.
-            if (close != std::string_view::npos) {
-                if (inSection) {
-                    break;
-                }
-                if (SameName(Trim(content.substr(1, close - 1)), section)) {
-                    inSection = true;
-                    place.sectionFound = true;
-                    place.afterLastKey = next;
-                    place.lastKeyLineEnded = ended;
-                }
-            }
-        } else if (inSection && !content.starts_with(';')) {
-            const auto equals = line.find('=');
-            if (equals != std::string_view::npos) {
-                place.afterLastKey = next;
-                place.lastKeyLineEnded = ended;
-                if (SameName(Trim(line.substr(0, equals)), key)) {
-                    const std::string_view rest = line.substr(equals + 1);
-                    const std::string_view value = Trim(rest);
-                    place.keyFound = true;
-                    place.valueBegin = begin + equals + 1 + (rest.size() - TrimLeft(rest).size());
-                    place.lineEnd = end;
-                    place.value = value;
-                    return place;
-                }
-            }
-        }
-        begin = next;
-    }
-    return place;
 }
 
 enum class ReadResult { Read, Missing, Failed };
@@ -144,8 +54,8 @@ ReadResult ReadWholeFile(const std::string& fileName, QByteArray& contents, std:
     return ReadResult::Read;
 }
 
-// The key's value, trimmed and cut at a NUL byte (the value a C caller would see), or nothing
-// when the file, the section or the key is missing.
+// The key's value as FindProfileValue gives it, or nothing when the file, the section or the
+// key is missing.
 std::optional<std::string> FindValue(const std::string& section, const std::string& key,
                                      const std::string& fileName) {
     QByteArray contents;
@@ -153,35 +63,7 @@ std::optional<std::string> FindValue(const std::string& section, const std::stri
     if (ReadWholeFile(fileName, contents, error) != ReadResult::Read) {
         return std::nullopt;
     }
-    const KeyPlace place =
-        FindKey(std::string_view(contents.constData(), contents.size()), section, key);
-    if (!place.keyFound) {
-        return std::nullopt;
-    }
-    std::string_view value = place.value;
-    value = TrimRight(value.substr(0, value.find('\0')));
-    return std::string(value);
-}
-
-// The line break the file already uses, so lines added to a CRLF file end like the others.
-std::string_view LineBreakOf(std::string_view text) {
-    const auto newline = text.find('\n');
-    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r'
-               ? std::string_view("\r\n")
-               : std::string_view("\n");
-}
-
-// The file's last line, without its line break.
-std::string_view LastLine(std::string_view text) {
-    if (text.ends_with('\n')) {
-        text.remove_suffix(1);
-    }
-    const auto newline = text.rfind('\n');
-    return newline == std::string_view::npos ? text : text.substr(newline + 1);
-}
-
-bool HasLineBreakOrNul(const std::string& text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    return FindProfileValue(std::string_view(contents.constData(), contents.size()), section, key);
 }
 
 bool Fail(std::string reason) {
@@ -205,17 +87,70 @@ std::optional<std::string> ConfigurationFolder() {
     return (base + (base.endsWith('/') ? "korvel" : "/korvel")).toStdString();
 }
 
+// Makes `folder` and the folders above it that are missing, one at a time, so that a failure
+// names the folder that could not be made and the system's reason for it.
+std::optional<std::string> MakeFolders(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.exists()) {
+        return std::nullopt;
+    }
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath()) {
+        if (std::optional<std::string> error = MakeFolders(parent)) {
+            return error;
+        }
+    }
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) {
+        return "The folder \"" + info.absoluteFilePath().toStdString() +
+               "\" could not be made: " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
 // The configuration folder does not exist until the program first writes to it; other missing
 // folders are not made, so a mistyped path fails instead of growing folders.
-void CreateConfigurationFolderFor(const QFileInfo& target) {
+std::optional<std::string> CreateConfigurationFolderFor(const QFileInfo& target) {
     const std::optional<std::string> folder = ConfigurationFolder();
     if (!folder || target.dir().exists()) {
-        return;
+        return std::nullopt;
     }
     const QString configuration = QDir::cleanPath(QFileInfo(ToQString(*folder)).absoluteFilePath());
-    if (QDir::cleanPath(target.absolutePath()) == configuration) {
-        QDir().mkpath(configuration);
+    if (QDir::cleanPath(target.absolutePath()) != configuration) {
+        return std::nullopt;
     }
+    return MakeFolders(configuration);
+}
+
+// Puts `contents` in place of the file in one step: a failure leaves the old file as it was.
+bool ReplaceFile(const std::string& fileName, std::string_view contents) {
+    const QFileInfo target(ToQString(fileName));
+    if (std::optional<std::string> error = CreateConfigurationFolderFor(target)) {
+        return Fail(*error);
+    }
+    QSaveFile file(target.filePath());
+    // Unbuffered, because a short write (a full disk, a size limit) sets no error on the file
+    // and a buffered one would surface only at commit, which then still puts the truncated
+    // file in place. So the text goes straight to the file and is checked for its whole
+    // length, with the system's reason from errno when the file has none.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return Fail(file.errorString().toStdString());
+    }
+    errno = 0;
+    if (file.write(contents.data(), static_cast<qint64>(contents.size())) !=
+        static_cast<qint64>(contents.size())) {
+        const int error = errno;
+        std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                             : error != 0 ? std::string(std::strerror(error))
+                                          : std::string("The file could not be written in full.");
+        file.cancelWriting();
+        return Fail(std::move(reason));
+    }
+    if (!file.commit()) {
+        return Fail(file.errorString().toStdString());
+    }
+    LastWriteError.clear();
+    return true;
 }
 
 }  // namespace
@@ -258,10 +193,17 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName) {
-    // A line break would let a value start lines of its own and change the file's structure.
-    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value) ||
-        section.find(']') != std::string::npos || key.find('=') != std::string::npos) {
-        return Fail("The text cannot be stored in a settings file.");
+    return WritePrivateProfileStrings(section, {{key, value}}, fileName);
+}
+
+bool WritePrivateProfileStrings(const std::string& section,
+                                const std::vector<ProfileEntry>& entries,
+                                const std::string& fileName) {
+    for (const ProfileEntry& entry : entries) {
+        // A line break would let a value start lines of its own and change the file's structure.
+        if (!ProfileTextStorable(section, entry.key, entry.value)) {
+            return Fail("The text cannot be stored in a settings file.");
+        }
     }
     if (fileName.empty()) {
         return Fail(std::strerror(ENOENT));
@@ -272,72 +214,12 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (ReadWholeFile(fileName, contents, error) == ReadResult::Failed) {
         return Fail(error);
     }
-    const std::string_view text(contents.constData(), contents.size());
-    const std::string_view lineBreak = LineBreakOf(text);
-    const KeyPlace place = FindKey(text, section, key);
-
-    // The new file is the old one with one piece put in at one place.
-    std::size_t keepUntil = 0;
-    std::size_t resumeAt = 0;
-    std::string piece;
-    if (place.keyFound) {
-        keepUntil = place.valueBegin;
-        resumeAt = place.lineEnd;
-        piece = value;
-    } else if (place.sectionFound) {
-        keepUntil = resumeAt = place.afterLastKey;
-        if (!place.lastKeyLineEnded) {
-            piece += lineBreak;
-        }
-        piece += key + "=" + value;
-        piece += lineBreak;
-    } else {
-        keepUntil = resumeAt = text.size();
-        if (!text.empty() && !text.ends_with('\n')) {
-            piece += lineBreak;
-        }
-        // A blank line sets the new section apart, unless one is already there.
-        if (!text.empty() && !Trim(LastLine(text)).empty()) {
-            piece += lineBreak;
-        }
-        piece += "[" + section + "]";
-        piece += lineBreak;
-        piece += key + "=" + value;
-        piece += lineBreak;
+    std::string text(contents.constData(), static_cast<std::size_t>(contents.size()));
+    contents.clear();
+    for (const ProfileEntry& entry : entries) {
+        SetProfileValue(text, section, entry.key, entry.value);
     }
-
-    const QFileInfo target(ToQString(fileName));
-    CreateConfigurationFolderFor(target);
-    QSaveFile file(target.filePath());
-    // Unbuffered, because a short write (a full disk, a size limit) sets no error on the file
-    // and a buffered one would surface only at commit, which then still puts the truncated
-    // file in place. So every write goes straight to the file and is checked for its whole
-    // length, with the system's reason from errno when the file has none.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Fail(file.errorString().toStdString());
-    }
-    std::string reason;
-    const auto write = [&file, &reason](std::string_view bytes) {
-        errno = 0;
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size())) {
-            return true;
-        }
-        const int error = errno;
-        reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                 : error != 0                         ? std::string(std::strerror(error))
-                              : std::string("The file could not be written in full.");
-        return false;
-    };
-    if (!write(text.substr(0, keepUntil)) || !write(piece) || !write(text.substr(resumeAt))) {
-        file.cancelWriting();
-        return Fail(reason);
-    }
-    if (!file.commit()) {
-        return Fail(file.errorString().toStdString());
-    }
-    LastWriteError.clear();
-    return true;
+    return ReplaceFile(fileName, text);
 }
 
 std::string LastProfileWriteError() {

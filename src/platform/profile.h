@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// Reading: section and key names compare without regard to case, values are trimmed, the first
-// section of the name and its first line of the key win, and a missing file reads as empty. A
-// file name without a folder names a file in the current folder.
+// Reading: section and key names compare without regard to case, values are trimmed and lose one
+// pair of surrounding double quotes, the first section of the name and its first line of the
+// key win, and a missing file reads as empty. Lines end in LF, CR LF or CR alone, and a UTF-8
+// byte order mark opens no line; a write keeps both. A file name without a folder names a file
+// in the current folder.
 
 // The integer value of `key` in `section` of `fileName` (leading digits, optional sign; digits
 // wrap modulo 2^32, so the low 16 bits are what a 16-bit reader gives), or `defaultValue` when
@@ -23,11 +26,21 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 // else adds the key after the last key of the section, else adds the section at the end. The
 // file (and the configuration folder, when the file lies in it) is created when missing, and
 // replaced whole and atomically, so a failed write leaves the old file as it was. False when
-// the file could not be written, or when a text holds a line break (or `key` an '=', `section`
-// a ']'), which would change the file's structure.
+// the file (or the folder) could not be made or written, or when a text holds a line break (or
+// `key` an '=', `section` a ']'), which would change the file's structure.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
-// Why the last WritePrivateProfileString failed, in the system's words; empty after a success.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
+// Sets each key in turn, exactly as that many WritePrivateProfileString calls would, but reads
+// and replaces the file once: after a crash at any moment the file holds all the changes or
+// none, and a failure leaves it as it was. Nothing is written when any text cannot be stored.
+bool WritePrivateProfileStrings(const std::string& section,
+                                const std::vector<ProfileEntry>& entries,
+                                const std::string& fileName);
+// Why the last write of the profile functions failed, in the system's words; empty after a success.
 std::string LastProfileWriteError();
 
 // With OF_EXIST: whether the file exists (returns 1) or not, or is a folder (returns -1). Other

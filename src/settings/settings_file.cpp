@@ -97,6 +97,14 @@ std::string Format(const char* format, Values... values) {
     return text;
 }
 
+std::string IntText(std::int16_t value) {
+    return Format(kIntFormat, static_cast<int>(value));
+}
+
+std::string LongText(std::int32_t value) {
+    return Format(kLongFormat, static_cast<long>(value));
+}
+
 }  // namespace
 
 void AppendBackslash(std::string& path) {
@@ -157,11 +165,11 @@ void SettingsFile::ReadString(const std::string& key, std::string& result, int s
 }
 
 bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
-    return WriteString(key, Format(kIntFormat, static_cast<int>(value)));
+    return WriteString(key, IntText(value));
 }
 
 bool SettingsFile::WriteLong(const std::string& key, std::int32_t value) const {
-    return WriteString(key, Format(kLongFormat, static_cast<long>(value)));
+    return WriteString(key, LongText(value));
 }
 
 bool SettingsFile::WriteString(const std::string& key, const std::string& text) const {
@@ -199,19 +207,23 @@ void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
 }
 
+// The six keys in the order they have always been written, set in one replacement of the file,
+// so a save is never half done.
 bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
     SetSection(kSection);
     const auto pattern = [](Distance margin) {
         return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
     };
-    return WriteString("Margins", Format(kMarginsFormat, pattern(design.MarginLeft),
-                                         pattern(design.MarginRight), pattern(design.MarginTop),
-                                         pattern(design.MarginBottom))) &&
-           WriteInt("NumberStaves", design.NumberStaves) &&
-           WriteLong("BetweenLines", design.BetweenLines) &&
-           WriteLong("BetweenStaves", design.BetweenStaves) &&
-           WriteLong("LineWidth", design.LineWidth) &&
-           WriteInt("AddStaffWidth", design.AddStaffWidth);
+    return WritePrivateProfileStrings(
+        Section,
+        {{"Margins", Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
+                            pattern(design.MarginTop), pattern(design.MarginBottom))},
+         {"NumberStaves", IntText(design.NumberStaves)},
+         {"BetweenLines", LongText(design.BetweenLines)},
+         {"BetweenStaves", LongText(design.BetweenStaves)},
+         {"LineWidth", LongText(design.LineWidth)},
+         {"AddStaffWidth", IntText(design.AddStaffWidth)}},
+        FileName);
 }
 
 void SettingsFile::ReadUnits(UnitCode* unit) {

@@ -18,7 +18,8 @@
 // AddStaffWidth before it becomes 0 or 1, Units) take the low 16 bits of the stored number, as
 // the classic 16-bit profile integer does: 70000 reads as 4464, 32768 as -32768.
 //
-// Every write returns false as soon as one key could not be written; GetFileName() and
+// A design is saved in one replacement of the file, so it is never half saved. Every write
+// returns false when the file could not be written, and leaves it as it was; GetFileName() and
 // LastWriteError() then say which file and why, for the message the user is shown.
 class SettingsFile {
   public:

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/dc.h"
@@ -34,17 +37,182 @@ TEST(StaveLines, DefaultDesignOnA4) {
     EXPECT_EQ(StavePenWidth(design), 15);
 }
 
-TEST(StaveLines, PitchIsSummedBeforeItIsDivided) {
+// Where line `line` of stave `stave` belongs, in micrometres below the top edge.
+std::int64_t ExactPlace(const ManuscriptDesign& design, int stave, int line) {
+    const std::int64_t pitch =
+        std::int64_t{design.BetweenStaves} +
+        (design.AddStaffWidth == 1 ? 4 * std::int64_t{design.BetweenLines} : 0);
+    return design.MarginTop + stave * pitch + line * std::int64_t{design.BetweenLines};
+}
+
+struct PlaceCase {
+    const char* name;
+    ManuscriptDesign design;
+    PaperSize page;
+};
+void PrintTo(const PlaceCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StavePlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+// Each line is rounded once from its exact place, so none is more than 0.005 mm off, however
+// many staves lie above it.
+TEST_P(StavePlaces, EveryLineWithinFiveMicrometresOfItsPlace) {
+    const PlaceCase& row = GetParam();
+    const std::vector<StaveLine> lines = StaveLines(row.design, row.page, {0, 0});
+    ASSERT_EQ(lines.size(), 5u * static_cast<std::size_t>(row.design.NumberStaves));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::int64_t exact =
+            ExactPlace(row.design, static_cast<int>(i / 5), static_cast<int>(i % 5));
+        EXPECT_LE(std::abs(-std::int64_t{lines[i].y} * 10 - exact), 5) << "line " << i;
+    }
+    const std::int64_t left = row.design.MarginLeft;
+    const std::int64_t right = std::int64_t{row.page.Width} - row.design.MarginRight;
+    EXPECT_LE(std::abs(std::int64_t{lines[0].xStart} * 10 - left), 5);
+    EXPECT_LE(std::abs(std::int64_t{lines[0].xEnd} * 10 - right), 5);
+}
+
+constexpr PaperSize kTwentyMetres{210000, 20000000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, StavePlaces,
+    ::testing::Values(
+        PlaceCase{"OddBetweenLinesBottomToTop",
+                  {.NumberStaves = 3, .BetweenLines = 2005, .AddStaffWidth = 1},
+                  kA4},
+        PlaceCase{"ThirtyStavesOfOddMicrometres",
+                  {.NumberStaves = 30,
+                   .MarginTop = 10007,
+                   .MarginBottom = 0,
+                   .MarginLeft = 10009,
+                   .MarginRight = 10003,
+                   .BetweenLines = 1009,
+                   .BetweenStaves = 4009,
+                   .AddStaffWidth = 1},
+                  kA4},
+        PlaceCase{
+            "FiveHundredStavesTopToTop",
+            {.NumberStaves = 500, .MarginTop = 25409, .BetweenLines = 2009, .BetweenStaves = 19999},
+            kTwentyMetres},
+        PlaceCase{"FiveHundredStavesBottomToTop",
+                  {.NumberStaves = 500,
+                   .MarginTop = 3,
+                   .BetweenLines = 1999,
+                   .BetweenStaves = 9001,
+                   .AddStaffWidth = 1},
+                  kTwentyMetres}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StaveLines, HalfHundredthsRoundDownThePage) {
     ManuscriptDesign design;
     design.BetweenLines = 2005;
     design.AddStaffWidth = 1;
     design.NumberStaves = 3;
     const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[1].y - lines[0].y, -200);
+    EXPECT_EQ(lines[1].y, -2540 - 201);  // 27.405 mm
     EXPECT_EQ(lines[5].y, -2540 - 2802);
     EXPECT_EQ(lines[10].y, -2540 - 2 * 2802);
+    EXPECT_EQ(lines[14].y, -(25400 + 2 * 28020 + 4 * 2005 + 5) / 10);
 }
+
+// Designs in whole hundredths of a millimetre keep the positions each length divided by ten
+// on its own has always given.
+TEST(StaveLines, WholeHundredthsKeepTheirPositions) {
+    const PaperSize pages[] = {kA4, {215900, 279400}, {297000, 210000}};
+    const ManuscriptDesign designs[] = {
+        {},
+        {.NumberStaves = 12, .BetweenLines = 2500, .BetweenStaves = 15000, .AddStaffWidth = 1},
+        {.NumberStaves = 40,
+         .MarginTop = 1230,
+         .MarginBottom = 4560,
+         .MarginLeft = 10,
+         .MarginRight = 990,
+         .BetweenLines = 1010,
+         .BetweenStaves = 7770},
+    };
+    for (const PaperSize& page : pages) {
+        for (const ManuscriptDesign& design : designs) {
+            const std::int64_t pitch =
+                design.AddStaffWidth == 1
+                    ? design.BetweenStaves / 10 + 4 * (design.BetweenLines / 10)
+                    : design.BetweenStaves / 10;
+            const std::int64_t limit = -page.Height / 10 + design.MarginBottom / 10;
+            std::vector<std::int64_t> expected;
+            for (int stave = 0; stave < design.NumberStaves; ++stave) {
+                for (int line = 0; line < 5; ++line) {
+                    const std::int64_t y =
+                        -design.MarginTop / 10 - stave * pitch - line * (design.BetweenLines / 10);
+                    if (y > limit) {
+                        expected.push_back(y);
+                    }
+                }
+            }
+            const std::vector<StaveLine> lines = StaveLines(design, page, {0, 0});
+            EXPECT_EQ(Rows(lines), expected) << design.NumberStaves << " on " << page.Height;
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines[0].xStart, design.MarginLeft / 10);
+            EXPECT_EQ(lines[0].xEnd, page.Width / 10 - design.MarginRight / 10);
+        }
+    }
+}
+
+struct FitCase {
+    const char* name;
+    ManuscriptDesign design;
+    bool fits;
+    bool lowestDrawn;
+};
+void PrintTo(const FitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StaveFitAgrees : public ::testing::TestWithParam<FitCase> {};
+
+// The design fits exactly when the last stave's bottom line is drawn, but for a line exactly on
+// the bottom limit, which fits and is left out.
+TEST_P(StaveFitAgrees, WithTheLinesDrawn) {
+    const FitCase& row = GetParam();
+    const std::vector<StaveLine> lines = StaveLines(row.design, kA4, {0, 0});
+    const bool lowestDrawn = lines.size() == 5u * static_cast<std::size_t>(row.design.NumberStaves);
+    EXPECT_EQ(lowestDrawn, row.lowestDrawn);
+    EXPECT_EQ(StavesFitPage(kA4, row.design), row.fits);
+}
+
+// With 2003 between lines the last line lies 0.012 mm lower than lengths cut to hundredths
+// first would put it: 238188 between staves brings it exactly to the bottom limit.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, StaveFitAgrees,
+    ::testing::Values(
+        FitCase{"AboveTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238187}, true, true},
+        FitCase{"OnTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238188}, true, false},
+        FitCase{"BelowTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238189}, false, false},
+        FitCase{"ManyStavesOnTheLimit",
+                {.NumberStaves = 41,
+                 .MarginTop = 44956,
+                 .BetweenLines = 1111,
+                 .BetweenStaves = 1111,
+                 .AddStaffWidth = 1},
+                true,
+                false},
+        FitCase{"ManyStavesJustAbove",
+                {.NumberStaves = 41,
+                 .MarginTop = 44955,
+                 .BetweenLines = 1111,
+                 .BetweenStaves = 1111,
+                 .AddStaffWidth = 1},
+                true,
+                true},
+        FitCase{"ManyStavesJustBelow",
+                {.NumberStaves = 41,
+                 .MarginTop = 44957,
+                 .BetweenLines = 1111,
+                 .BetweenStaves = 1111,
+                 .AddStaffWidth = 1},
+                false,
+                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StaveLines, LineOnTheBottomLimitIsLeftOutThoughTheDesignFits) {
     ManuscriptDesign design;
@@ -132,14 +300,14 @@ TEST(StaveFit, DefaultAndTightDesigns) {
     EXPECT_TRUE(StavesFitPage({1, 297000}, design)) << "widths take no part";
 }
 
-// The lines of the default design on A4, drawn on a white surface of `size` pixels at `dpi`.
-std::vector<RuledLine> DrawnLines(double dpi, QSize size) {
+// The lines of `design` on A4, drawn on a white surface of `size` pixels at `dpi`.
+std::vector<RuledLine> DrawnLines(double dpi, QSize size, const ManuscriptDesign& design = {}) {
     QImage surface(size, QImage::Format_Grayscale8);
     surface.fill(Qt::white);
     {
         QPainter painter(&surface);
         TDC dc(painter, dpi, dpi);
-        DrawStaveLines(dc, ManuscriptDesign{}, kA4);
+        DrawStaveLines(dc, design, kA4);
         EXPECT_EQ(dc.GetMapMode(), MM_HIMETRIC);
     }
     return FindRuledLines(surface);
@@ -154,6 +322,20 @@ TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
         EXPECT_NEAR(lines[i].top, expected[i], 1) << i;
         EXPECT_NEAR(lines[i].firstColumn, 254, 1) << i;
         EXPECT_NEAR(lines[i].lastColumn, 1846, 1) << i;
+    }
+}
+
+// 25 staves of odd micrometres at true size: lengths cut to hundredths before they were added
+// up put the last stave 0.17 mm high; each line now lies on its own row.
+TEST(DrawStaveLines, OddMicrometresLandOnTheirRowsDownThePage) {
+    const ManuscriptDesign design{.NumberStaves = 25, .BetweenLines = 1333, .BetweenStaves = 8887};
+    const std::vector<RuledLine> lines = DrawnLines(254.0, QSize(2100, 2970), design);
+    ASSERT_EQ(lines.size(), 125u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double exactRow = static_cast<double>(ExactPlace(design, static_cast<int>(i / 5),
+                                                               static_cast<int>(i % 5))) /
+                                100.0;
+        EXPECT_NEAR(lines[i].Centre(), exactRow, 1.0) << "line " << i;
     }
 }
 

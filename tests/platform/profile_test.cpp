@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/types.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 using namespace std::string_literals;
 
@@ -95,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TruncatedNextHeader", "[Defaults]\nA=1\n[Oth", "Defaults", "A", "1"},
         ReadCase{"BinaryAround", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3\0junk\nB=4\n"s, "Defaults",
                  "B", "4"},
+        ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[Defaults]\nA=1\n", "Defaults", "A", "1"},
+        ReadCase{"ByteOrderMarkCrLf", "\xEF\xBB\xBF[Defaults]\r\nA=1\r\n", "Defaults", "A", "1"},
+        ReadCase{"CrOnlyLines", "[Other]\rA=9\r[Defaults]\rB=2\rA=3\r", "Defaults", "A", "3"},
+        ReadCase{"CrOnlyLastLine", "[Defaults]\rA=4", "Defaults", "A", "4"},
+        ReadCase{"QuotesRemoved", "[Defaults]\nA=\"3\"\n", "Defaults", "A", "3"},
+        ReadCase{"QuotesAfterTrimming", "[Defaults]\nA = \" 3 \" \n", "Defaults", "A", " 3 "},
+        ReadCase{"OnePairOfQuotesOnly", "[Defaults]\nA=\"\"x\"\"\n", "Defaults", "A", "\"x\""},
+        ReadCase{"EmptyQuotes", "[Defaults]\nA=\"\"\n", "Defaults", "A", ""},
+        ReadCase{"LoneQuoteKept", "[Defaults]\nA=\"\n", "Defaults", "A", "\""},
+        ReadCase{"UnpairedQuoteKept", "[Defaults]\nA=\"3\n", "Defaults", "A", "\"3"},
+        ReadCase{"InnerQuotesKept", "[Defaults]\nA=a \"b\" c\n", "Defaults", "A", "a \"b\" c"},
         ReadCase{"NulEndsValue", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3 \0junk\nB=4\n"s,
                  "Defaults", "A", "3"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -221,6 +235,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Defaults]\r\nA=1\r\nC=3\r\n[Other]\r\nB=2\r\n"},
         WriteCase{"CrLfSection", "[Other]\r\nB=2\r\n", "A", "1",
                   "[Other]\r\nB=2\r\n\r\n[Defaults]\r\nA=1\r\n"},
+        WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[Defaults]\nA=1\n", "A", "2",
+                  "\xEF\xBB\xBF[Defaults]\nA=2\n"},
+        WriteCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "A", "1", "\xEF\xBB\xBF[Defaults]\nA=1\n"},
+        WriteCase{"ByteOrderMarkCrLfSectionAdded", "\xEF\xBB\xBF[Other]\r\nB=2", "A", "1",
+                  "\xEF\xBB\xBF[Other]\r\nB=2\r\n\r\n[Defaults]\r\nA=1\r\n"},
+        WriteCase{"CrOnlyReplaced", "[Defaults]\rA=1\r[Other]\rB=2\r", "A", "5",
+                  "[Defaults]\rA=5\r[Other]\rB=2\r"},
+        WriteCase{"CrOnlyAdded", "[Defaults]\rA=1\r[Other]\rB=2\r", "C", "3",
+                  "[Defaults]\rA=1\rC=3\r[Other]\rB=2\r"},
+        WriteCase{"CrOnlySection", "[Other]\rB=2\r", "A", "1", "[Other]\rB=2\r\r[Defaults]\rA=1\r"},
+        WriteCase{"CrOnlyNoFinalBreak", "[Defaults]\rA=1", "B", "2", "[Defaults]\rA=1\rB=2\r"},
+        WriteCase{"QuotedValueReplacedWhole", "[Defaults]\nA=\"1\"\n", "A", "2",
+                  "[Defaults]\nA=2\n"},
         WriteCase{"BinaryKept", "\0\xff\n[Defaults]\nA=1\0x\n\0"s, "B", "2",
                   "\0\xff\n[Defaults]\nA=1\0x\nB=2\n\0"s}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -309,6 +336,75 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const TempFolder& temp) { return temp.Write("korvel.ini", kOldFile); },
                     "1\n[Evil]\nB=2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Several keys set at once give the file that as many single writes give, in one replacement.
+TEST(ProfileWriteMany, IsTheSameAsOneWriteAfterAnother) {
+    const std::vector<ProfileEntry> entries = {
+        {"Margins", "1 2 3 4"}, {"NumberStaves", "3"}, {"Extra", "x"}, {"numberstaves", "4"}};
+    const std::optional<std::string> files[] = {
+        std::nullopt,
+        "",
+        "; notes\n[Other]\nMargins=9\n",
+        "[Defaults]\nNumberStaves=1\n; between\nZ=0\n[Other]\nA=1\n",
+        "\xEF\xBB\xBF[Defaults]\r\nMargins = \"5 6 7 8\"  \r\n",
+        "[defaults]\rNUMBERSTAVES=2\r\r[Defaults]\rExtra=old\r",
+        "[Defaults]\nMargins=0",
+        "\0\xff\n[Defaults]\nExtra=\0y\n"s,
+    };
+    for (const std::optional<std::string>& before : files) {
+        SCOPED_TRACE(before.value_or("<no file>"));
+        TempFolder temp;
+        const std::string once = temp.Path() + "once.ini";
+        const std::string oneByOne = temp.Path() + "one-by-one.ini";
+        if (before) {
+            temp.Write("once.ini", *before);
+            temp.Write("one-by-one.ini", *before);
+        }
+        ASSERT_TRUE(WritePrivateProfileStrings("Defaults", entries, once))
+            << LastProfileWriteError();
+        for (const ProfileEntry& entry : entries) {
+            ASSERT_TRUE(WritePrivateProfileString("Defaults", entry.key, entry.value, oneByOne));
+        }
+        EXPECT_EQ(TempFolder::Read(once), TempFolder::Read(oneByOne));
+        EXPECT_EQ(LeftBehind(temp.Path(), "once.ini"), std::vector<std::string>{});
+    }
+}
+
+TEST(ProfileWriteMany, OneTextThatCannotBeStoredWritesNothing) {
+    TempFolder temp;
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=0\n");
+    EXPECT_FALSE(WritePrivateProfileStrings("Defaults", {{"A", "1"}, {"B", "2\n[X]"}}, file));
+    EXPECT_NE(LastProfileWriteError(), "");
+    EXPECT_EQ(TempFolder::Read(file), "[Defaults]\nA=0\n");
+}
+
+// A configuration folder that cannot be made is named with the system's reason, not as a file
+// that does not exist.
+TEST(ProfileWriteFailure, NamesTheFolderThatCouldNotBeMade) {
+    TempFolder temp;
+    const std::string blocker = temp.Write("blocker", "a file");
+    qputenv("XDG_CONFIG_HOME", blocker.c_str());
+    EXPECT_FALSE(WritePrivateProfileString("Defaults", "A", "1", blocker + "/korvel/korvel.ini"));
+    EXPECT_EQ(LastProfileWriteError(),
+              "The folder \"" + blocker + "/korvel\" could not be made: Not a directory");
+}
+
+TEST(ProfileWriteFailure, NamesAFolderWithoutPermission) {
+    TempFolder temp;
+    const std::string locked = temp.Path() + "locked";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    OpenToEveryone(temp.Path());
+    chmod(locked.c_str(), 0555);
+    qputenv("XDG_CONFIG_HOME", locked.c_str());
+    const std::optional<std::string> reason = RunUnprivileged([&] {
+        return WritePrivateProfileString("Defaults", "A", "1", locked + "/korvel/korvel.ini")
+                   ? std::string("written")
+                   : LastProfileWriteError();
+    });
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(*reason, "The folder \"" + locked + "/korvel\" could not be made: Permission denied");
+    EXPECT_FALSE(TempFolder::Exists(locked + "/korvel"));
+}
 
 TEST(OpenFile, TellsWhetherAFileExists) {
     TempFolder temp;

@@ -4,6 +4,16 @@
 
 #include <QDir>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -205,6 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "[defaults]\r\nnumberstaves = 4 \r\nUNITS=1\r\n",
                  {.NumberStaves = 4},
                  1},
+        ReadCase{"ByteOrderMark",
+                 "\xEF\xBB\xBF[Defaults]\r\nNumberStaves=4\r\nUnits=2\r\n",
+                 {.NumberStaves = 4},
+                 2},
+        ReadCase{"CrOnlyLines",
+                 "[Defaults]\rMargins=1 2 3 4\rNumberStaves=6\rLineWidth=90\r",
+                 {.NumberStaves = 6,
+                  .MarginTop = 3,
+                  .MarginBottom = 4,
+                  .MarginLeft = 1,
+                  .MarginRight = 2,
+                  .LineWidth = 90}},
+        ReadCase{"QuotedValues",
+                 "[Defaults]\nNumberStaves=\"3\"\nMargins=\"10 20 30 40\"\nLineWidth= \" 300 \"\n"
+                 "AddStaffWidth=\"1\"\nUnits=\"2\"\n",
+                 {.NumberStaves = 3,
+                  .MarginTop = 30,
+                  .MarginBottom = 40,
+                  .MarginLeft = 10,
+                  .MarginRight = 20,
+                  .LineWidth = 300,
+                  .AddStaffWidth = 1},
+                 2},
         ReadCase{"Truncated",
                  "[Defaults]\nNumberStaves=3\nMargins=10000 20000 30",
                  {.NumberStaves = 3, .MarginTop = 30, .MarginLeft = 10000, .MarginRight = 20000}},
@@ -310,6 +343,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Defaults]\r\nNumberStaves=4\r\nMargins=25400 25400 25400 25400\r\n"
                  "BetweenLines=2000\r\nBetweenStaves=20000\r\nLineWidth=150\r\n"
                  "AddStaffWidth=0\r\n"},
+        SaveCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[Defaults]\r\nNumberStaves=4\r\n",
+                 "\xEF\xBB\xBF[Defaults]\r\nNumberStaves=4\r\nMargins=25400 25400 25400 25400\r\n"
+                 "BetweenLines=2000\r\nBetweenStaves=20000\r\nLineWidth=150\r\n"
+                 "AddStaffWidth=0\r\n"},
+        SaveCase{"CrOnlyKept", "; mine\r[Defaults]\rNumberStaves=\"4\"\r[Other]\rA=1\r",
+                 "; mine\r[Defaults]\rNumberStaves=4\rMargins=25400 25400 25400 25400\r"
+                 "BetweenLines=2000\rBetweenStaves=20000\rLineWidth=150\rAddStaffWidth=0\r"
+                 "[Other]\rA=1\r"},
+        SaveCase{
+            "ByteOrderMarkNewSection", "\xEF\xBB\xBF; mine\n",
+            "\xEF\xBB\xBF; mine\n\n[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\n"
+            "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"},
         SaveCase{"BinaryKept", "\0\xff\n[Defaults]\nNumberStaves=4\0\0\n"s,
                  "\0\xff\n[Defaults]\nNumberStaves=4\nMargins=25400 25400 25400 25400\n"
                  "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"s}),
@@ -327,6 +372,107 @@ TEST(SettingsSave, EnormousFileIsReadAndKept) {
     ASSERT_TRUE(settings.WriteUnits(1));
     EXPECT_TRUE(TempFolder::Read(places.beside) ==
                 comments + "[Defaults]\nNumberStaves=6\nUnits=1\n");
+}
+
+// The one replacement of a save gives the file that the six single-key writes give.
+TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
+    const ManuscriptDesign design{.NumberStaves = 5,
+                                  .MarginTop = 3,
+                                  .MarginBottom = -4,
+                                  .MarginLeft = 1,
+                                  .MarginRight = 2,
+                                  .BetweenLines = 6,
+                                  .BetweenStaves = 7,
+                                  .LineWidth = 8,
+                                  .AddStaffWidth = 1};
+    const std::string files[] = {
+        "",
+        kStored,
+        "; mine\r\n[Defaults]\r\nLineWidth=1\r\n[Other]\r\nMargins=1\r\n",
+        "\xEF\xBB\xBF[defaults]\rlinewidth = \"1\"\r\r[Defaults]\rNumberStaves=9\r",
+        "[Other]\nA=1",
+    };
+    for (const std::string& before : files) {
+        SCOPED_TRACE(before);
+        Places places;
+        const std::string saved = places.temp.Write(places.beside, before);
+        const std::string single = places.temp.Write("single/" + std::string(kName), before);
+        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+
+        SettingsFile oneByOne(places.temp.Path() + "single", kName);
+        oneByOne.SetSection("Defaults");
+        ASSERT_TRUE(oneByOne.WriteString("Margins", "1 2 3 4294967292"));
+        ASSERT_TRUE(oneByOne.WriteInt("NumberStaves", 5));
+        ASSERT_TRUE(oneByOne.WriteLong("BetweenLines", 6));
+        ASSERT_TRUE(oneByOne.WriteLong("BetweenStaves", 7));
+        ASSERT_TRUE(oneByOne.WriteLong("LineWidth", 8));
+        ASSERT_TRUE(oneByOne.WriteInt("AddStaffWidth", 1));
+        EXPECT_EQ(TempFolder::Read(saved), TempFolder::Read(single));
+    }
+}
+
+// A save killed at a random moment, again and again, while it rewrites a large file: the file
+// holds the design it had or the one being saved, never a mixture and never a cut-off file.
+TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
+    Places places;
+    std::string comments;
+    while (comments.size() < (1u << 20)) {
+        comments += "; a long history of comments\n";
+    }
+    const std::string initial = comments + "[Defaults]\nNumberStaves=1\n";
+    const ManuscriptDesign designs[2] = {
+        {.NumberStaves = 3, .BetweenLines = 1500, .LineWidth = 100},
+        {.NumberStaves = 12,
+         .MarginTop = 1,
+         .MarginBottom = 2,
+         .MarginLeft = 3,
+         .MarginRight = 4,
+         .BetweenLines = 2500,
+         .BetweenStaves = 30000,
+         .LineWidth = 300,
+         .AddStaffWidth = 1},
+    };
+    // The three files a save can leave: the one before any save, and one for each design.
+    std::vector<std::string> whole{initial};
+    places.temp.Write(places.beside, initial);
+    const auto started = std::chrono::steady_clock::now();
+    for (const ManuscriptDesign& design : designs) {
+        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+        whole.push_back(TempFolder::Read(places.beside));
+    }
+    // Kills fall anywhere in the first three saves or so, however fast this build saves.
+    const auto twoSaves = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    places.temp.Write(places.beside, initial);
+
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<long> killAfter(0, 3 * twoSaves.count() / 2);  // microseconds
+    int changed = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int i = 0;; i = 1 - i) {
+                SettingsFile(places.program, kName).WriteDesign(designs[i]);
+            }
+        }
+        usleep(static_cast<useconds_t>(killAfter(random)));
+        kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        const std::string now = TempFolder::Read(places.beside);
+        const auto found = std::find(whole.begin(), whole.end(), now);
+        ASSERT_NE(found, whole.end()) << "attempt " << attempt << ": a file of " << now.size()
+                                      << " bytes, neither the old design nor a new one";
+        changed += found != whole.begin() ? 1 : 0;
+        ManuscriptDesign read;
+        SettingsFile(places.program, kName).ReadDesign(read);
+        if (found != whole.begin()) {
+            EXPECT_EQ(read, designs[found - whole.begin() - 1]);
+        }
+    }
+    EXPECT_GT(changed, 0) << "no save was ever completed: the kills proved nothing";
 }
 
 struct FailureCase {
@@ -383,5 +529,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   4096}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Room for the first of the six keys but not for the rest: nothing of the design is written.
+TEST(SettingsWriteFailure, DiskFullPartWayThroughTheDesignChangesNothing) {
+    Places places;
+    const std::string before =
+        "[Defaults]\nMargins=1 1 1 1\nNumberStaves=1\nBetweenLines=1\nBetweenStaves=1\n"
+        "LineWidth=1\nAddStaffWidth=0\n" +
+        std::string(1000, ';') + "\n";
+    places.temp.Write(places.beside, before);
+    SettingsFile settings(places.program, kName);
+    bool written = true;
+    {
+        // The new margins are 16 bytes longer; the lengths after them add 9 more.
+        const FileSizeLimit limit(before.size() + 16);
+        written = settings.WriteDesign(ManuscriptDesign{});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(settings.LastWriteError(), "");
+    EXPECT_TRUE(TempFolder::Read(places.beside) == before);
+}
 
 }  // namespace
