@@ -26,8 +26,8 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 // else adds the key after the last key of the section, else adds the section at the end. The
 // file (and the configuration folder, when the file lies in it) is created when missing, and
 // replaced whole and atomically, so a failed write leaves the old file as it was. False when
-// the file (or the folder) could not be made or written, or when a text holds a line break (or
-// `key` an '=', `section` a ']'), which would change the file's structure.
+// the file (or the folder) could not be made or written, or when a text would change the file's
+// structure (see ProfileTextStorable).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 struct ProfileEntry {

@@ -213,6 +213,9 @@ void SetProfileValue(std::string& text, std::string_view section, std::string_vi
 }
 
 bool ProfileTextStorable(std::string_view section, std::string_view key, std::string_view value) {
+    // A key line that began with ';' would be a comment, one that began with '[' a header.
+    const std::string_view keyStart = TrimLeft(key);
     return !HasLineBreakOrNul(section) && !HasLineBreakOrNul(key) && !HasLineBreakOrNul(value) &&
-           section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos;
+           section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos &&
+           !keyStart.starts_with(';') && !keyStart.starts_with('[');
 }

@@ -17,10 +17,12 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 
 // Sets `key` in `section` as one classic write does, keeping every other byte: replaces the value
 // in place, else adds the key after the last key of the section, else adds the section at the
-// end. Added lines end as the file's first line does. The texts must hold no line break (nor
-// `key` an '=', `section` a ']'); see ProfileTextStorable.
+// end. Added lines end as the file's first line does. The texts must be storable: see
+// ProfileTextStorable.
 void SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value);
 
-// Whether the three texts can be stored without changing the file's structure.
+// Whether the three texts can be stored without changing the file's structure: no line break
+// or NUL, no ']' in the section, no '=' in the key, and no key that would begin a comment or
+// a section header.
 bool ProfileTextStorable(std::string_view section, std::string_view key, std::string_view value);

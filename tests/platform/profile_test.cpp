@@ -378,6 +378,26 @@ TEST(ProfileWriteMany, OneTextThatCannotBeStoredWritesNothing) {
     EXPECT_EQ(TempFolder::Read(file), "[Defaults]\nA=0\n");
 }
 
+// Texts that would start lines of their own, comment a key out or open a section are refused.
+TEST(ProfileWriteMany, TextsThatWouldChangeTheStructureAreRefused) {
+    struct Row {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const Row rows[] = {{"Defaults", "A", "1\n[Evil]"},  {"Defaults", "A", "1\r2"},
+                        {"Defaults", "A", "1\0"s + "2"}, {"Defaults", "A=B", "1"},
+                        {"Defaults", ";A", "1"},         {"Defaults", " [A]", "1"},
+                        {"De]faults", "A", "1"},         {"Defaults\n", "A", "1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.section + "/" + row.key);
+        TempFolder temp;
+        const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=0\n");
+        EXPECT_FALSE(WritePrivateProfileString(row.section, row.key, row.value, file));
+        EXPECT_EQ(TempFolder::Read(file), "[Defaults]\nA=0\n");
+    }
+}
+
 // A configuration folder that cannot be made is named with the system's reason, not as a file
 // that does not exist.
 TEST(ProfileWriteFailure, NamesTheFolderThatCouldNotBeMade) {

@@ -1,0 +1,97 @@
+// Any settings file, read as a design and ruled on a page: no crash or hang, every line within
+// 0.005 mm of its exact place (or held at the edge of the 32-bit range when it lies beyond), and
+// the fit check true exactly when the last stave's bottom line is drawn or lies on the limit.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "layout/stave_geometry.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// The program folder, where the settings file beside the program is the one read.
+const std::string& Folder() {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/korvel-design-fuzz-XXXXXX";
+        Check(mkdtemp(pattern) != nullptr);
+        return std::string(pattern) + "/";
+    }();
+    return folder;
+}
+
+// A drawn position `origin` + `sign` x `micrometres` / 10: within 5 micrometres of it, or at the
+// edge of the 32-bit range when it lies beyond.
+bool Placed(std::int32_t drawn, std::int64_t origin, std::int64_t micrometres, int sign) {
+    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t exactTimesTen = origin * 10 + sign * micrometres;
+    if (exactTimesTen < kLow * 10 - 5) {
+        return drawn == kLow;
+    }
+    if (exactTimesTen > kHigh * 10 + 5) {
+        return drawn == kHigh;
+    }
+    const std::int64_t off = std::int64_t{drawn} * 10 - exactTimesTen;
+    return off >= -5 && off <= 5;
+}
+
+void CheckPage(const ManuscriptDesign& design, const PaperSize& page, TPoint origin) {
+    const std::vector<StaveLine> lines = StaveLines(design, page, origin);
+    const std::int64_t ox = static_cast<std::int16_t>(origin.x);
+    const std::int64_t oy = static_cast<std::int16_t>(origin.y);
+    const std::int64_t between = design.BetweenLines;
+    const std::int64_t pitch =
+        std::int64_t{design.BetweenStaves} + (design.AddStaffWidth == 1 ? 4 * between : 0);
+    const std::int64_t limit = std::int64_t{page.Height} - design.MarginBottom;
+
+    std::size_t next = 0;
+    bool lowestDrawn = false;
+    for (std::int64_t stave = 0; stave < design.NumberStaves; ++stave) {
+        for (std::int64_t line = 0; line < 5; ++line) {
+            const std::int64_t down = design.MarginTop + stave * pitch + line * between;
+            const bool drawn = down < limit;
+            if (drawn) {
+                Check(next < lines.size());
+                Check(Placed(lines[next].y, oy, down, -1));
+                Check(Placed(lines[next].xStart, ox, design.MarginLeft, 1));
+                Check(
+                    Placed(lines[next].xEnd, ox, std::int64_t{page.Width} - design.MarginRight, 1));
+                ++next;
+            }
+            lowestDrawn = drawn;
+        }
+    }
+    Check(next == lines.size());
+    if (design.NumberStaves >= 1) {
+        const std::int64_t lowest =
+            design.MarginTop + (design.NumberStaves - 1) * pitch + 4 * between;
+        Check(StavesFitPage(page, design) == (lowestDrawn || lowest == limit));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string file = Folder() + "korvel.ini";
+    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(data, 1, size, out);
+        std::fclose(out);
+    }
+    ManuscriptDesign design;
+    SettingsFile(Folder(), "korvel.ini").ReadDesign(design);
+    CheckPage(design, {210000, 297000}, {0, 0});
+    CheckPage(design, {279400, 215900}, {-32768, 32767});
+    return 0;
+}
