@@ -102,8 +102,9 @@ std::optional<std::string> MakeFolders(const QString& folder) {
     }
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
     if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) {
+        const std::string reason = std::strerror(errno);
         return "The folder \"" + info.absoluteFilePath().toStdString() +
-               "\" could not be made: " + std::strerror(errno);
+               "\" could not be made: " + reason;
     }
     return std::nullopt;
 }
@@ -207,6 +208,10 @@ bool WritePrivateProfileStrings(const std::string& section,
     }
     if (fileName.empty()) {
         return Fail(std::strerror(ENOENT));
+    }
+    if (entries.empty()) {
+        LastWriteError.clear();
+        return true;
     }
 
     QByteArray contents;

@@ -21,14 +21,21 @@ void Check(bool condition) {
     }
 }
 
-// The program folder, where the settings file beside the program is the one read.
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/korvel-design-fuzz-XXXXXX";
-        Check(mkdtemp(pattern) != nullptr);
-        return std::string(pattern) + "/";
-    }();
-    return folder;
+// The program folder, where the settings file beside the program is the one read; removed
+// when the run ends. Its name is a plain array, so it outlives every destructor run at exit.
+char FolderName[] = "/tmp/korvel-design-fuzz-XXXXXX";
+char FileName[sizeof FolderName + 16] = "";
+
+const char* SettingsFolder() {
+    if (FileName[0] == '\0') {
+        Check(mkdtemp(FolderName) != nullptr);
+        std::snprintf(FileName, sizeof FileName, "%s/korvel.ini", FolderName);
+        std::atexit([] {
+            std::remove(FileName);
+            rmdir(FolderName);
+        });
+    }
+    return FolderName;
 }
 
 // A drawn position `origin` + `sign` x `micrometres` / 10: within 5 micrometres of it, or at the
@@ -84,13 +91,13 @@ void CheckPage(const ManuscriptDesign& design, const PaperSize& page, TPoint ori
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string file = Folder() + "korvel.ini";
-    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+    const std::string folder = SettingsFolder();
+    if (std::FILE* out = std::fopen(FileName, "wb")) {
         std::fwrite(data, 1, size, out);
         std::fclose(out);
     }
     ManuscriptDesign design;
-    SettingsFile(Folder(), "korvel.ini").ReadDesign(design);
+    SettingsFile(folder, "korvel.ini").ReadDesign(design);
     CheckPage(design, {210000, 297000}, {0, 0});
     CheckPage(design, {279400, 215900}, {-32768, 32767});
     return 0;
