@@ -91,8 +91,16 @@ std::optional<std::string> ConfigurationFolder() {
 // names the folder that could not be made and the system's reason for it.
 std::optional<std::string> MakeFolders(const QString& folder) {
     const QFileInfo info(folder);
-    if (info.exists()) {
+    const auto failure = [&info](int error) {
+        return "The folder \"" + info.absoluteFilePath().toStdString() +
+               "\" could not be made: " + std::strerror(error);
+    };
+    if (info.isDir()) {
         return std::nullopt;
+    }
+    // A file where the folder should be: the folder cannot be made for it.
+    if (info.exists()) {
+        return failure(EEXIST);
     }
     const QString parent = info.absolutePath();
     if (parent != info.absoluteFilePath()) {
@@ -101,10 +109,12 @@ std::optional<std::string> MakeFolders(const QString& folder) {
         }
     }
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
-    if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) {
-        const std::string reason = std::strerror(errno);
-        return "The folder \"" + info.absoluteFilePath().toStdString() +
-               "\" could not be made: " + reason;
+    if (::mkdir(path.constData(), 0777) != 0) {
+        const int error = errno;
+        // Made meanwhile by another program: as good as made here.
+        if (error != EEXIST || !QFileInfo(folder).isDir()) {
+            return failure(error);
+        }
     }
     return std::nullopt;
 }

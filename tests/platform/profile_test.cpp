@@ -399,14 +399,40 @@ TEST(ProfileWriteMany, TextsThatWouldChangeTheStructureAreRefused) {
 }
 
 // A configuration folder that cannot be made is named with the system's reason, not as a file
-// that does not exist.
+// that does not exist; the folders above it that are missing are made.
 TEST(ProfileWriteFailure, NamesTheFolderThatCouldNotBeMade) {
-    TempFolder temp;
-    const std::string blocker = temp.Write("blocker", "a file");
-    qputenv("XDG_CONFIG_HOME", blocker.c_str());
-    EXPECT_FALSE(WritePrivateProfileString("Defaults", "A", "1", blocker + "/korvel/korvel.ini"));
-    EXPECT_EQ(LastProfileWriteError(),
-              "The folder \"" + blocker + "/korvel\" could not be made: Not a directory");
+    struct Row {
+        const char* name;
+        std::string config;   // XDG_CONFIG_HOME below the temporary folder
+        std::string blocker;  // a file made there first, when not empty
+        std::string reason;   // empty when the write succeeds
+    };
+    const Row rows[] = {
+        {"configuration home is a file", "home-file", "home-file",
+         "The folder \"<temp>home-file\" could not be made: File exists"},
+        {"a file in the folder's place", "config", "config/korvel",
+         "The folder \"<temp>config/korvel\" could not be made: File exists"},
+        {"a file above", "blocker/config", "blocker",
+         "The folder \"<temp>blocker\" could not be made: File exists"},
+        {"missing folders above are made", "a/b/c", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder temp;
+        if (!row.blocker.empty()) {
+            temp.Write(row.blocker, "a file");
+        }
+        const std::string config = temp.Path() + row.config;
+        qputenv("XDG_CONFIG_HOME", config.c_str());
+        const bool written =
+            WritePrivateProfileString("Defaults", "A", "1", config + "/korvel/korvel.ini");
+        EXPECT_EQ(written, row.reason.empty());
+        std::string reason = row.reason;
+        if (const auto at = reason.find("<temp>"); at != std::string::npos) {
+            reason.replace(at, 6, temp.Path());
+        }
+        EXPECT_EQ(LastProfileWriteError(), reason);
+    }
 }
 
 TEST(ProfileWriteFailure, NamesAFolderWithoutPermission) {

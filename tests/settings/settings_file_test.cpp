@@ -447,32 +447,49 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
 
     std::mt19937 random(20261222);
     std::uniform_int_distribution<long> killAfter(0, 3 * twoSaves.count() / 2);  // microseconds
-    int changed = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    // The saver says on a pipe when each save begins ('b') and ends ('e'), so that a kill
+    // is known to have fallen inside a save.
+    constexpr int kAttempts = 40;
+    int duringASave = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         std::fflush(nullptr);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            close(pipeEnds[0]);
             for (int i = 0;; i = 1 - i) {
+                (void)!write(pipeEnds[1], "b", 1);
                 SettingsFile(places.program, kName).WriteDesign(designs[i]);
+                (void)!write(pipeEnds[1], "e", 1);
             }
         }
+        close(pipeEnds[1]);
         usleep(static_cast<useconds_t>(killAfter(random)));
         kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        char last = 0;
+        for (char said = 0; read(pipeEnds[0], &said, 1) == 1;) {
+            last = said;
+        }
+        close(pipeEnds[0]);
+        duringASave += last == 'b' ? 1 : 0;
+
         const std::string now = TempFolder::Read(places.beside);
         const auto found = std::find(whole.begin(), whole.end(), now);
         ASSERT_NE(found, whole.end()) << "attempt " << attempt << ": a file of " << now.size()
                                       << " bytes, neither the old design nor a new one";
-        changed += found != whole.begin() ? 1 : 0;
         ManuscriptDesign read;
         SettingsFile(places.program, kName).ReadDesign(read);
         if (found != whole.begin()) {
             EXPECT_EQ(read, designs[found - whole.begin() - 1]);
         }
     }
-    EXPECT_GT(changed, 0) << "no save was ever completed: the kills proved nothing";
+    EXPECT_GT(duringASave, kAttempts / 2) << "too few kills fell inside a save to prove anything";
+    RecordProperty("kills", kAttempts);
+    RecordProperty("kills_during_a_save", duringASave);
 }
 
 struct FailureCase {
