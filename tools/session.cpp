@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,10 +19,10 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/program_paths.h"
 #include "platform/frame_window.h"
 #include "platform/types.h"
 #include "resources/ids.h"
+#include "resources/program_paths.h"
 #include "support/menu.h"
 #include "support/modal.h"
 
@@ -31,8 +32,13 @@ QWidget* Frame() {
     return GetApplicationObject()->GetMainWindow()->Widget();
 }
 
-// The Print dialog's own OK button (the default one), as a click would press it.
-void PressDefaultButton(QWidget* modal) {
+// OK as a click presses it: the button of control id IDOK in the program's own dialogs, the
+// default button in the system's (the Print dialog's Print).
+void PressOk(QWidget* modal) {
+    if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("control%1").arg(IDOK))) {
+        ok->click();
+        return;
+    }
     for (auto* button : modal->findChildren<QAbstractButton*>()) {
         if (button->property("default").toBool() && button->isEnabled()) {
             button->click();
@@ -44,13 +50,25 @@ void PressDefaultButton(QWidget* modal) {
     }
 }
 
+// Chooses the menu item `id` and presses OK in the dialog it opens; false when none opened.
+bool ChooseAndPressOk(unsigned id) {
+    bool shown = false;
+    WhenModalShown([&shown](QWidget* modal) {
+        shown = true;
+        PressOk(modal);
+    });
+    const bool chosen = TriggerMenuItem(Frame(), id);
+    ClearModalActions();
+    return chosen && shown && QApplication::activeModalWidget() == nullptr;
+}
+
 struct Step {
     const char* name;
     const char* what;
     std::function<bool()> run;
 };
 
-// Adding a step (a dialog closed with OK, say) is one more row.
+// Adding a step (another dialog closed with OK, say) is one more row.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {
         {"paint", "draws the main window with its preview",
@@ -58,12 +76,21 @@ const std::vector<Step>& Steps() {
              QApplication::processEvents();
              return !Frame()->grab().isNull();
          }},
+        {"design", "opens the Manuscript Design dialog and closes it with OK",
+         [] { return ChooseAndPressOk(CM_DESIGN); }},
+        {"units", "opens the Default Units dialog and closes it with OK",
+         [] { return ChooseAndPressOk(CM_UNITS); }},
+        {"save", "saves the manuscript settings",
+         [] {
+             QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvel/korvel.ini");
+             return TriggerMenuItem(Frame(), CM_SAVESETTINGS) &&
+                    settings.open(QIODevice::ReadOnly) && settings.readAll().contains("Margins=");
+         }},
         {"print", "prints one page to a PDF file through the Print dialog, OK pressed",
          [] {
-             WhenModalShown(PressDefaultButton);
-             const bool chosen = TriggerMenuItem(Frame(), CM_PRINT);
+             const bool printed = ChooseAndPressOk(CM_PRINT);
              const QFileInfo pdf(QDir::home().filePath("Korvel manuscript paper.pdf"));
-             return chosen && pdf.exists() && pdf.size() > 0;
+             return printed && pdf.exists() && pdf.size() > 0;
          }},
         {"exit", "chooses Exit", [] { return TriggerMenuItem(Frame(), CM_EXIT); }},
     };
