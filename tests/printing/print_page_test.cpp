@@ -37,6 +37,18 @@ std::vector<int> DefaultRows(int staves, int linesOfLast = 5) {
     return rows;
 }
 
+// The rows, to the nearest 0.1 mm, of `staves` staves from 25.4 mm down, with spacings in
+// micrometres measured from top line to top line.
+std::vector<int> RowsOf(int staves, int betweenStaves, int betweenLines) {
+    std::vector<int> rows;
+    for (int stave = 0; stave < staves; ++stave) {
+        for (int line = 0; line < 5; ++line) {
+            rows.push_back((25400 + stave * betweenStaves + line * betweenLines + 50) / 100);
+        }
+    }
+    return rows;
+}
+
 class PrintPageTest : public PrintingWindowTest {};
 
 TEST_F(PrintPageTest, LinesLieWhereTheDesignPutsThem) {
@@ -49,6 +61,10 @@ TEST_F(PrintPageTest, LinesLieWhereTheDesignPutsThem) {
         // 271.6 mm is the bottom limit: the thirteenth stave keeps its four upper lines.
         {"last stave clipped at the bottom limit", PaperSetup(9), "NumberStaves=13\n", 2100, 2970,
          DefaultRows(13, 4), 254, 1845, 2},
+        // Odd micrometres: each line lies where its exact length puts it, however far down.
+        {"25 staves of odd micrometres", PaperSetup(9),
+         "NumberStaves=25\nBetweenLines=1333\nBetweenStaves=8887\n", 2100, 2970,
+         RowsOf(25, 8887, 1333), 254, 1845, 2},
         {"margins of their own",
          PaperSetup(9),
          "Margins=10000 20000 50000 30000\nBetweenLines=3000\nBetweenStaves=30000\n"
