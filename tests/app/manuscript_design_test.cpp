@@ -49,7 +49,7 @@ class ManuscriptDesignTest : public PrintingWindowTest {
         bool closedByTheSteps = false;
         WhenModalShown([&](QWidget* shown) {
             auto* dialog = qobject_cast<QDialog*>(shown);
-            if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) {
+            if (dialog == nullptr || !WaitUntilReady(*dialog)) {
                 ADD_FAILURE() << "the design dialog did not become the active window";
             } else {
                 steps(*dialog);
@@ -408,7 +408,7 @@ TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {
     for (const auto& press : presses) {
         bool closed = false;
         WhenModalShown([&](QWidget* about) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+            ASSERT_TRUE(WaitUntilReady(*about));
             press(about);
             Settle();
             closed = !about->isVisible();

@@ -45,7 +45,7 @@ class UnitsDialogTest : public MainWindowTest {
         WhenModalShown([&steps](QWidget* shown) {
             auto* dialog = qobject_cast<QDialog*>(shown);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(WaitUntilReady(*dialog));
             steps(*dialog);
             Settle();
             if (dialog->isVisible()) {

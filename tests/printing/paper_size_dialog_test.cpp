@@ -63,7 +63,7 @@ class PaperSizeTest : public PrintingWindowTest {
         WhenModalShown([this, steps = std::move(steps)](QWidget* shown) {
             auto* dialog = qobject_cast<QDialog*>(shown);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(WaitUntilReady(*dialog));
             ++Asked;
             EXPECT_EQ(dialog->windowTitle(), "Unknown Paper Size");
             steps(*dialog);

@@ -6,12 +6,24 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "modal.h"
+
 QLineEdit* EditControl(QWidget& dialog, int id) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(id));
 }
 
 QAbstractButton* ButtonControl(QWidget& dialog, int id) {
     return dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+}
+
+bool WaitUntilReady(QWidget& dialog) {
+    if (!QTest::qWaitForWindowActive(&dialog)) {
+        return false;
+    }
+    return WaitFor([&dialog] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr && dialog.isAncestorOf(focused);
+    });
 }
 
 void Settle() {

@@ -10,6 +10,9 @@ class QWidget;
 
 QLineEdit* EditControl(QWidget& dialog, int id);
 QAbstractButton* ButtonControl(QWidget& dialog, int id);
+// Waits until `dialog` is the active window and one of its controls has the focus, as the user
+// finds it; false if that does not happen within five seconds.
+bool WaitUntilReady(QWidget& dialog);
 // Lets the posted work of a focus change (the focus taken back, a message) run.
 void Settle();
 // Clicks into the box and types `text` over what it holds.
