@@ -1,88 +1,250 @@
-// Asks CUPS through the library Qt's printing has already loaded: Qt hands on neither a queue's
-// device address nor the outcome of submitting a job, and both matter to the user.
+// CupsSession over libcups. Qt's printing asks CUPS too, but hands on neither a queue's device
+// address nor the outcome of a job, and its requests wait on the server without end; the
+// requests that matter to the user are made here, through CUPS's documented interface.
 #include "cups_client.h"
 
-#include <dlfcn.h>
-#include <QUrl>
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string_view>
+
+#include "printer.h"
 
 namespace {
 
-// The library's own records, as its interface has laid them out since version 1.
-struct CupsOption {
-    char* name;
-    char* value;
+constexpr std::chrono::milliseconds kDefaultPatience{10000};
+// How often a wait looks at its bound and at Cancel.
+constexpr double kWaitSlice = 0.05;  // seconds
+constexpr std::size_t kChunk = 64 * 1024;
+
+std::atomic<long long> Patience{kDefaultPatience.count()};
+
+// A queue name may carry an instance ("queue/instance"); the server knows the queue alone.
+std::string QueueOnly(const std::string& queue) {
+    return queue.substr(0, queue.find('/'));
+}
+
+struct DestinationDeleter {
+    void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
 };
+using Destination = std::unique_ptr<cups_dest_t, DestinationDeleter>;
 
-struct CupsDestination {
-    char* name;
-    char* instance;
-    int isDefault;
-    int optionCount;
-    CupsOption* options;
+struct IppDeleter {
+    void operator()(ipp_t* message) const { ippDelete(message); }
 };
+using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
 
-using GetNamedDestination = CupsDestination* (*)(void* connection, const char* name,
-                                                 const char* instance);
-using GetOption = const char* (*)(const char* name, int count, CupsOption* options);
-using FreeDestinations = void (*)(int count, CupsDestination* destinations);
-using LastError = int (*)();
-using LastErrorString = const char* (*)();
+// The queue's address as the server gives it, for requests about the queue itself.
+std::string PrinterUri(const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", QueueOnly(queue).c_str());
+    return uri;
+}
 
-// Statuses below this are successes, informational or redirections.
-constexpr int kFirstErrorStatus = 0x0400;
-
-// The library only while Qt's printing holds it: this program never loads it on its own.
-class CupsLibrary {
-  public:
-    CupsLibrary() : Handle(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD)) {}
-    ~CupsLibrary() {
-        if (Handle != nullptr) {
-            dlclose(Handle);
-        }
+// An address may carry a password for the device; it is nobody's business on screen.
+std::string WithoutUserInfo(const char* uri) {
+    char scheme[32];
+    char user[256];
+    char host[256];
+    char resource[HTTP_MAX_URI];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK ||
+        user[0] == '\0') {
+        return uri;
     }
-    CupsLibrary(const CupsLibrary&) = delete;
-    CupsLibrary& operator=(const CupsLibrary&) = delete;
-
-    template <class Function>
-    Function Find(const char* name) const {
-        return Handle != nullptr ? reinterpret_cast<Function>(dlsym(Handle, name)) : nullptr;
-    }
-
-  private:
-    void* Handle;
-};
-
-}  // namespace
-
-std::string CupsDeviceUri(const std::string& queue) {
-    const CupsLibrary cups;
-    const auto getDestination = cups.Find<GetNamedDestination>("cupsGetNamedDest");
-    const auto getOption = cups.Find<GetOption>("cupsGetOption");
-    const auto freeDestinations = cups.Find<FreeDestinations>("cupsFreeDests");
-    if (getDestination == nullptr || getOption == nullptr || freeDestinations == nullptr) {
-        return {};
-    }
-    CupsDestination* destination = getDestination(nullptr, queue.c_str(), nullptr);
-    if (destination == nullptr) {
-        return {};
-    }
-    const char* uri = getOption("device-uri", destination->optionCount, destination->options);
-    // An address may carry a password for the device; it is nobody's business on screen.
-    const std::string shown =
-        uri != nullptr ? QUrl(QString::fromUtf8(uri)).toString(QUrl::RemoveUserInfo).toStdString()
-                       : std::string();
-    freeDestinations(1, destination);
+    char shown[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, shown, sizeof shown, scheme, nullptr, host, port,
+                    resource);
     return shown;
 }
 
-std::optional<std::string> CupsLastFailure() {
-    const CupsLibrary cups;
-    const auto lastError = cups.Find<LastError>("cupsLastError");
-    const auto lastErrorString = cups.Find<LastErrorString>("cupsLastErrorString");
-    if (lastError == nullptr || lastError() < kFirstErrorStatus) {
+}  // namespace
+
+std::chrono::milliseconds PrintServerPatience() {
+    return std::chrono::milliseconds(Patience.load());
+}
+
+void SetPrintServerPatience(std::chrono::milliseconds patience) {
+    Patience = patience.count();
+}
+
+CupsSession::CupsSession(const std::atomic<bool>* cancel) : Cancel(cancel) {}
+
+CupsSession::~CupsSession() {
+    if (Http != nullptr) {
+        httpClose(Http);
+    }
+}
+
+void CupsSession::Restart() {
+    Deadline = std::chrono::steady_clock::now() + PrintServerPatience();
+    GaveUp = false;
+}
+
+int CupsSession::KeepWaiting(http_t*, void* session) {
+    auto* self = static_cast<CupsSession*>(session);
+    const bool cancelled = self->Cancel != nullptr && self->Cancel->load();
+    if (cancelled || std::chrono::steady_clock::now() >= self->Deadline) {
+        self->GaveUp = true;
+        return 0;
+    }
+    return 1;
+}
+
+bool CupsSession::Connect() {
+    Restart();
+    if (Http != nullptr) {
+        return true;
+    }
+    if (Called) {
+        return false;  // refused before: asking again would only wait again
+    }
+    Called = true;
+    const auto bound = static_cast<int>(PrintServerPatience().count());
+    Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, bound,
+                        nullptr);
+    if (Http == nullptr) {
+        return false;
+    }
+    // The library calls back at every slice a request waits; the callback ends the wait once the
+    // bound has passed or the user has cancelled.
+    httpSetTimeout(Http, kWaitSlice, &CupsSession::KeepWaiting, this);
+    return true;
+}
+
+CupsAnswer CupsSession::LastAnswer(const char* fallback) const {
+    if (GaveUp) {
+        const bool cancelled = Cancel != nullptr && Cancel->load();
+        return {cancelled ? CupsAnswer::Kind::Cancelled : CupsAnswer::Kind::NoAnswer, {}};
+    }
+    if (Http == nullptr) {
+        const int error = errno;
+        return {CupsAnswer::Kind::Refused,
+                std::string("The print server cannot be reached: ") + std::strerror(error)};
+    }
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        return {};
+    }
+    const char* reason = cupsLastErrorString();
+    return {CupsAnswer::Kind::Refused, reason != nullptr && *reason != '\0' ? reason : fallback};
+}
+
+std::optional<CupsQueueDefaults> CupsSession::DefaultQueue() {
+    if (!Connect()) {
         return std::nullopt;
     }
-    const char* reason = lastErrorString != nullptr ? lastErrorString() : nullptr;
-    return reason != nullptr && *reason != '\0' ? std::string(reason)
-                                                : std::string("The print system refused the job.");
+    const Destination destination(cupsGetNamedDest(Http, nullptr, nullptr));
+    if (destination == nullptr) {
+        return std::nullopt;
+    }
+    CupsQueueDefaults defaults;
+    defaults.name = destination->name;
+
+    // Only the defaults: neither every paper the queue offers nor its printer description.
+    Restart();
+    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(defaults.name).c_str());
+    static const char* const kWanted[] = {"media-default", "orientation-requested-default"};
+    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(kWanted), nullptr, kWanted);
+    // cupsDoRequest takes the request over.
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    if (response == nullptr) {
+        return defaults;
+    }
+    if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
+        const char* name = ippGetString(media, 0, nullptr);
+        pwg_media_t* paper = name != nullptr ? pwgMediaForPWG(name) : nullptr;
+        if (paper == nullptr && name != nullptr) {
+            paper = pwgMediaForPPD(name);
+        }
+        if (paper != nullptr) {
+            defaults.paperWidth = paper->width;
+            defaults.paperLength = paper->length;
+        }
+    }
+    if (ipp_attribute_t* orientation =
+            ippFindAttribute(response.get(), "orientation-requested-default", IPP_TAG_ENUM)) {
+        const int value = ippGetInteger(orientation, 0);
+        defaults.landscape = value == IPP_ORIENT_LANDSCAPE || value == IPP_ORIENT_REVERSE_LANDSCAPE;
+    }
+    return defaults;
+}
+
+CupsAnswer CupsSession::FindQueue(const std::string& queue) {
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    const Destination destination(cupsGetNamedDest(Http, QueueOnly(queue).c_str(), nullptr));
+    if (destination != nullptr) {
+        return {};
+    }
+    CupsAnswer answer = LastAnswer("The printer is no longer available.");
+    if (answer.ok()) {
+        answer = {CupsAnswer::Kind::Refused, "The printer is no longer available."};
+    }
+    return answer;
+}
+
+CupsAnswer CupsSession::DeviceUri(const std::string& queue, std::string& uri) {
+    uri.clear();
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    const Destination destination(cupsGetNamedDest(Http, QueueOnly(queue).c_str(), nullptr));
+    if (destination == nullptr) {
+        return LastAnswer("The printer is no longer available.");
+    }
+    const char* address =
+        cupsGetOption("device-uri", destination->num_options, destination->options);
+    uri = address != nullptr ? WithoutUserInfo(address) : std::string();
+    return {};
+}
+
+CupsAnswer CupsSession::PrintPdf(const std::string& queue, const std::string& title,
+                                 const std::string& document, const CupsOptions& options) {
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    Ipp request(ippNewRequest(IPP_OP_PRINT_JOB));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(queue).c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 title.c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_PDF);
+    cups_option_t* encoded = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options) {
+        count = cupsAddOption(name.c_str(), value.c_str(), count, &encoded);
+    }
+    cupsEncodeOptions2(request.get(), count, encoded, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request.get(), count, encoded, IPP_TAG_JOB);
+    cupsFreeOptions(count, encoded);
+
+    const std::string resource = "/printers/" + QueueOnly(queue);
+    // The length is that of the whole body: the request, then the document.
+    http_status_t status = cupsSendRequest(Http, request.get(), resource.c_str(),
+                                           ippLength(request.get()) + document.size());
+    for (std::size_t sent = 0; status == HTTP_STATUS_CONTINUE && sent < document.size();
+         sent += kChunk) {
+        if (Cancel != nullptr && Cancel->load()) {
+            GaveUp = true;
+            return LastAnswer("");
+        }
+        const std::size_t length = std::min(kChunk, document.size() - sent);
+        status = cupsWriteRequestData(Http, document.data() + sent, length);
+        Restart();  // the server is taking the document: the bound starts again
+    }
+    const Ipp response(cupsGetResponse(Http, resource.c_str()));
+    return LastAnswer("The print system refused the job.");
 }

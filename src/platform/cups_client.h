@@ -1,12 +1,65 @@
-// What the print system says about a queue and about its last request, when Qt's printing runs
-// over CUPS; empty answers everywhere else.
+// Every request this program makes of the print system (CUPS) itself, each over a connection of
+// its own whose waits are bounded, so a slow or stopped print server costs a known time at most.
 #pragma once
 
+#include <cups/http.h>
+
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-// The device address of `queue` (its device URI, without any user name or password), or empty.
-std::string CupsDeviceUri(const std::string& queue);
+// What start-up needs of the default queue: its name, its default paper (in hundredths of a
+// millimetre, portrait) and orientation.
+struct CupsQueueDefaults {
+    std::string name;
+    int paperWidth = 0;
+    int paperLength = 0;
+    bool landscape = false;
+};
 
-// The print system's own reason when its last request on this thread failed.
-std::optional<std::string> CupsLastFailure();
+// How a request ended.
+struct CupsAnswer {
+    enum class Kind { Done, Refused, NoAnswer, Cancelled };
+    Kind kind = Kind::Done;
+    std::string reason;  // the print system's own words when refused
+    bool ok() const { return kind == Kind::Done; }
+};
+
+using CupsOptions = std::vector<std::pair<std::string, std::string>>;
+
+class CupsSession {
+  public:
+    // `cancel`, when given, calls every wait off as soon as it is set.
+    explicit CupsSession(const std::atomic<bool>* cancel = nullptr);
+    ~CupsSession();
+    CupsSession(const CupsSession&) = delete;
+    CupsSession& operator=(const CupsSession&) = delete;
+
+    // The default queue with its paper and orientation; nothing when there is none or no
+    // server answers.
+    std::optional<CupsQueueDefaults> DefaultQueue();
+    // Whether `queue` exists; the answer says why not.
+    CupsAnswer FindQueue(const std::string& queue);
+    // The queue's device address in `uri`, without any user name or password; empty when
+    // unknown.
+    CupsAnswer DeviceUri(const std::string& queue, std::string& uri);
+    // Hands a PDF document to `queue` as one job named `title`.
+    CupsAnswer PrintPdf(const std::string& queue, const std::string& title,
+                        const std::string& document, const CupsOptions& options);
+
+  private:
+    bool Connect();
+    // Starts the bound for the next request.
+    void Restart();
+    CupsAnswer LastAnswer(const char* fallback) const;
+    static int KeepWaiting(http_t* connection, void* session);
+
+    http_t* Http = nullptr;
+    const std::atomic<bool>* Cancel;
+    std::chrono::steady_clock::time_point Deadline;
+    bool GaveUp = false;
+    bool Called = false;
+};

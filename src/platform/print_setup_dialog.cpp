@@ -33,7 +33,9 @@ QString WhereOf(const QString& printerName) {
     if (printerName.isEmpty()) {
         return QStringLiteral("Local file");
     }
-    const QString uri = QString::fromStdString(CupsDeviceUri(printerName.toStdString()));
+    std::string address;
+    CupsSession().DeviceUri(printerName.toStdString(), address);
+    const QString uri = QString::fromStdString(address);
     return uri.isEmpty() ? QPrinterInfo::printerInfo(printerName).location() : uri;
 }
 

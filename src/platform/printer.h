@@ -2,8 +2,8 @@
 // and Print Setup dialogs and the print run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@ class TWindow;
 class TPrintout;
 class TPrintingDialog;
 class QPrinter;
+class QPagedPaintDevice;
 
 // Lengths in tenths of a millimetre, as the paper's portrait dimensions.
 struct DevMode {
@@ -68,19 +69,28 @@ class TPrinter {
         int repeatsPerPage = 1;  // each page, once a copy (not collated)
     };
 
+    // What one print run shares between its jobs.
+    struct Run;
+
     bool RunPrintDialog(TWindow* parent);
     JobPlan PlanJobs() const;
     // The "Printing" dialog over `parent`, made once and shown for every run.
     TPrintingDialog& PrintingDialogOver(TWindow* parent);
-    // The reason when the job failed. `letWindowsWork` runs between its steps.
-    std::optional<std::string> PrintJob(TPrintout& printout, const JobPlan& plan,
-                                        bool& printingBegun,
-                                        const std::function<void()>& letWindowsWork);
+    // The reason when the job failed.
+    std::optional<std::string> PrintJob(Run& run, TPrintout& printout, const JobPlan& plan);
+    // Draws the document once per copy the job makes by itself, on `device`; false when the
+    // run was cancelled meanwhile.
+    bool DrawJob(Run& run, TPrintout& printout, const JobPlan& plan, QPagedPaintDevice& device);
     void ReportFailure(TWindow* parent, const std::string& title, const std::string& reason) const;
     void ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
                          const std::string& reason) const;
     // After a dialog changed the printer or its paper: the held record follows.
     void FollowChangedPrinter();
+    // The system's default printer now (the file printer when there is none) in the place of a
+    // printer that has gone, on the same paper.
+    void FollowDefaultPrinter(const std::string& queue);
+    // The print queue the held printer prints on; empty for the file printer.
+    std::string QueueName() const;
     bool PrintsToFile() const;
     bool WritesJobFiles() const;
     std::string NextJobFile() const;
@@ -91,6 +101,11 @@ class TPrinter {
     struct PendingDevice;
     mutable std::unique_ptr<PendingDevice> Pending;
 };
+
+// How long the print server may take to answer before a print or a look-up counts as failed.
+std::chrono::milliseconds PrintServerPatience();
+// For tests: a shorter bound.
+void SetPrintServerPatience(std::chrono::milliseconds patience);
 
 // The settings of the locale's default paper (A4, or Letter where the locale measures in
 // inches), portrait.

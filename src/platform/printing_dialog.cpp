@@ -72,7 +72,7 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
     }
     CancelPressed = false;
     SetLine(kTitleLine, FormatDialogLine(TemplateText(Template(), kTitleLine), {documentTitle}));
-    SetLine(kDeviceLine, FormatDialogLine(TemplateText(Template(), kDeviceLine), {device, output}));
+    SetDevice(device, output);
     for (const ControlTemplate& control : Template().controls) {
         if (QWidget* widget = ControlWidget(control.id)) {
             widget->setVisible(control.visible);
@@ -80,6 +80,10 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
         }
     }
     Widget()->show();
+}
+
+void TPrintingDialog::SetDevice(const std::string& device, const std::string& output) {
+    SetLine(kDeviceLine, FormatDialogLine(TemplateText(Template(), kDeviceLine), {device, output}));
 }
 
 void TPrintingDialog::SetPage(int page) {

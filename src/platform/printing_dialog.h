@@ -14,6 +14,8 @@ class TPrintingDialog : public TDialog {
     // `device` and `output` name the printer and where its pages go (its address, or a file).
     void Start(const std::string& documentTitle, const std::string& device,
                const std::string& output);
+    // Names the printer and where its pages go once that is known.
+    void SetDevice(const std::string& device, const std::string& output);
     // Shows the page line for `page` in the place of "Now printing".
     void SetPage(int page);
     // Hides the dialog at the end of the run.

@@ -1,4 +1,5 @@
-// Inside the platform: printers made like one another, and the Print Setup dialog.
+// Inside the platform: the settings record and Qt's page layout, printers made like one another,
+// the Print and Print Setup dialogs.
 #pragma once
 
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+struct DevMode;
 
 // What the user chose in Print Setup.
 struct PrinterChoice {
@@ -20,6 +22,12 @@ struct PrinterChoice {
 // The paper a new user of this locale expects when no printer says otherwise: A4, or Letter
 // where the locale measures in inches.
 QPageSize LocaleDefaultPaper();
+
+// The settings record of a sheet, with its dimensions whenever the paper has them.
+DevMode SetupOf(const QPageLayout& layout);
+// The sheet a settings record describes: its own dimensions, else its paper code, else the
+// locale's paper.
+QPageLayout LayoutOf(const DevMode& mode);
 
 // A printer for the queue `printerName` (the PDF file printer when empty) that carries the
 // paper, copies, collation and document name of `model`, drawing on the whole sheet.
@@ -36,3 +44,8 @@ QString WhereOf(const QString& printerName);
 // Runs the Print Setup dialog over the settings of `current`; the choice on OK, nothing on
 // Cancel.
 std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current);
+
+// Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
+// on OK the printer chosen, with its copies and collation, keeping the paper of `current` unless
+// the user changed it in the dialog; nothing on Cancel.
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& current, bool toFile);
