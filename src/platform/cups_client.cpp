@@ -227,6 +227,9 @@ CupsAnswer CupsSession::PrintPdf(const std::string& queue, const std::string& ti
     for (const auto& [name, value] : options) {
         count = cupsAddOption(name.c_str(), value.c_str(), count, &encoded);
     }
+    // The job arrives held and is released once the server has answered: a request the server
+    // takes in only after the program gave up on it (Cancel, or no answer in time) never prints.
+    count = cupsAddOption("job-hold-until", "indefinite", count, &encoded);
     cupsEncodeOptions2(request.get(), count, encoded, IPP_TAG_OPERATION);
     cupsEncodeOptions2(request.get(), count, encoded, IPP_TAG_JOB);
     cupsFreeOptions(count, encoded);
@@ -246,5 +249,20 @@ CupsAnswer CupsSession::PrintPdf(const std::string& queue, const std::string& ti
         Restart();  // the server is taking the document: the bound starts again
     }
     const Ipp response(cupsGetResponse(Http, resource.c_str()));
-    return LastAnswer("The print system refused the job.");
+    CupsAnswer answer = LastAnswer("The print system refused the job.");
+    ipp_attribute_t* job =
+        response != nullptr ? ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
+    if (!answer.ok() || job == nullptr) {
+        return answer;
+    }
+    Restart();
+    Ipp release(ippNewRequest(IPP_OP_RELEASE_JOB));
+    ippAddString(release.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(queue).c_str());
+    ippAddInteger(release.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id",
+                  ippGetInteger(job, 0));
+    ippAddString(release.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    const Ipp released(cupsDoRequest(Http, release.release(), "/jobs/"));
+    return LastAnswer("The print system did not release the job.");
 }

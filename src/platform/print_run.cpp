@@ -59,17 +59,18 @@ class EventPacer {
     QElapsedTimer Clock;
 };
 
-// For the length of a run the main window takes no input; the "Printing" dialog stays usable.
+// While the program waits on the print system the main window takes no input; the "Printing"
+// dialog, when there is one, stays usable.
 class DisabledWindow {
   public:
-    DisabledWindow(TWindow* parent, TPrintingDialog& dialog)
+    DisabledWindow(TWindow* parent, TPrintingDialog* dialog)
         : Window(parent != nullptr && parent->Widget() != nullptr ? parent->Widget()->window()
                                                                   : nullptr) {
         if (Window != nullptr) {
             Window->setEnabled(false);
         }
-        if (dialog.Widget() != nullptr) {
-            dialog.Widget()->setEnabled(true);
+        if (dialog != nullptr && dialog->Widget() != nullptr) {
+            dialog->Widget()->setEnabled(true);
         }
     }
     ~DisabledWindow() {
@@ -83,6 +84,35 @@ class DisabledWindow {
   private:
     QPointer<QWidget> Window;
 };
+
+// Runs `work`, which may wait on the print server, on a thread of its own while the windows
+// keep working (repainting, the Cancel button). Once `cancelled` says so, `cancel` is set, which
+// calls the work's waits off.
+template <class Work, class Cancelled>
+void OffWindowThread(Work&& work, std::atomic<bool>& cancel, Cancelled&& cancelled) {
+    std::atomic<bool> done{false};
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        done = true;
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (cancelled()) {
+            cancel = true;
+        }
+    });
+    watch.start(20);
+    while (!done) {
+        loop.exec();
+    }
+    worker.join();
+    if (cancelled()) {
+        cancel = true;
+    }
+}
 
 std::string Seconds(std::chrono::milliseconds bound) {
     const long long tenths = (bound.count() + 50) / 100;
@@ -150,32 +180,9 @@ struct TPrinter::Run {
 
     void LetWindowsWork() { events.Pump(); }
 
-    // Runs `work`, which may wait on the print server, on a thread of its own while the windows
-    // keep working; Cancel calls its waits off.
     template <class Work>
     void OffWindowThread(Work&& work) {
-        std::atomic<bool> done{false};
-        QEventLoop loop;
-        std::thread worker([&] {
-            work();
-            done = true;
-            QMetaObject::invokeMethod(
-                &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-        });
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-            if (dialog.Cancelled()) {
-                cancel = true;
-            }
-        });
-        watch.start(20);
-        while (!done) {
-            loop.exec();
-        }
-        worker.join();
-        if (dialog.Cancelled()) {
-            cancel = true;
-        }
+        ::OffWindowThread(std::forward<Work>(work), cancel, [this] { return dialog.Cancelled(); });
     }
 };
 
@@ -191,15 +198,27 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     // meanwhile: the Print dialog then starts on the system's default printer now.
     if (!PrintsToFile()) {
         const std::string queue = QueueName();
-        CupsSession cups;
-        const CupsAnswer found = cups.FindQueue(queue);
+        std::atomic<bool> never{false};
+        CupsAnswer found;
+        std::optional<CupsQueueDefaults> now;
+        {
+            const DisabledWindow disabled(parent, nullptr);
+            OffWindowThread(
+                [&] {
+                    CupsSession cups;
+                    found = cups.FindQueue(queue);
+                    if (!found.ok() && prompt && found.kind != CupsAnswer::Kind::NoAnswer) {
+                        now = cups.DefaultQueue();
+                    }
+                },
+                never, [] { return false; });
+        }
         if (!found.ok()) {
             if (!prompt || found.kind == CupsAnswer::Kind::NoAnswer) {
                 ReportFailureOn(parent, printout.GetTitle(), "on " + queue,
                                 FailureOf(found).value_or(std::string()));
                 return false;
             }
-            const std::optional<CupsQueueDefaults> now = cups.DefaultQueue();
             FollowDefaultPrinter(now ? now->name : std::string());
         }
     }
@@ -223,7 +242,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     const bool toQueue = !PrintsToFile();
     dialog.Start(printout.GetTitle(), DeviceName(), toQueue ? std::string() : OutputName());
     {
-        const DisabledWindow disabled(parent, dialog);
+        const DisabledWindow disabled(parent, &dialog);
         Run run(dialog);
         if (toQueue) {
             std::string where;
@@ -308,39 +327,53 @@ bool TPrinter::DrawJob(Run& run, TPrintout& printout, const JobPlan& plan,
     return !run.dialog.Cancelled();
 }
 
-// Each job is drawn as a PDF: a file is written whole or not at all, and a queue's document is
-// handed to the print system off the window thread.
+// Each job is drawn as a PDF in memory: a file is then written whole or not at all (the PDF
+// writer does not notice a short write), and a queue's document is handed to the print system
+// off the window thread.
 std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, const JobPlan& plan) {
     const QString title = Device().docName();
-    auto writerOn = [&](QIODevice& output) {
-        auto writer = std::make_unique<QPdfWriter>(&output);
-        writer->setResolution(Device().resolution());
-        writer->setPageLayout(QPageLayout(Device().pageLayout().pageSize(),
-                                          Device().pageLayout().orientation(), QMarginsF()));
-        writer->setTitle(title);
-        writer->setCreator(QCoreApplication::applicationName());
-        return writer;
-    };
-
+    std::optional<QSaveFile> file;
     if (PrintsToFile()) {
         if (WritesJobFiles()) {
             Device().setOutputFileName(QString::fromStdString(NextJobFile()));
         }
-        const QString path = Device().outputFileName();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            return file.errorString().toStdString();
+        // Opened first, so a file that cannot be made is reported before anything is drawn;
+        // unbuffered, so a disk that fills up shows in the write that falls short.
+        file.emplace(Device().outputFileName());
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return file->errorString().toStdString();
         }
-        const std::unique_ptr<QPdfWriter> writer = writerOn(file);
-        if (!DrawJob(run, printout, plan, *writer)) {
-            file.cancelWriting();
+    }
+
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(Device().resolution());
+        writer.setPageLayout(QPageLayout(Device().pageLayout().pageSize(),
+                                         Device().pageLayout().orientation(), QMarginsF()));
+        writer.setTitle(title);
+        writer.setCreator(QCoreApplication::applicationName());
+        if (!DrawJob(run, printout, plan, writer)) {
             return std::nullopt;  // a job called off leaves no file
         }
-        if (!file.commit()) {
-            return file.errorString().toStdString();
+    }
+    const QByteArray& bytes = document.data();
+
+    if (file) {
+        for (qint64 written = 0; written < bytes.size();) {
+            const qint64 now = file->write(bytes.constData() + written, bytes.size() - written);
+            if (now <= 0) {
+                return file->errorString().toStdString();
+            }
+            written += now;
+        }
+        if (!file->commit()) {
+            return file->errorString().toStdString();
         }
         if (WritesJobFiles()) {
-            QFile record(path.left(path.size() - 4) + QStringLiteral(".txt"));
+            const QString pdf = Device().outputFileName();
+            QFile record(pdf.left(pdf.size() - 4) + QStringLiteral(".txt"));
             if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 return record.errorString().toStdString();
             }
@@ -350,20 +383,12 @@ std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, con
         return std::nullopt;
     }
 
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        const std::unique_ptr<QPdfWriter> writer = writerOn(document);
-        if (!DrawJob(run, printout, plan, *writer)) {
-            return std::nullopt;
-        }
-    }
-    const std::string bytes = document.data().toStdString();
+    const std::string pdf = bytes.toStdString();
     const CupsOptions options = JobOptions(Device(), plan.copiesPerJob, Collate);
     const std::string queue = QueueName();
     CupsAnswer handed;
     run.OffWindowThread(
-        [&] { handed = run.cups.PrintPdf(queue, title.toStdString(), bytes, options); });
+        [&] { handed = run.cups.PrintPdf(queue, title.toStdString(), pdf, options); });
     return FailureOf(handed);
 }
 

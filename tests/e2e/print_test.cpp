@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/application.h"
@@ -27,6 +32,7 @@
 namespace {
 
 constexpr char kTitle[] = "Korvel manuscript paper";
+constexpr char kOtherQueue[] = "korvelother";
 
 // The scheduler lives for the whole test program and is running before the program first asks
 // for printers, so Qt's printing finds it through CUPS_SERVER. A scheduler that cannot start
@@ -59,6 +65,9 @@ class PrintE2eTest : public ::testing::Test {
     void TearDown() override {
         ClearModalActions();
         App.reset();
+        Cups().Resume();
+        Cups().RemoveQueue(kOtherQueue);
+        SetPrintServerPatience(std::chrono::seconds(10));
     }
 
     static CupsServer& Cups() { return *CupsEnvironment::Server; }
@@ -77,6 +86,14 @@ class PrintE2eTest : public ::testing::Test {
     void ChooseMenuItem(unsigned id) {
         ASSERT_TRUE(TriggerMenuItem(App->GetMainWindow()->Widget(), id))
             << "no menu item for command " << id;
+    }
+
+    // File > Print as a user types it: Alt+F opens the menu, P chooses Print.
+    void PrintByKeys() {
+        QTest::keyClick(App->GetMainWindow()->Widget(), Qt::Key_F, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "Alt+F opened no menu";
+        QTest::keyClick(menu, Qt::Key_P);
     }
 
     // File > Print, answered with `answer`; the "Printing" dialog as it showed the page.
@@ -235,6 +252,145 @@ TEST_F(PrintE2eTest, GonePrinterIsReported) {
     EXPECT_GT(Messages.calls.front().text.size(), start.size() + 5);
     EXPECT_TRUE(Client().IsWindowEnabled());
     EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// The default printer deleted after start-up does not strand the user: the Print dialog comes
+// up on the printer that is the default now, offers the printers that are left, and the page
+// prints there.
+TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpOffersThePrintersLeft) {
+    StartProgram();
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+    ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kOtherQueue})) << Cups().Error();
+
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintOk());
+    PrintByKeys();
+    ASSERT_TRUE(seen.shown) << "no Print dialog";
+    EXPECT_EQ(seen.printer, QString::fromLatin1(kOtherQueue));
+    EXPECT_TRUE(seen.printers.contains(QString::fromLatin1(kOtherQueue)));
+    EXPECT_FALSE(seen.printers.contains(QString::fromLatin1(CupsServer::kQueue)));
+    const std::vector<CupsServer::Job> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].name, kTitle);
+    EXPECT_EQ(ReadPdfPage(Cups().OutputFileOf(kOtherQueue)).lines.size(), 10u);
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), kOtherQueue);
+}
+
+// Whatever the dialog chose at first, the user picks among the printers that exist.
+TEST_F(PrintE2eTest, GoneDefaultPrinterLetsTheUserPickAnother) {
+    StartProgram();
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+
+    PrintDialogSeen seen;
+    PrintDialogAnswer answer = PrintOk();
+    answer.printer = QString::fromLatin1(kOtherQueue);
+    WhenPrintDialogShown(&seen, answer);
+    PrintByKeys();
+    ASSERT_TRUE(seen.shown) << "no Print dialog";
+    EXPECT_TRUE(seen.printers.contains(QString::fromLatin1(kOtherQueue)));
+    EXPECT_FALSE(seen.printers.contains(QString::fromLatin1(CupsServer::kQueue)));
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    EXPECT_EQ(ReadPdfPage(Cups().OutputFileOf(kOtherQueue)).lines.size(), 10u);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// What the program looked like while the print server was stopped in the middle of a run.
+struct StoppedServerSeen {
+    bool stopped = false;
+    bool printingDialogShown = false;
+    int paintsWhileStopped = 0;
+};
+
+// Stops the print server as the page of a run starts (when the "Printing" dialog shows its page
+// line); `then` runs a moment later, while the run waits on the server.
+class ServerStopper : public QObject {
+  public:
+    ServerStopper(CupsServer& cups, QWidget* preview, std::function<void()> then)
+        : Cups(cups), Preview(preview), Then(std::move(then)) {
+        QApplication::instance()->installEventFilter(this);
+        preview->installEventFilter(this);
+    }
+    ~ServerStopper() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == Preview && Seen.stopped) {
+            ++Seen.paintsWhileStopped;
+        }
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QStringLiteral("control104") && !Seen.stopped) {
+            Seen.stopped = Cups.Pause();
+            QTimer::singleShot(400, this, [this] {
+                Seen.printingDialogShown = PrintingDialog() != nullptr;
+                Preview->update();
+                QTest::qWait(100);
+                Then();
+            });
+        }
+        return false;
+    }
+
+    StoppedServerSeen Seen;
+
+  private:
+    CupsServer& Cups;
+    QWidget* Preview;
+    std::function<void()> Then;
+};
+
+// A stopped print server never freezes the program: the preview still repaints and the
+// "Printing" dialog shows; Cancel ends the run; without Cancel the run ends after the bound with
+// a message naming the printer; once the server goes on, printing works again.
+TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    StartProgram();
+    QWidget* preview = Client().Widget();
+    {
+        ServerStopper stopper(Cups(), preview, [] {
+            if (QDialog* dialog = PrintingDialog()) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control2")),
+                                  Qt::LeftButton);
+            }
+        });
+        Print();
+        EXPECT_TRUE(stopper.Seen.stopped);
+        EXPECT_TRUE(stopper.Seen.printingDialogShown);
+        EXPECT_GT(stopper.Seen.paintsWhileStopped, 0) << "the preview froze";
+    }
+    // Had Cancel not ended the run, it would have waited out the bound and said so.
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+    ASSERT_TRUE(Cups().Resume());
+
+    SetPrintServerPatience(std::chrono::milliseconds(1500));
+    {
+        ServerStopper stopper(Cups(), preview, [] {});
+        Print();
+        EXPECT_TRUE(stopper.Seen.stopped);
+        EXPECT_TRUE(stopper.Seen.printingDialogShown);
+        EXPECT_GT(stopper.Seen.paintsWhileStopped, 0) << "the preview froze";
+    }
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls.front().text,
+              "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
+              "not answer within 1.5 seconds.");
+    EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+
+    ASSERT_TRUE(Cups().Resume());
+    Messages.calls.clear();
+    const std::size_t before = Cups().CompletedJobs().size();
+    Print();
+    EXPECT_TRUE(Messages.calls.empty());
+    ASSERT_TRUE(Cups().WaitForJobs(before + 1));
+    ExpectDefaultSheet(2159, 2794, 1905);
+    // The jobs given up on stay held on the server: only the last one printed.
+    QTest::qWait(500);
+    EXPECT_EQ(Cups().CompletedJobs().size(), before + 1);
 }
 
 }  // namespace

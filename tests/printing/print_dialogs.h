@@ -33,6 +33,7 @@ struct PrintDialogSeen {
     bool selectionOffered = false;
     bool currentPageOffered = false;
     QString printer;
+    QStringList printers;  // every item offered
 };
 
 struct PrintDialogAnswer {
@@ -103,6 +104,9 @@ inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer
         seen->currentPageOffered =
             Offered(dialog->findChild<QWidget*>(QStringLiteral("printCurrentPage")), dialog);
         seen->printer = printers != nullptr ? printers->currentText() : QString();
+        for (int i = 0; printers != nullptr && i < printers->count(); ++i) {
+            seen->printers << printers->itemText(i);
+        }
         if (answer.printer && printers != nullptr) {
             printers->setCurrentIndex(printers->findText(*answer.printer));
         }

@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "layout/stave_geometry.h"
 #include "platform/application.h"
@@ -19,6 +21,7 @@
 #include "printing/print_dialogs.h"
 #include "printing/printout.h"
 #include "resources/resources.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -260,6 +263,60 @@ TEST_F(PrintRunTest, FailingJobIsReportedWithTheReason) {
     EXPECT_EQ(Drawer.Draws, 0);
     EXPECT_TRUE(Parent.IsWindowEnabled());
     EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// A PDF file that cannot be written whole is reported with the reason, and leaves neither a
+// partial file nor an empty one: a file already there keeps its old content.
+TEST_F(PrintRunTest, UnwritablePdfIsReportedAndLeavesNoPartialFile) {
+    struct Row {
+        const char* fault;
+        std::string folder;  // where the file should go
+        rlim_t sizeLimit;    // 0: none
+        const char* reason;
+        bool oldFile;  // a file of that name is there before
+    };
+    const std::string notAFolder = Folder.Write("plain-file", "not a folder");
+    const Row rows[] = {
+        {"disk full", Folder.Path() + "full/", 300, "File too large", false},
+        {"disk full over an old file", Folder.Path() + "fullold/", 300, "File too large", true},
+        {"folder gone", Folder.Path() + "gone/", 0, "No such file or directory", false},
+        {"folder is a file", notAFolder + "/", 0, "Not a directory", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fault);
+        Messages.calls.clear();
+        if (row.fault != std::string("folder gone") &&
+            row.fault != std::string("folder is a file")) {
+            QDir().mkpath(QString::fromStdString(row.folder));
+        }
+        const std::string file = row.folder + "sheet.pdf";
+        if (row.oldFile) {
+            Folder.Write(file.substr(Folder.Path().size()), "old sheet");
+        }
+        Printer = std::make_unique<TPrinter>();
+        PrintDialogSeen seen;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (row.sizeLimit != 0) {
+                limit.emplace(row.sizeLimit);
+            }
+            EXPECT_FALSE(PrintWithDialog(&seen, PrintOkToFile(QString::fromStdString(file))));
+        }
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(
+            Messages.calls.front().text,
+            "'Korvel manuscript paper' could not be printed to \"" + file + "\": " + row.reason);
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        if (row.oldFile) {
+            EXPECT_EQ(TempFolder::Read(file), "old sheet");
+        } else {
+            EXPECT_FALSE(TempFolder::Exists(file));
+        }
+        const QStringList left = QDir(QString::fromStdString(row.folder)).entryList(QDir::Files);
+        EXPECT_EQ(left.size(), row.oldFile ? 1 : 0) << left.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(Parent.IsWindowEnabled());
+        EXPECT_EQ(PrintingDialog(), nullptr);
+    }
 }
 
 // With no printer installed the PDF file printer takes the job; a file cannot make copies, so

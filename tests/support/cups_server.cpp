@@ -183,6 +183,7 @@ bool CupsServer::Start() {
 
 void CupsServer::Stop() {
     if (Scheduler != nullptr && Scheduler->state() != QProcess::NotRunning) {
+        Resume();  // a stopped scheduler would not hear the request to end
         Scheduler->terminate();
         if (!Scheduler->waitForFinished(10000)) {
             Scheduler->kill();
@@ -220,7 +221,29 @@ bool CupsServer::AddQueue() {
 }
 
 bool CupsServer::RemoveQueue() {
-    return Command("lpadmin", {"-x", kQueue});
+    return RemoveQueue(kQueue);
+}
+
+bool CupsServer::AddOtherQueue(const std::string& name) {
+    return Command("lpadmin",
+                   {"-p", name, "-E", "-v", "file://" + OutputFileOf(name), "-P", kPpd}) &&
+           Command("cupsaccept", {name}) && Command("cupsenable", {name});
+}
+
+bool CupsServer::RemoveQueue(const std::string& name) {
+    return Command("lpadmin", {"-x", name});
+}
+
+std::string CupsServer::OutputFileOf(const std::string& name) const {
+    return Folder("out") + "/" + name + ".pdf";
+}
+
+bool CupsServer::Pause() {
+    return Running() && kill(static_cast<pid_t>(Scheduler->processId()), SIGSTOP) == 0;
+}
+
+bool CupsServer::Resume() {
+    return Running() && kill(static_cast<pid_t>(Scheduler->processId()), SIGCONT) == 0;
 }
 
 bool CupsServer::RejectJobs() {

@@ -43,6 +43,13 @@ class CupsServer {
     bool AddQueue();
     bool RemoveQueue();
     bool RejectJobs();
+    // Another queue, not the default, writing its sheets to `OutputFileOf(name)`.
+    bool AddOtherQueue(const std::string& name);
+    bool RemoveQueue(const std::string& name);
+    std::string OutputFileOf(const std::string& name) const;
+    // Stops the scheduler where it stands (SIGSTOP), as a hung print server, and lets it go on.
+    bool Pause();
+    bool Resume();
     // Runs a CUPS command line tool against this scheduler; false when it fails.
     bool Command(const std::string& program, const std::vector<std::string>& arguments,
                  std::string* output = nullptr);
