@@ -2,16 +2,14 @@
 // print less than the whole document.
 #include <QComboBox>
 #include <QPrintDialog>
-#include <QPushButton>
 
 #include "qt_printers.h"
 
 namespace {
 
-// Three habits of the dialog are undone: its start-up turns every printer it is given into one
-// of the system's, so a file printer is chosen again once it is shown; it offers a page range
-// even when told not to, so the range goes; and it hands back the paper the printer's driver
-// prefers, so the paper chosen before stays unless the user opened the paper settings.
+// Over CUPS the dialog offers a page range even when told not to, and its public interface has
+// no way to take it away: the range is left alone, and the job never asks the print system for
+// it (see the run's job options), so the whole document prints.
 class PrintDialog : public QPrintDialog {
   public:
     PrintDialog(QPrinter* printer, QWidget* parent, bool toFile)
@@ -19,23 +17,14 @@ class PrintDialog : public QPrintDialog {
         setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                    QAbstractPrintDialog::PrintShowPageSize);
         setPrintRange(QAbstractPrintDialog::AllPages);
-        setMinMax(1, 1);
-        if (auto* properties = findChild<QPushButton*>(QStringLiteral("properties"))) {
-            connect(properties, &QPushButton::clicked, this, [this] { PaperShown = true; });
-        }
     }
-
-    bool PaperSettingsOpened() const { return PaperShown; }
 
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
-        if (!visible) {
-            return;
-        }
-        if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
-            range->hide();
-        }
-        if (ToFile) {
+        // The dialog starts every printer it is given on one of the system's, and nothing in its
+        // public interface chooses its own file printer: its printer list is the one place the
+        // program reaches inside the dialog, so a file printer chosen before is chosen again.
+        if (visible && ToFile) {
             ToFile = false;
             if (auto* printers = findChild<QComboBox*>(QStringLiteral("printers"))) {
                 printers->setCurrentIndex(printers->count() - 1);
@@ -45,7 +34,6 @@ class PrintDialog : public QPrintDialog {
 
   private:
     bool ToFile;
-    bool PaperShown = false;
 };
 
 }  // namespace
@@ -57,10 +45,11 @@ std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& curren
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
-    if (!dialog.PaperSettingsOpened()) {
-        chosen->setPageSize(current.pageLayout().pageSize());
-        chosen->setPageOrientation(current.pageLayout().orientation());
-    }
+    // The dialog hands back the paper the printer's driver prefers, whatever was chosen before,
+    // and its public interface does not say whether the user changed it: the paper chosen before
+    // stays (Print Setup is where it changes).
+    chosen->setPageSize(current.pageLayout().pageSize());
+    chosen->setPageOrientation(current.pageLayout().orientation());
     chosen->setFullPage(true);
     return chosen;
 }

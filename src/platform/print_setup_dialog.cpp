@@ -101,7 +101,11 @@ class PrintSetupDialog : public QDialog {
 
         const QString currentName =
             current.outputFormat() == QPrinter::PdfFormat ? QString() : current.printerName();
-        const int currentIndex = Printers->findData(currentName);
+        // A printer that has gone gives way to the default one, else the PDF file printer.
+        int currentIndex = Printers->findData(currentName);
+        if (currentIndex < 0 && !currentName.isEmpty()) {
+            currentIndex = Printers->findData(defaultName);
+        }
         Printers->setCurrentIndex(currentIndex >= 0 ? currentIndex : Printers->count() - 1);
         const QPageLayout layoutNow = current.pageLayout();
         (layoutNow.orientation() == QPageLayout::Landscape ? Landscape : Portrait)

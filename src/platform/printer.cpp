@@ -68,8 +68,12 @@ TPrinter::TPrinter() : Pending(std::make_unique<PendingDevice>()) {
 
 QPrinter& TPrinter::Device() const {
     if (!Printer) {
-        const QPrinterInfo info =
+        QPrinterInfo info =
             Pending->name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(Pending->name);
+        // A default printer gone since start-up gives way to the default one now.
+        if (info.isNull() && !Pending->name.isEmpty()) {
+            info = QPrinterInfo::defaultPrinter();
+        }
         Printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         if (info.isNull()) {

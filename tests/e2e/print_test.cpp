@@ -160,6 +160,29 @@ TEST_F(PrintE2eTest, PrintsOnTheDefaultPrintersPaper) {
     EXPECT_TRUE(Client().IsWindowEnabled());
 }
 
+// Start-up asks the print system for the default printer and its defaults only: no list of
+// every printer, no printer description.
+TEST_F(PrintE2eTest, StartUpAsksOnlyForTheDefaultPrinter) {
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    const std::size_t before = Cups().Requests().size();
+    StartProgram();
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    // The scheduler notes a request just after it has answered.
+    QTest::qWait(300);
+    std::vector<std::string> requests = Cups().Requests();
+    requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_FALSE(requests.empty());
+    std::string all;
+    for (const std::string& request : requests) {
+        all += request + "\n";
+    }
+    EXPECT_LE(requests.size(), 3u) << all;
+    EXPECT_EQ(all.find("CUPS-Get-Printers"), std::string::npos) << all;
+    EXPECT_EQ(all.find(".ppd"), std::string::npos) << all;
+    EXPECT_EQ(all.find("CUPS-Get-PPD"), std::string::npos) << all;
+    EXPECT_NE(all.find("Get-Printer-Attributes"), std::string::npos) << all;
+}
+
 TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {
     StartProgram();
     SetupDialogSeen seen;
@@ -276,6 +299,24 @@ TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpOffersThePrintersLeft) {
     EXPECT_EQ(ReadPdfPage(Cups().OutputFileOf(kOtherQueue)).lines.size(), 10u);
     EXPECT_TRUE(Messages.calls.empty());
     EXPECT_EQ(Client().GetPrinter().DeviceName(), kOtherQueue);
+}
+
+// Print Setup, opened first after the default printer went, offers the same printers and starts
+// on the default one now.
+TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpPrintSetupOffersThePrintersLeft) {
+    StartProgram();
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+    ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kOtherQueue})) << Cups().Error();
+
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupCancel());
+    ChooseMenuItem(CM_PRINTSETUP);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.printers, QStringList({QStringLiteral("korvelother (default printer)"),
+                                          QStringLiteral("PDF file")}));
+    EXPECT_EQ(seen.printer, QStringLiteral("korvelother (default printer)"));
+    EXPECT_TRUE(Messages.calls.empty());
 }
 
 // Whatever the dialog chose at first, the user picks among the printers that exist.

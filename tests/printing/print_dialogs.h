@@ -96,8 +96,8 @@ inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer
         seen->copies = copies != nullptr ? copies->value() : 0;
         seen->collate = collate != nullptr && collate->isChecked();
         seen->collateOffered = Offered(collate, dialog);
+        // "All pages" alone offers no choice; a range is offered when pages can be named.
         seen->rangeOffered =
-            Offered(dialog->findChild<QWidget*>(QStringLiteral("printRange")), dialog) ||
             Offered(dialog->findChild<QWidget*>(QStringLiteral("pagesRadioButton")), dialog);
         seen->selectionOffered =
             Offered(dialog->findChild<QWidget*>(QStringLiteral("printSelection")), dialog);

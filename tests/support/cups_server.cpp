@@ -87,6 +87,7 @@ bool CupsServer::Launch() {
     const bool written =
         WriteFile(cupsdConf, QStringLiteral("Listen 127.0.0.1:%1\n"
                                             "LogLevel warn\n"
+                                            "AccessLogLevel all\n"
                                             "Browsing Off\n"
                                             "WebInterface No\n"
                                             "DefaultAuthType None\n"
@@ -248,6 +249,23 @@ bool CupsServer::Resume() {
 
 bool CupsServer::RejectJobs() {
     return Command("cupsreject", {kQueue});
+}
+
+std::vector<std::string> CupsServer::Requests() const {
+    std::vector<std::string> requests;
+    QFile log(QString::fromStdString(Folder("log") + "/access_log"));
+    if (Base == nullptr || !log.open(QIODevice::ReadOnly)) {
+        return requests;
+    }
+    // Each line: host - user [time] "METHOD resource HTTP/1.1" status bytes operation status.
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine()).trimmed();
+        const qsizetype quote = line.indexOf(QLatin1Char('"'));
+        if (quote >= 0) {
+            requests.push_back(line.mid(quote).toStdString());
+        }
+    }
+    return requests;
 }
 
 std::vector<CupsServer::Job> CupsServer::CompletedJobs() const {

@@ -34,6 +34,9 @@ class CupsServer {
     std::string Address() const;  // "127.0.0.1:<port>"
     // The PDF the queue writes; every job replaces the one before.
     std::string OutputFile() const;
+    // Every request the scheduler has answered, oldest first: the quoted request line, then the
+    // status, size, operation and outcome ("\"POST / HTTP/1.1\" 200 181 CUPS-Get-Default ...").
+    std::vector<std::string> Requests() const;
     // Every job the scheduler has finished, oldest first.
     std::vector<Job> CompletedJobs() const;
     // Waits until `count` jobs have finished; false when they have not after `milliseconds`.
