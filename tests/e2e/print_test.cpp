@@ -88,6 +88,16 @@ class PrintE2eTest : public ::testing::Test {
             << "no menu item for command " << id;
     }
 
+    // The program's printer, the default one at start-up, is deleted; another queue is left,
+    // made the default when `otherBecomesDefault`.
+    void LoseTheDefaultPrinter(bool otherBecomesDefault) {
+        ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+        ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+        if (otherBecomesDefault) {
+            ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kOtherQueue})) << Cups().Error();
+        }
+    }
+
     // File > Print as a user types it: Alt+F opens the menu, P chooses Print.
     void PrintByKeys() {
         QTest::keyClick(App->GetMainWindow()->Widget(), Qt::Key_F, Qt::AltModifier);
@@ -282,9 +292,7 @@ TEST_F(PrintE2eTest, GonePrinterIsReported) {
 // prints there.
 TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpOffersThePrintersLeft) {
     StartProgram();
-    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
-    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
-    ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kOtherQueue})) << Cups().Error();
+    LoseTheDefaultPrinter(true);
 
     PrintDialogSeen seen;
     WhenPrintDialogShown(&seen, PrintOk());
@@ -305,9 +313,7 @@ TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpOffersThePrintersLeft) {
 // on the default one now.
 TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpPrintSetupOffersThePrintersLeft) {
     StartProgram();
-    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
-    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
-    ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kOtherQueue})) << Cups().Error();
+    LoseTheDefaultPrinter(true);
 
     SetupDialogSeen seen;
     WhenPrintSetupShown(&seen, SetupCancel());
@@ -322,8 +328,7 @@ TEST_F(PrintE2eTest, DefaultPrinterGoneAfterStartUpPrintSetupOffersThePrintersLe
 // Whatever the dialog chose at first, the user picks among the printers that exist.
 TEST_F(PrintE2eTest, GoneDefaultPrinterLetsTheUserPickAnother) {
     StartProgram();
-    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
-    ASSERT_TRUE(Cups().RemoveQueue()) << Cups().Error();
+    LoseTheDefaultPrinter(false);
 
     PrintDialogSeen seen;
     PrintDialogAnswer answer = PrintOk();
