@@ -3,6 +3,8 @@
 // lines to a PDF; the ratio of the two is printed with its budget of 1.2.
 #include <benchmark/benchmark.h>
 
+#include "bare_drawing.h"
+#include "korvel_printing.h"
 #include "ratio_reporter.h"
 
 #include <QApplication>
@@ -25,27 +27,8 @@ constexpr double kBudget = 1.2;
 constexpr char kKorvel[] = "KorvelPrintsOnePage";
 constexpr char kBare[] = "BareQtPrintsOnePage";
 
-class DefaultDesign : public PageDrawer {
-  public:
-    void DrawStaves(TDC& dc) override { DrawStaveLines(dc, Design, Page); }
-
-  private:
-    ManuscriptDesign Design;
-    PaperSize Page{210000, 297000};
-};
-
 void KorvelPrintsOnePage(benchmark::State& state) {
-    TApplication app("Korvel", KorvelResources());
-    TPrinter printer;  // no print system: the PDF file printer on A4
-    DefaultDesign drawer;
-    for (auto _ : state) {
-        KorvelPrintout printout("Korvel manuscript paper", &drawer);
-        printout.Banding = true;
-        if (!printer.Print(nullptr, printout, false)) {
-            state.SkipWithError("the page was not printed");
-            break;
-        }
-    }
+    KorvelPrintsPages(state, PaperSize{210000, 297000});  // no print system: the PDF file on A4
 }
 
 void BareQtPrintsOnePage(benchmark::State& state) {
@@ -55,21 +38,8 @@ void BareQtPrintsOnePage(benchmark::State& state) {
     printer.setOutputFileName(folder.filePath(QStringLiteral("bare.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
-    const double perMillimetre = printer.resolution() / 25.4;
     for (auto _ : state) {
-        printer.setDocName(QStringLiteral("Korvel manuscript paper"));
-        QPainter painter(&printer);
-        QPen pen(Qt::black);
-        pen.setWidthF(0.15 * perMillimetre);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        for (int stave = 0; stave < 2; ++stave) {
-            for (int line = 0; line < 5; ++line) {
-                const double y = (25.4 + 20.0 * stave + 2.0 * line) * perMillimetre;
-                painter.drawLine(QPointF(25.4 * perMillimetre, y),
-                                 QPointF(184.6 * perMillimetre, y));
-            }
-        }
+        PrintBarePage(printer, 184.6);
     }
 }
 
@@ -79,12 +49,9 @@ BENCHMARK(BareQtPrintsOnePage)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     // Both print to a file in a folder of their own: no printer of this machine is asked.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
+    const QTemporaryDir home;
+    PrepareBenchProcess(home);
     qputenv("CUPS_SERVER", "127.0.0.1:9");
     QApplication qt(argc, argv);
     return RunAndCompare(argc, argv, "page printed to PDF", kKorvel, kBare, kBudget);

@@ -1,5 +1,6 @@
 // Start-up to the first painted preview, against a bare Qt main window with a menu doing the
-// same: a caption and ten lines. Prints the ratio of the two means (budget 1.5).
+// same: a caption and ten lines, with a private print server holding one queue, the default.
+// Prints the ratio of the two medians (budget 1.5).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
+#include "bare_window.h"
 #include "ratio_reporter.h"
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "app/application.h"
 #include "resources/program_paths.h"
 #include "platform/frame_window.h"
+#include "support/cups_server.h"
 
 namespace {
 
@@ -41,33 +44,11 @@ void WaitForPaint(const PaintWatcher& watcher) {
     }
 }
 
-class BareCanvas : public QWidget {
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawText(5, 5 + fontMetrics().ascent(), "Approximate scale of printout");
-        for (int i = 0; i < 10; ++i) {
-            const int y = 96 + (i / 5) * 76 + (i % 5) * 8;
-            painter.drawLine(96, y, 697, y);
-        }
-    }
-};
-
 void BareQtMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow window;
-        window.setWindowTitle("Bare");
-        for (const char* title : {"&File", "&Settings", "&Help"}) {
-            QMenu* menu = window.menuBar()->addMenu(title);
-            for (int i = 0; i < 4; ++i) {
-                menu->addAction(QString("Item &%1").arg(i));
-            }
-        }
-        auto* canvas = new BareCanvas;
-        window.setCentralWidget(canvas);
         PaintWatcher watcher;
-        canvas->installEventFilter(&watcher);
-        window.resize(900, 760);
+        FurnishBareWindow(window)->installEventFilter(&watcher);
         window.show();
         WaitForPaint(watcher);
     }
@@ -96,6 +77,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication qt(argc, argv);
+    CupsServer cups;
+    if (!cups.Start()) {
+        std::fprintf(stderr, "the private print server did not start: %s\n", cups.Error().c_str());
+        return 1;
+    }
     return RunAndCompare(argc, argv, "start-up to the first painted preview",
                          "KorvelMainWindowStartUp", "BareQtMainWindow", 1.5);
 }

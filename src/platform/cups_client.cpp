@@ -5,8 +5,10 @@
 
 #include <cups/cups.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -62,6 +64,20 @@ std::string WithoutUserInfo(const char* uri) {
     httpAssembleURI(HTTP_URI_CODING_ALL, shown, sizeof shown, scheme, nullptr, host, port,
                     resource);
     return shown;
+}
+
+// Whether the user names a default printer of their own, which the library's look-up of the
+// default honours: the LPDEST or PRINTER variable, or an options file.
+bool UserChoosesDefault() {
+    if (std::getenv("LPDEST") != nullptr || std::getenv("PRINTER") != nullptr) {
+        return true;
+    }
+    const char* home = std::getenv("HOME");
+    const std::string own = home != nullptr ? std::string(home) + "/.cups/lpoptions" : "";
+    const char* serverRoot = std::getenv("CUPS_SERVERROOT");
+    const std::string shared =
+        std::string(serverRoot != nullptr ? serverRoot : "/etc/cups") + "/lpoptions";
+    return (!own.empty() && access(own.c_str(), F_OK) == 0) || access(shared.c_str(), F_OK) == 0;
 }
 
 }  // namespace
@@ -139,31 +155,49 @@ std::optional<CupsQueueDefaults> CupsSession::DefaultQueue() {
     if (!Connect()) {
         return std::nullopt;
     }
-    const Destination destination(cupsGetNamedDest(Http, nullptr, nullptr));
-    if (destination == nullptr) {
-        return std::nullopt;
+    // Only the defaults: neither every paper the queue offers nor its printer description. With
+    // no default of the user's own (an environment variable or an options file), the server's
+    // default is the answer of one request; else the user's is looked up, then asked about.
+    const bool usersOwn = UserChoosesDefault();
+    Ipp request(ippNewRequest(usersOwn ? IPP_OP_GET_PRINTER_ATTRIBUTES : IPP_OP_CUPS_GET_DEFAULT));
+    std::string name;
+    if (usersOwn) {
+        const Destination destination(cupsGetNamedDest(Http, nullptr, nullptr));
+        if (destination == nullptr) {
+            return std::nullopt;
+        }
+        name = destination->name;
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     PrinterUri(name).c_str());
+        Restart();
     }
-    CupsQueueDefaults defaults;
-    defaults.name = destination->name;
-
-    // Only the defaults: neither every paper the queue offers nor its printer description.
-    Restart();
-    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 PrinterUri(defaults.name).c_str());
-    static const char* const kWanted[] = {"media-default", "orientation-requested-default"};
+    static const char* const kWanted[] = {"printer-name", "media-default",
+                                          "orientation-requested-default"};
     ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   std::size(kWanted), nullptr, kWanted);
     // cupsDoRequest takes the request over.
     const Ipp response(cupsDoRequest(Http, request.release(), "/"));
-    if (response == nullptr) {
-        return defaults;
+    if (response == nullptr || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (!usersOwn) {
+            return std::nullopt;
+        }
+        CupsQueueDefaults named;
+        named.name = name;
+        return named;
+    }
+    CupsQueueDefaults defaults;
+    defaults.name = name;
+    if (ipp_attribute_t* printer = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
+        defaults.name = ippGetString(printer, 0, nullptr);
+    }
+    if (defaults.name.empty()) {
+        return std::nullopt;
     }
     if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
-        const char* name = ippGetString(media, 0, nullptr);
-        pwg_media_t* paper = name != nullptr ? pwgMediaForPWG(name) : nullptr;
-        if (paper == nullptr && name != nullptr) {
-            paper = pwgMediaForPPD(name);
+        const char* paperName = ippGetString(media, 0, nullptr);
+        pwg_media_t* paper = paperName != nullptr ? pwgMediaForPWG(paperName) : nullptr;
+        if (paper == nullptr && paperName != nullptr) {
+            paper = pwgMediaForPPD(paperName);
         }
         if (paper != nullptr) {
             defaults.paperWidth = paper->width;

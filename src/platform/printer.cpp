@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <future>
 
 #include "cups_client.h"
 #include "printing_dialog.h"
@@ -42,36 +43,47 @@ std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& 
 }
 
 // The default printer before its device is made: its name (empty for the PDF file printer), its
-// paper and orientation.
+// paper and orientation, once the print system has answered.
 struct TPrinter::PendingDevice {
     QString name;
-    QPageSize paper;
+    QPageSize paper = LocaleDefaultPaper();
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::future<std::optional<CupsQueueDefaults>> lookup;
+
+    PendingDevice& Settled() {
+        if (lookup.valid()) {
+            if (const std::optional<CupsQueueDefaults> defaults = lookup.get()) {
+                name = QString::fromStdString(defaults->name);
+                if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
+                    paper = QPageSize(
+                        QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
+                        QPageSize::Millimeter);
+                }
+                orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+            }
+        }
+        return *this;
+    }
 };
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
-// own look-up loads every printer and the default one's description. The device is made when it
-// is first needed.
+// own look-up loads every printer and the default one's description. The question goes out at
+// once and is answered while the window is being made; the device is made when first needed.
 TPrinter::TPrinter() : Pending(std::make_unique<PendingDevice>()) {
-    Pending->paper = LocaleDefaultPaper();
-    CupsSession cups;
-    if (const std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue()) {
-        Pending->name = QString::fromStdString(defaults->name);
-        if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
-            Pending->paper =
-                QPageSize(QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
-                          QPageSize::Millimeter);
-        }
-        Pending->orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    }
+    Pending->lookup = std::async(std::launch::async, [] { return CupsSession().DefaultQueue(); });
+}
+
+TPrinter::PendingDevice& TPrinter::Defaults() const {
+    return Pending->Settled();
 }
 
 QPrinter& TPrinter::Device() const {
     if (!Printer) {
+        const PendingDevice& pending = Defaults();
         QPrinterInfo info =
-            Pending->name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(Pending->name);
+            pending.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(pending.name);
         // A default printer gone since start-up gives way to the default one now.
-        if (info.isNull() && !Pending->name.isEmpty()) {
+        if (info.isNull() && !pending.name.isEmpty()) {
             info = QPrinterInfo::defaultPrinter();
         }
         Printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
@@ -79,8 +91,8 @@ QPrinter& TPrinter::Device() const {
         if (info.isNull()) {
             Printer->setOutputFormat(QPrinter::PdfFormat);
         }
-        Printer->setPageSize(Pending->paper);
-        Printer->setPageOrientation(Pending->orientation);
+        Printer->setPageSize(pending.paper);
+        Printer->setPageOrientation(pending.orientation);
         Printer->setFullPage(true);
         Printer->setCollateCopies(true);
         Pending.reset();
@@ -109,7 +121,7 @@ DevMode TPrinter::GetSetup() const {
     } else if (Printer) {
         mode = SetupOf(Printer->pageLayout());
     } else {
-        mode = SetupOf(QPageLayout(Pending->paper, Pending->orientation, QMarginsF()));
+        mode = SetupOf(QPageLayout(Defaults().paper, Defaults().orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
     return mode;
@@ -117,7 +129,7 @@ DevMode TPrinter::GetSetup() const {
 
 bool TPrinter::PrintsToFile() const {
     if (!Printer) {
-        return Pending->name.isEmpty();
+        return Defaults().name.isEmpty();
     }
     return Printer->outputFormat() == QPrinter::PdfFormat;
 }
@@ -126,7 +138,7 @@ std::string TPrinter::QueueName() const {
     if (PrintsToFile()) {
         return {};
     }
-    return (Printer ? Printer->printerName() : Pending->name).toStdString();
+    return (Printer ? Printer->printerName() : Defaults().name).toStdString();
 }
 
 bool TPrinter::WritesJobFiles() const {
@@ -170,7 +182,7 @@ void TPrinter::FollowChangedPrinter() {
 
 void TPrinter::FollowDefaultPrinter(const std::string& queue) {
     if (!Printer) {
-        Pending->name = QString::fromStdString(queue);
+        Defaults().name = QString::fromStdString(queue);
         return;
     }
     Printer = MakePrinterLike(Device(), QString::fromStdString(queue));

@@ -99,6 +99,8 @@ class TPrinter {
     bool Collate = true;
     std::unique_ptr<TPrintingDialog> RunDialog;
     struct PendingDevice;
+    // The default printer's settings, waiting for the print system's answer if need be.
+    PendingDevice& Defaults() const;
     mutable std::unique_ptr<PendingDevice> Pending;
 };
 

@@ -186,11 +186,11 @@ TEST_F(PrintE2eTest, StartUpAsksOnlyForTheDefaultPrinter) {
     for (const std::string& request : requests) {
         all += request + "\n";
     }
-    EXPECT_LE(requests.size(), 3u) << all;
+    EXPECT_LE(requests.size(), 2u) << all;
     EXPECT_EQ(all.find("CUPS-Get-Printers"), std::string::npos) << all;
     EXPECT_EQ(all.find(".ppd"), std::string::npos) << all;
     EXPECT_EQ(all.find("CUPS-Get-PPD"), std::string::npos) << all;
-    EXPECT_NE(all.find("Get-Printer-Attributes"), std::string::npos) << all;
+    EXPECT_NE(all.find("CUPS-Get-Default"), std::string::npos) << all;
 }
 
 TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {

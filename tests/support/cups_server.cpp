@@ -88,6 +88,7 @@ bool CupsServer::Launch() {
         WriteFile(cupsdConf, QStringLiteral("Listen 127.0.0.1:%1\n"
                                             "LogLevel warn\n"
                                             "AccessLogLevel all\n"
+                                            "MaxJobs 0\n"
                                             "Browsing Off\n"
                                             "WebInterface No\n"
                                             "DefaultAuthType None\n"
@@ -245,6 +246,10 @@ bool CupsServer::Pause() {
 
 bool CupsServer::Resume() {
     return Running() && kill(static_cast<pid_t>(Scheduler->processId()), SIGCONT) == 0;
+}
+
+bool CupsServer::HoldPrinting(const std::string& name) {
+    return Command("cupsdisable", {name});
 }
 
 bool CupsServer::RejectJobs() {

@@ -46,6 +46,8 @@ class CupsServer {
     bool AddQueue();
     bool RemoveQueue();
     bool RejectJobs();
+    // The queue keeps taking jobs but prints none (for benchmarks that measure the hand-over).
+    bool HoldPrinting(const std::string& name = kQueue);
     // Another queue, not the default, writing its sheets to `OutputFileOf(name)`.
     bool AddOtherQueue(const std::string& name);
     bool RemoveQueue(const std::string& name);

@@ -1,0 +1,38 @@
+// The bare Qt program the start-up benchmarks measure Korvel against: a main window with a menu
+// whose central widget paints the preview's caption and ten lines.
+#pragma once
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWidget>
+
+// The preview's caption and ten lines, in screen pixels.
+inline void PaintBarePreview(QWidget& widget) {
+    QPainter painter(&widget);
+    painter.drawText(5, 5 + widget.fontMetrics().ascent(), "Approximate scale of printout");
+    for (int i = 0; i < 10; ++i) {
+        const int y = 96 + (i / 5) * 76 + (i % 5) * 8;
+        painter.drawLine(96, y, 697, y);
+    }
+}
+
+class BareCanvas : public QWidget {
+  protected:
+    void paintEvent(QPaintEvent*) override { PaintBarePreview(*this); }
+};
+
+// Gives `window` the menus (three of four items each) and a canvas painting the preview.
+inline QWidget* FurnishBareWindow(QMainWindow& window) {
+    window.setWindowTitle("Bare");
+    for (const char* title : {"&File", "&Settings", "&Help"}) {
+        QMenu* menu = window.menuBar()->addMenu(title);
+        for (int i = 0; i < 4; ++i) {
+            menu->addAction(QString("Item &%1").arg(i));
+        }
+    }
+    auto* canvas = new BareCanvas;
+    window.setCentralWidget(canvas);  // the window owns it
+    window.resize(900, 760);
+    return canvas;
+}
