@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +26,7 @@
 #include "printout.h"
 #include "qt_printers.h"
 #include "types.h"
+#include "whole_file.h"
 #include "window.h"
 
 namespace {
@@ -332,16 +332,15 @@ bool TPrinter::DrawJob(Run& run, TPrintout& printout, const JobPlan& plan,
 // off the window thread.
 std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, const JobPlan& plan) {
     const QString title = Device().docName();
-    std::optional<QSaveFile> file;
+    std::optional<WholeFile> file;
     if (PrintsToFile()) {
         if (WritesJobFiles()) {
             Device().setOutputFileName(QString::fromStdString(NextJobFile()));
         }
-        // Opened first, so a file that cannot be made is reported before anything is drawn;
-        // unbuffered, so a disk that fills up shows in the write that falls short.
-        file.emplace(Device().outputFileName());
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            return file->errorString().toStdString();
+        // Opened first, so a file that cannot be made is reported before anything is drawn.
+        file.emplace(Device().outputFileName().toStdString());
+        if (!file->Open()) {
+            return file->Error();
         }
     }
 
@@ -361,15 +360,8 @@ std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, con
     const QByteArray& bytes = document.data();
 
     if (file) {
-        for (qint64 written = 0; written < bytes.size();) {
-            const qint64 now = file->write(bytes.constData() + written, bytes.size() - written);
-            if (now <= 0) {
-                return file->errorString().toStdString();
-            }
-            written += now;
-        }
-        if (!file->commit()) {
-            return file->errorString().toStdString();
+        if (!file->Commit(std::string_view(bytes.constData(), bytes.size()))) {
+            return file->Error();
         }
         if (WritesJobFiles()) {
             const QString pdf = Device().outputFileName();

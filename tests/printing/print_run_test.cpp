@@ -312,7 +312,8 @@ TEST_F(PrintRunTest, UnwritablePdfIsReportedAndLeavesNoPartialFile) {
         } else {
             EXPECT_FALSE(TempFolder::Exists(file));
         }
-        const QStringList left = QDir(QString::fromStdString(row.folder)).entryList(QDir::Files);
+        const QStringList left =
+            QDir(QString::fromStdString(row.folder)).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(left.size(), row.oldFile ? 1 : 0) << left.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(Parent.IsWindowEnabled());
         EXPECT_EQ(PrintingDialog(), nullptr);
