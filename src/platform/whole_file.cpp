@@ -1,5 +1,5 @@
-// WholeFile on POSIX files: mkstemp in the same folder, then rename(2) over the file, which puts
-// the new file in place of an old one in one step. Each failing call names its own reason.
+// WholeFile on POSIX files: mkstemp in the same folder, written, then renamed to the file's name.
+// Each failing call names its own reason.
 #include "whole_file.h"
 
 #include <sys/stat.h>
@@ -58,7 +58,14 @@ bool WholeFile::Commit(std::string_view bytes) {
         return Fail();
     }
     const int descriptor = std::exchange(Descriptor, -1);
-    if (close(descriptor) != 0 || std::rename(Temporary.c_str(), Path.c_str()) != 0) {
+    if (close(descriptor) != 0) {
+        return Fail();
+    }
+    // The old file goes first: renamed over, it would make the file system write the new one out
+    // at once (its guard for programs that replace files without syncing them), which costs more
+    // than the whole page.
+    unlink(Path.c_str());
+    if (std::rename(Temporary.c_str(), Path.c_str()) != 0) {
         return Fail();
     }
     Committed = true;
