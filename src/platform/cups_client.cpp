@@ -212,34 +212,38 @@ std::optional<CupsQueueDefaults> CupsSession::DefaultQueue() {
     return defaults;
 }
 
-CupsAnswer CupsSession::FindQueue(const std::string& queue) {
+// The library's look-up of a named destination asks again over a connection of its own, which
+// waits without bound, when the first request fails: the queue is asked directly instead.
+CupsAnswer CupsSession::AskQueue(const std::string& queue, const char* attribute,
+                                 std::string* value) {
     if (!Connect()) {
         return LastAnswer("The print server cannot be reached.");
     }
-    const Destination destination(cupsGetNamedDest(Http, QueueOnly(queue).c_str(), nullptr));
-    if (destination != nullptr) {
-        return {};
-    }
-    CupsAnswer answer = LastAnswer("The printer is no longer available.");
-    if (answer.ok()) {
-        answer = {CupsAnswer::Kind::Refused, "The printer is no longer available."};
+    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(queue).c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 attribute);
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    const CupsAnswer answer = LastAnswer("The printer is no longer available.");
+    if (answer.ok() && value != nullptr && response != nullptr) {
+        if (ipp_attribute_t* found = ippFindAttribute(response.get(), attribute, IPP_TAG_ZERO)) {
+            const char* text = ippGetString(found, 0, nullptr);
+            *value = text != nullptr ? text : "";
+        }
     }
     return answer;
 }
 
+CupsAnswer CupsSession::FindQueue(const std::string& queue) {
+    return AskQueue(queue, "printer-name", nullptr);
+}
+
 CupsAnswer CupsSession::DeviceUri(const std::string& queue, std::string& uri) {
-    uri.clear();
-    if (!Connect()) {
-        return LastAnswer("The print server cannot be reached.");
-    }
-    const Destination destination(cupsGetNamedDest(Http, QueueOnly(queue).c_str(), nullptr));
-    if (destination == nullptr) {
-        return LastAnswer("The printer is no longer available.");
-    }
-    const char* address =
-        cupsGetOption("device-uri", destination->num_options, destination->options);
-    uri = address != nullptr ? WithoutUserInfo(address) : std::string();
-    return {};
+    std::string address;
+    const CupsAnswer answer = AskQueue(queue, "device-uri", &address);
+    uri = address.empty() ? std::string() : WithoutUserInfo(address.c_str());
+    return answer;
 }
 
 CupsAnswer CupsSession::PrintPdf(const std::string& queue, const std::string& title,

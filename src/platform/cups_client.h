@@ -55,6 +55,8 @@ class CupsSession {
     // Starts the bound for the next request.
     void Restart();
     CupsAnswer LastAnswer(const char* fallback) const;
+    // Asks `queue` for one attribute, its text into `value` when given.
+    CupsAnswer AskQueue(const std::string& queue, const char* attribute, std::string* value);
     static int KeepWaiting(http_t* connection, void* session);
 
     http_t* Http = nullptr;

@@ -25,6 +25,7 @@
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/menu.h"
+#include "support/paint_counter.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -437,6 +438,31 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
     // The jobs given up on stay held on the server: only the last one printed.
     QTest::qWait(500);
     EXPECT_EQ(Cups().CompletedJobs().size(), before + 1);
+}
+
+// A print server stopped before File > Print: the look-up of the printer waits off the window
+// thread, the preview still repaints, and after the bound a message names the printer; the Print
+// dialog, which would wait on the server without end, is not shown.
+TEST_F(PrintE2eTest, PrintServerStoppedBeforePrintIsReportedAfterTheBound) {
+    SetPrintServerPatience(std::chrono::milliseconds(1500));
+    StartProgram();
+    PaintCounter paints;
+    Client().Widget()->installEventFilter(&paints);
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [this] { Client().Widget()->update(); });
+    repaint.start(100);
+    ASSERT_TRUE(Cups().Pause());
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    repaint.stop();
+    EXPECT_GT(paints.Paints, 3) << "the preview froze";
+    EXPECT_FALSE(seen.shown);
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls.front().text,
+              "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
+              "not answer within 1.5 seconds.");
+    EXPECT_TRUE(Client().IsWindowEnabled());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "resources/resources.h"
 #include "support/menu.h"
 #include "support/modal.h"
+#include "support/paint_counter.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
 
@@ -53,18 +54,6 @@ class PrintingTestApp : public TApplication {
 
   private:
     std::unique_ptr<TPrinter> Printer;
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++Paints;
-        }
-        return false;
-    }
-    int Paints = 0;
 };
 
 inline DevMode PaperSetup(std::int16_t paper, std::int16_t orientation = DMORIENT_PORTRAIT) {
