@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "app/application.h"
-#include "app/program_paths.h"
 #include "first_paint_quits.h"
 #include "platform/frame_window.h"
+#include "resources/program_paths.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
