@@ -1,19 +1,18 @@
-// Page files on Qt's PDF writer, SVG generator and images, written whole through QSaveFile.
+// Page files on Qt's PDF writer, SVG generator and images, written whole or not at all.
 #include "page_file.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 #include <cstdio>
 
 #include "dc.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -136,16 +135,18 @@ std::optional<std::string> WritePageFile(const std::string& path, const PageFile
     if (path == "-") {
         return WriteToStandardOutput(setup, drawPage);
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString().toStdString();
+    WholeFile file(path);
+    if (!file.Open()) {
+        return file.Error();
     }
-    if (std::optional<std::string> failure = WriteTo(file, setup, drawPage)) {
-        file.cancelWriting();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (std::optional<std::string> failure = WriteTo(buffer, setup, drawPage)) {
         return failure;
     }
-    if (!file.commit()) {
-        return file.errorString().toStdString();
+    if (!file.Commit(std::string_view(buffer.data().constData(),
+                                      static_cast<std::size_t>(buffer.data().size())))) {
+        return file.Error();
     }
     return std::nullopt;
 }

@@ -116,8 +116,12 @@ void OffWindowThread(Work&& work, std::atomic<bool>& cancel, Cancelled&& cancell
 
 std::string Seconds(std::chrono::milliseconds bound) {
     const long long tenths = (bound.count() + 50) / 100;
-    return std::to_string(tenths / 10) +
-           (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + tenths % 10);
+    }
+    return text;
 }
 
 // The words for a request that did not succeed; nothing when it was cancelled.

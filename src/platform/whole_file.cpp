@@ -61,10 +61,8 @@ bool WholeFile::Commit(std::string_view bytes) {
     if (close(descriptor) != 0) {
         return Fail();
     }
-    // The old file goes first: renamed over, it would make the file system write the new one out
-    // at once (its guard for programs that replace files without syncing them), which costs more
-    // than the whole page.
-    unlink(Path.c_str());
+    // Renamed over the old file in one step, so at every moment the name holds the whole old
+    // file or the whole new one, and a failed rename leaves the old one as it was.
     if (std::rename(Temporary.c_str(), Path.c_str()) != 0) {
         return Fail();
     }
