@@ -1,7 +1,8 @@
-// WholeFile on POSIX files: mkstemp in the same folder, written, then renamed to the file's name.
+// WholeFile on POSIX files: mkstemp in the same folder, written, then given the file's name.
 // Each failing call names its own reason.
 #include "whole_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,8 +62,18 @@ bool WholeFile::Commit(std::string_view bytes) {
     if (close(descriptor) != 0) {
         return Fail();
     }
-    // Renamed over the old file in one step, so at every moment the name holds the whole old
-    // file or the whole new one, and a failed rename leaves the old one as it was.
+    // At every moment the name holds the whole old file or the whole new one, and a failure
+    // leaves the old one as it was. Where the system can, the two are swapped in one step and
+    // the old one, now under the temporary name, goes: a rename over the old file would make the
+    // file system write the new one out at once (its guard for programs that replace files
+    // without syncing them), which costs more than drawing the whole page.
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Path.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(Temporary.c_str());
+        Committed = true;
+        return true;
+    }
+#endif
     if (std::rename(Temporary.c_str(), Path.c_str()) != 0) {
         return Fail();
     }

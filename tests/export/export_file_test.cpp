@@ -326,14 +326,17 @@ TEST_F(ExportFileTest, AnExistingFileIsReplacedOnlyWhole) {
     }
     EXPECT_NE(err.str().find("cannot write"), std::string::npos);
     EXPECT_EQ(TempFolder::Read(old), "the old file");
-    EXPECT_EQ(QDir(QString::fromStdString(Folder.Path())).entryList(QDir::Files).size(), 1)
-        << "no temporary file is left";
+    const auto files = [this] {
+        return QDir(QString::fromStdString(Folder.Path())).entryList(QDir::Files | QDir::Hidden);
+    };
+    EXPECT_EQ(files(), QStringList{"page.pdf"}) << "no temporary file is left";
 
     EXPECT_EQ(RunProgram({"--paper", "A4", "--staves", "0", old}).status, 2);
     EXPECT_EQ(TempFolder::Read(old), "the old file");
 
     EXPECT_EQ(RunProgram({"--paper", "A4", old}).status, 0);
     EXPECT_EQ(PdfPageCount(old), 1);
+    EXPECT_EQ(files(), QStringList{"page.pdf"}) << "the old file is gone once replaced";
 }
 
 }  // namespace
