@@ -9,15 +9,13 @@
 #include <string_view>
 
 #include "layout/fill_page.h"
+#include "layout/staves_count.h"
 #include "platform/message_box.h"
 #include "platform/validator.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
 
 namespace {
-
-constexpr long kFewestStaves = 1;
-constexpr long kMostStavesInDialog = 500;
 
 // The dialog's fields turn typed capitals into lower case.
 std::string AsTyped(std::string text) {
@@ -44,25 +42,15 @@ bool ReadLength(const std::string& option, const std::string& given, UnitCode un
     return true;
 }
 
-// The count as the range validator has accepted it: an optional "+", then digits.
-std::int16_t CountOf(const std::string& text) {
-    long value = 0;
-    for (std::size_t at = text[0] == '+' ? 1 : 0; at < text.size() && std::isdigit(text[at]) != 0;
-         ++at) {
-        value = std::min(value * 10 + (text[at] - '0'), kMostStavesInDialog + 1);
-    }
-    return static_cast<std::int16_t>(value);
-}
-
 bool ReadStaves(const std::string& option, const std::string& text, std::int16_t& count,
                 std::string& error) {
-    TRangeValidator validator(kFewestStaves, kMostStavesInDialog);
+    TRangeValidator validator(kFewestStaves, kMostStavesInField);
     const std::string refusal = RefusalOf(validator, text);
     if (!refusal.empty()) {
         error = Quoted(option, text) + refusal;
         return false;
     }
-    count = CountOf(text);
+    ReadStavesCount(text, count);
     return true;
 }
 
@@ -179,8 +167,8 @@ bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, Un
     }
     if (!fills.empty()) {
         // The count as the dialog shows it, which its OK then checks.
-        const std::string shown = std::to_string(static_cast<std::uint16_t>(design.NumberStaves));
-        TRangeValidator validator(kFewestStaves, kMostStavesInDialog);
+        const std::string shown = StavesCountText(design.NumberStaves);
+        TRangeValidator validator(kFewestStaves, kMostStavesInField);
         const std::string refusal = RefusalOf(validator, shown);
         if (!refusal.empty()) {
             error = fills.back() + " gives " + shown + " staves: " + refusal;

@@ -3,12 +3,11 @@
 // keeps the last value read.
 #include "layout/manuscript_dialog.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "layout/fill_page.h"
+#include "layout/staves_count.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/validator.h"
@@ -22,32 +21,8 @@ namespace {
 
 // Each edit takes nine typed characters.
 constexpr unsigned kTextLength = 10;
-constexpr long kFewestStaves = 1;
-constexpr long kMostStavesInDialog = 500;
 // The dialogs read up to this many characters of a box.
 constexpr std::size_t kLongestText = 79;
-
-// An unsigned decimal number after optional blanks and "+", as the count field holds it; a
-// number too large for a count reads as the largest count. False when there is no digit.
-bool ReadCount(std::string_view text, std::int16_t& count) {
-    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
-    if (at == std::string_view::npos) {
-        return false;
-    }
-    if (text[at] == '+') {
-        ++at;
-    }
-    long long value = 0;
-    std::size_t digits = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
-        value = std::min<long long>(value * 10 + (text[at] - '0'), kMostStaves);
-    }
-    if (digits == 0) {
-        return false;
-    }
-    count = static_cast<std::int16_t>(value);
-    return true;
-}
 
 std::string BoxText(const TEdit& edit) {
     return edit.GetWindowText().substr(0, kLongestText);
@@ -77,7 +52,7 @@ KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign*
                         BetweenLinesEdit.get(), BetweenStavesEdit.get()}) {
         edit->SetValidator(std::make_unique<KorvelValidator>());
     }
-    StavesEdit->SetValidator(std::make_unique<TRangeValidator>(kFewestStaves, kMostStavesInDialog));
+    StavesEdit->SetValidator(std::make_unique<TRangeValidator>(kFewestStaves, kMostStavesInField));
     LineWidthEdit->SetValidator(std::make_unique<KorvelValidator>());
 
     TopToTopButton = std::make_unique<TRadioButton>(this, IDC_TOP_TO_TOP);
@@ -139,7 +114,7 @@ int KorvelManuscriptDlg::ReadControls() {
     ParseDistance(Working.MarginBottom, BoxText(*BottomEdit), DefaultUnit);
     ParseDistance(Working.BetweenLines, BoxText(*BetweenLinesEdit), DefaultUnit);
     ParseDistance(Working.BetweenStaves, BoxText(*BetweenStavesEdit), DefaultUnit);
-    ReadCount(BoxText(*StavesEdit), Working.NumberStaves);
+    ReadStavesCount(BoxText(*StavesEdit), Working.NumberStaves);
     ParseDistance(Working.LineWidth, BoxText(*LineWidthEdit), DefaultUnit);
     Working.AddStaffWidth = BottomToTopButton->IsChecked() ? 1 : 0;
     return 1;
@@ -194,7 +169,6 @@ void KorvelManuscriptDlg::ShowDistance(TEdit& edit, Distance value) {
     edit.SetWindowText(FormatDistance(value, DefaultUnit));
 }
 
-// The count is shown unsigned, as a 16-bit number.
 void KorvelManuscriptDlg::ShowStaves() {
-    StavesEdit->SetWindowText(std::to_string(static_cast<std::uint16_t>(Working.NumberStaves)));
+    StavesEdit->SetWindowText(StavesCountText(Working.NumberStaves));
 }

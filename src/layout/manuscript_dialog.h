@@ -26,8 +26,6 @@ class KorvelManuscriptDlg : public TDialog {
     void CmFillStaves();
     void CmHelp();
 
-    const ManuscriptDesign& GetWorking() const { return Working; }
-
   protected:
     void SetupWindow() override;
 
