@@ -10,7 +10,6 @@
 #include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
-#include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "printing/paper_size_dialog.h"
@@ -30,7 +29,6 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
       Design(std::make_unique<ManuscriptDesign>()),
       Printer(printer ? std::move(printer) : std::make_unique<TPrinter>()),
       PageSize(std::make_unique<PaperSize>()) {
-    HelpUsed = 0;
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
@@ -68,9 +66,7 @@ void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
 }
 
 void KorvelMainWindow::Destroy(int retVal) {
-    if (HelpUsed == 1) {
-        WinHelp(GetHandle(), HelpFilePath, HELP_QUIT, 0);
-    }
+    Help.QuitIfUsed(GetHandle());
     TWindow::Destroy(retVal);
 }
 
@@ -164,12 +160,9 @@ void KorvelMainWindow::CmAbout() {
 }
 
 void KorvelMainWindow::CmHelpContents() {
-    WinHelp(GetHandle(), HelpFilePath, HELP_CONTENTS, 0);
-    HelpUsed = 1;
+    Help.ShowContents(GetHandle());
 }
 
 void KorvelMainWindow::CmShareware() {
-    static constexpr char kKeyword[] = "shareware";
-    WinHelp(GetHandle(), HelpFilePath, HELP_KEY, reinterpret_cast<unsigned long>(kKeyword));
-    HelpUsed = 1;
+    Help.ShowKeyword(GetHandle(), "shareware");
 }

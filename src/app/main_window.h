@@ -8,6 +8,7 @@
 #include "layout/design.h"
 #include "layout/design_window.h"
 #include "printing/page_drawer.h"
+#include "resources/window_help.h"
 
 class SettingsFile;
 class TDC;
@@ -38,7 +39,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     const ManuscriptDesign& GetDesign() const { return *Design; }
     const PaperSize& GetPageSize() const { return *PageSize; }
     UnitCode GetDefaultUnit() const { return DefaultUnit; }
-    bool GetHelpUsed() const { return HelpUsed != 0; }
+    bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
 
   protected:
@@ -52,6 +53,6 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<PaperSize> PageSize;
     std::string Caption;
-    std::int16_t HelpUsed = 0;
+    WindowHelp Help;
     UnitCode DefaultUnit = 0;
 };

@@ -9,26 +9,12 @@
 #include "layout/fill_page.h"
 #include "layout/staves_count.h"
 #include "platform/application.h"
-#include "platform/help.h"
 #include "platform/validator.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
-#include "resources/program_paths.h"
 #include "units/distance_text.h"
+#include "units/length_box.h"
 #include "units/validator.h"
-
-namespace {
-
-// Each edit takes nine typed characters.
-constexpr unsigned kTextLength = 10;
-// The dialogs read up to this many characters of a box.
-constexpr std::size_t kLongestText = 79;
-
-std::string BoxText(const TEdit& edit) {
-    return edit.GetWindowText().substr(0, kLongestText);
-}
-
-}  // namespace
 
 KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign* design,
                                          const PaperSize* pageSize, UnitCode defaultUnit)
@@ -39,14 +25,14 @@ KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign*
       PageSize(pageSize),
       DefaultUnit(defaultUnit) {
     // The can-close check asks the fields in this order, so the first refusing one is reported.
-    LeftEdit = std::make_unique<TEdit>(this, IDC_MARGIN_LEFT, kTextLength);
-    RightEdit = std::make_unique<TEdit>(this, IDC_MARGIN_RIGHT, kTextLength);
-    TopEdit = std::make_unique<TEdit>(this, IDC_MARGIN_TOP, kTextLength);
-    BottomEdit = std::make_unique<TEdit>(this, IDC_MARGIN_BOTTOM, kTextLength);
-    BetweenLinesEdit = std::make_unique<TEdit>(this, IDC_BETWEEN_LINES, kTextLength);
-    BetweenStavesEdit = std::make_unique<TEdit>(this, IDC_BETWEEN_STAVES, kTextLength);
-    StavesEdit = std::make_unique<TEdit>(this, IDC_NUMBER_STAVES, kTextLength);
-    LineWidthEdit = std::make_unique<TEdit>(this, IDC_LINE_WIDTH, kTextLength);
+    LeftEdit = std::make_unique<TEdit>(this, IDC_MARGIN_LEFT, kBoxTextLength);
+    RightEdit = std::make_unique<TEdit>(this, IDC_MARGIN_RIGHT, kBoxTextLength);
+    TopEdit = std::make_unique<TEdit>(this, IDC_MARGIN_TOP, kBoxTextLength);
+    BottomEdit = std::make_unique<TEdit>(this, IDC_MARGIN_BOTTOM, kBoxTextLength);
+    BetweenLinesEdit = std::make_unique<TEdit>(this, IDC_BETWEEN_LINES, kBoxTextLength);
+    BetweenStavesEdit = std::make_unique<TEdit>(this, IDC_BETWEEN_STAVES, kBoxTextLength);
+    StavesEdit = std::make_unique<TEdit>(this, IDC_NUMBER_STAVES, kBoxTextLength);
+    LineWidthEdit = std::make_unique<TEdit>(this, IDC_LINE_WIDTH, kBoxTextLength);
 
     for (TEdit* edit : {LeftEdit.get(), RightEdit.get(), TopEdit.get(), BottomEdit.get(),
                         BetweenLinesEdit.get(), BetweenStavesEdit.get()}) {
@@ -59,7 +45,6 @@ KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign*
     BottomToTopButton = std::make_unique<TRadioButton>(this, IDC_BOTTOM_TO_TOP);
     FillStavesButton = std::make_unique<TButton>(this, IDC_FILL_STAVES);
     FillSpaceButton = std::make_unique<TButton>(this, IDC_FILL_SPACE);
-    HelpUsed = 0;
 }
 
 // The controls go in the order they were made.
@@ -108,14 +93,14 @@ void KorvelManuscriptDlg::SetupWindow() {
 }
 
 int KorvelManuscriptDlg::ReadControls() {
-    ParseDistance(Working.MarginLeft, BoxText(*LeftEdit), DefaultUnit);
-    ParseDistance(Working.MarginRight, BoxText(*RightEdit), DefaultUnit);
-    ParseDistance(Working.MarginTop, BoxText(*TopEdit), DefaultUnit);
-    ParseDistance(Working.MarginBottom, BoxText(*BottomEdit), DefaultUnit);
-    ParseDistance(Working.BetweenLines, BoxText(*BetweenLinesEdit), DefaultUnit);
-    ParseDistance(Working.BetweenStaves, BoxText(*BetweenStavesEdit), DefaultUnit);
+    ReadLengthBox(*LeftEdit, Working.MarginLeft, DefaultUnit);
+    ReadLengthBox(*RightEdit, Working.MarginRight, DefaultUnit);
+    ReadLengthBox(*TopEdit, Working.MarginTop, DefaultUnit);
+    ReadLengthBox(*BottomEdit, Working.MarginBottom, DefaultUnit);
+    ReadLengthBox(*BetweenLinesEdit, Working.BetweenLines, DefaultUnit);
+    ReadLengthBox(*BetweenStavesEdit, Working.BetweenStaves, DefaultUnit);
     ReadStavesCount(BoxText(*StavesEdit), Working.NumberStaves);
-    ParseDistance(Working.LineWidth, BoxText(*LineWidthEdit), DefaultUnit);
+    ReadLengthBox(*LineWidthEdit, Working.LineWidth, DefaultUnit);
     Working.AddStaffWidth = BottomToTopButton->IsChecked() ? 1 : 0;
     return 1;
 }
@@ -153,15 +138,11 @@ void KorvelManuscriptDlg::CmFillStaves() {
 }
 
 void KorvelManuscriptDlg::CmHelp() {
-    static constexpr char kKeyword[] = "manuscript design dialog";
-    WinHelp(GetHandle(), HelpFilePath, HELP_KEY, reinterpret_cast<unsigned long>(kKeyword));
-    HelpUsed = 1;
+    Help.ShowKeyword(GetHandle(), "manuscript design dialog");
 }
 
 void KorvelManuscriptDlg::Destroy(int retVal) {
-    if (HelpUsed == 1) {
-        WinHelp(GetHandle(), HelpFilePath, HELP_QUIT, 0);
-    }
+    Help.QuitIfUsed(GetHandle());
     TDialog::Destroy(retVal);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
+#include "resources/window_help.h"
 #include "units/distance.h"
 
 class KorvelManuscriptDlg : public TDialog {
@@ -50,6 +51,6 @@ class KorvelManuscriptDlg : public TDialog {
     std::unique_ptr<TRadioButton> BottomToTopButton;
     std::unique_ptr<TButton> FillStavesButton;
     std::unique_ptr<TButton> FillSpaceButton;
-    std::int16_t HelpUsed = 0;
+    WindowHelp Help;
     UnitCode DefaultUnit;
 };

@@ -5,30 +5,23 @@
 #include <array>
 #include <string>
 
-#include "platform/help.h"
 #include "resources/ids.h"
-#include "resources/program_paths.h"
-#include "units/distance_text.h"
+#include "units/length_box.h"
 #include "units/validator.h"
 
 namespace {
 
 constexpr int kWidthField = 101;
 constexpr int kHeightField = 102;
-// Each field takes nine typed characters.
-constexpr unsigned kTextLength = 10;
-// The dialogs read up to this many characters of a box.
-constexpr std::size_t kLongestText = 79;
 
 }  // namespace
 
 DlgPaperSize::DlgPaperSize(TWindow* parent, PaperEntry* paper, UnitCode defaultUnit)
     : TDialog(parent, DIALOG_PAPER_SIZE), Paper(paper), DefaultUnit(defaultUnit) {
-    WidthEdit = std::make_unique<TEdit>(this, kWidthField, kTextLength);
-    HeightEdit = std::make_unique<TEdit>(this, kHeightField, kTextLength);
+    WidthEdit = std::make_unique<TEdit>(this, kWidthField, kBoxTextLength);
+    HeightEdit = std::make_unique<TEdit>(this, kHeightField, kBoxTextLength);
     WidthEdit->SetValidator(std::make_unique<KorvelValidator>());
     HeightEdit->SetValidator(std::make_unique<KorvelValidator>());
-    HelpUsed = 0;
 }
 
 DlgPaperSize::~DlgPaperSize() {
@@ -51,20 +44,16 @@ bool DlgPaperSize::CanClose() {
     if (!TDialog::CanClose()) {
         return false;
     }
-    ParseDistance(Paper->Width, WidthEdit->GetWindowText().substr(0, kLongestText), DefaultUnit);
-    ParseDistance(Paper->Height, HeightEdit->GetWindowText().substr(0, kLongestText), DefaultUnit);
+    ReadLengthBox(*WidthEdit, Paper->Width, DefaultUnit);
+    ReadLengthBox(*HeightEdit, Paper->Height, DefaultUnit);
     return true;
 }
 
 void DlgPaperSize::CmHelp() {
-    static constexpr char kKeyword[] = "unknown paper size";
-    WinHelp(GetHandle(), HelpFilePath, HELP_KEY, reinterpret_cast<unsigned long>(kKeyword));
-    HelpUsed = 1;
+    Help.ShowKeyword(GetHandle(), "unknown paper size");
 }
 
 void DlgPaperSize::Destroy(int retVal) {
-    if (HelpUsed == 1) {
-        WinHelp(GetHandle(), HelpFilePath, HELP_QUIT, 0);
-    }
+    Help.QuitIfUsed(GetHandle());
     TDialog::Destroy(retVal);
 }

@@ -8,6 +8,7 @@
 #include "layout/paper_table.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
+#include "resources/window_help.h"
 #include "units/distance.h"
 
 class DlgPaperSize : public TDialog {
@@ -25,6 +26,6 @@ class DlgPaperSize : public TDialog {
     std::unique_ptr<TEdit> WidthEdit;
     std::unique_ptr<TEdit> HeightEdit;
     PaperEntry* Paper;
-    std::int16_t HelpUsed = 0;
+    WindowHelp Help;
     UnitCode DefaultUnit;
 };
