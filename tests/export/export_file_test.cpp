@@ -16,6 +16,7 @@
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
+#include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
@@ -175,12 +176,14 @@ TEST_F(ExportFileTest, PngIsThreeHundredDotsPerInchUnlessTold) {
     EXPECT_EQ(FindRuledLines(image).size(), 10u);
 }
 
-// One element a line, at hundredths of a millimetre, in a drawing as wide and high as the sheet.
+// One element a line, at hundredths of a millimetre down from the top edge, in a drawing as wide
+// and high as the sheet; valid SVG 1.1, with nothing negative in it.
 TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
     const struct {
         std::vector<std::string> options;
         const char* width;
         const char* height;
+        const char* viewBox;
         std::vector<int> tops;  // hundredths of a millimetre, top first
         int xStart;
         int xEnd;
@@ -189,6 +192,7 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         {{"--paper", "A4"},
          "210mm",
          "297mm",
+         "0 0 21000 29700",
          {2540, 2740, 2940, 3140, 3340, 4540, 4740, 4940, 5140, 5340},
          2540,
          18460,
@@ -196,6 +200,7 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         {{"--paper", "Letter", "--landscape", "--staves", "1", "--line-width", "0.3mm"},
          "279.4mm",
          "215.9mm",
+         "0 0 27940 21590",
          {2540, 2740, 2940, 3140, 3340},
          2540,
          25400,
@@ -207,24 +212,43 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         const ExportResult run = RunProgram(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         const QString svg = QString::fromUtf8(TempFolder::Read(Path("page.svg")).c_str());
-        EXPECT_TRUE(svg.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                                     .arg(QLatin1String(row.width), QLatin1String(row.height))))
+        EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\" viewBox=\"%3\"")
+                                     .arg(QLatin1String(row.width), QLatin1String(row.height),
+                                          QLatin1String(row.viewBox))))
             << svg.left(300).toStdString();
-        EXPECT_TRUE(svg.contains(QStringLiteral("stroke-width=\"%1\"").arg(row.strokeWidth)));
-        EXPECT_FALSE(svg.contains(QStringLiteral("non-scaling-stroke")))
-            << "line widths must scale with the drawing";
+        EXPECT_FALSE(svg.contains(QStringLiteral("transform"))) << "drawn with y downward";
+        EXPECT_FALSE(svg.contains(QRegularExpression(QStringLiteral("[\"(, ]-\\d"))))
+            << "no negative size or place";
         const QRegularExpression line(
-            QStringLiteral("<polyline[^>]*points=\"(-?\\d+),(-?\\d+) (-?\\d+),(-?\\d+) \""));
+            QStringLiteral("^<path d=\"M(\\d+),(\\d+)L(\\d+),(\\d+)\" stroke=\"#000000\" "
+                           "stroke-width=\"(\\d+)\"/>$"),
+            QRegularExpression::MultilineOption);
         std::vector<int> tops;
         for (auto match = line.globalMatch(svg); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
             EXPECT_EQ(found.captured(1).toInt(), row.xStart);
             EXPECT_EQ(found.captured(3).toInt(), row.xEnd);
             EXPECT_EQ(found.captured(2), found.captured(4));
-            tops.push_back(-found.captured(2).toInt());  // drawn with y growing upward
+            EXPECT_EQ(found.captured(5), QLatin1String(row.strokeWidth));
+            tops.push_back(found.captured(2).toInt());
         }
         EXPECT_EQ(tops, row.tops);
-        EXPECT_EQ(svg.count(QStringLiteral("<polyline")), static_cast<int>(row.tops.size()));
+        EXPECT_EQ(svg.count(QStringLiteral("<path")), static_cast<int>(row.tops.size()));
+        EXPECT_EQ(SvgProblems(Path("page.svg")), "");
+    }
+}
+
+// Drawn by another program's renderer, the lines lie where the design puts them.
+TEST_F(ExportFileTest, SvgRenderedLinesLieWhereTheDesignPutsThem) {
+    for (const PageCase& row : PageCases()) {
+        SCOPED_TRACE(row.name);
+        const ExportResult run = Export(row, Path("page.svg"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image = RenderSvg(Path("page.svg"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), row.sheetWidth);
+        EXPECT_EQ(image.height(), row.sheetHeight);
+        ExpectLines(FindRuledLines(image), row);
     }
 }
 
