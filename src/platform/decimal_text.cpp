@@ -1,6 +1,8 @@
 // Decimal text by integer arithmetic, so a length is written as exactly as it is held.
 #include "decimal_text.h"
 
+#include <charconv>
+
 std::string DecimalText(std::int64_t scaled, int decimals) {
     std::string text = std::to_string(scaled < 0 ? -scaled : scaled);
     if (decimals > 0) {
@@ -20,4 +22,10 @@ std::int64_t ScaleRounded(std::int64_t value, std::int64_t numerator, std::int64
     const std::int64_t product = value * numerator;
     const std::int64_t half = denominator / 2;
     return product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+}
+
+void AppendWhole(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }

@@ -51,6 +51,10 @@ struct DrawnText {
     std::string text;  // UTF-8
 };
 
+// Where the text's baseline lies, in thousandths of a drawing unit from the top edge: under the
+// top of its line by Helvetica's ascender, 718 thousandths of its size.
+std::int64_t BaselineThousandths(const DrawnText& text);
+
 using DrawnItem = std::variant<DrawnPath, DrawnText>;
 
 // What a page shows, in the order it was drawn.

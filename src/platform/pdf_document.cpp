@@ -4,7 +4,6 @@
 #include "pdf_document.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -20,8 +19,6 @@ constexpr char kUnitScale[] = "0.0283464567";
 constexpr int kPointDecimals = 4;
 constexpr std::int64_t kTenThousandthPointsPerMicrometre = 720000;
 constexpr std::int64_t kMicrometresPerInch = 25400;
-// Helvetica's ascender, in thousandths of its size: where the baseline lies under a line's top.
-constexpr int kHelveticaAscender = 718;
 
 // Fixed object numbers; the page objects follow.
 enum Object : int { kCatalog = 1, kPageTree, kContent, kInformation, kFont, kFirstPage };
@@ -32,16 +29,10 @@ std::string Points(std::int32_t micrometres) {
         kPointDecimals);
 }
 
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-
 void AppendPoint(std::string& out, const PagePoint& point) {
-    AppendNumber(out, point.x);
+    AppendWhole(out, point.x);
     out += ' ';
-    AppendNumber(out, point.y);
+    AppendWhole(out, point.y);
     out += ' ';
 }
 
@@ -139,7 +130,7 @@ class ContentStream {
             return;
         }
         if (!WidthSet || path.penWidth != Width) {
-            AppendNumber(Out, path.penWidth);
+            AppendWhole(Out, path.penWidth);
             Out += " w\n";
             Width = path.penWidth;
             WidthSet = true;
@@ -176,12 +167,11 @@ class ContentStream {
             FillColour = text.colour;
         }
         // The text matrix turns y back upward, so the letters stand upright.
-        const std::int64_t baseline =
-            std::int64_t{text.at.y} * 1000 + std::int64_t{text.size} * kHelveticaAscender;
+        const std::int64_t baseline = BaselineThousandths(text);
         Out += "BT /F1 ";
-        AppendNumber(Out, text.size);
+        AppendWhole(Out, text.size);
         Out += " Tf 1 0 0 -1 ";
-        AppendNumber(Out, text.at.x);
+        AppendWhole(Out, text.at.x);
         Out += ' ' + DecimalText(baseline, 3) + " Tm " + LiteralString(WinAnsi(text.text)) +
                " Tj ET\n";
     }
@@ -207,7 +197,7 @@ class Document {
 
     std::string& Begin(int object) {
         Offsets[static_cast<std::size_t>(object)] = Out.size();
-        AppendNumber(Out, object);
+        AppendWhole(Out, object);
         Out += " 0 obj\n";
         return Out;
     }
@@ -218,7 +208,7 @@ class Document {
     std::string Finish() {
         const std::size_t table = Out.size();
         Out += "xref\n0 ";
-        AppendNumber(Out, static_cast<std::int64_t>(Offsets.size()));
+        AppendWhole(Out, static_cast<std::int64_t>(Offsets.size()));
         Out += "\n0000000000 65535 f \n";
         for (std::size_t object = 1; object < Offsets.size(); ++object) {
             char entry[21];
@@ -229,9 +219,9 @@ class Document {
             Out.append(entry, 20);
         }
         Out += "trailer\n<</Size ";
-        AppendNumber(Out, static_cast<std::int64_t>(Offsets.size()));
+        AppendWhole(Out, static_cast<std::int64_t>(Offsets.size()));
         Out += "/Root 1 0 R/Info 4 0 R>>\nstartxref\n";
-        AppendNumber(Out, static_cast<std::int64_t>(table));
+        AppendWhole(Out, static_cast<std::int64_t>(table));
         Out += "\n%%EOF\n";
         return std::move(Out);
     }
@@ -263,10 +253,10 @@ std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int 
             "]/Resources<<";
     tree += font ? "/Font<</F1 5 0 R>>" : "";
     tree += ">>/Count ";
-    AppendNumber(tree, pages);
+    AppendWhole(tree, pages);
     tree += "/Kids[";
     for (int page = 0; page < pages; ++page) {
-        AppendNumber(tree, kFirstPage + page);
+        AppendWhole(tree, kFirstPage + page);
         tree += " 0 R ";
     }
     tree += "]>>";
@@ -274,7 +264,7 @@ std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int 
 
     std::string& contentObject = document.Begin(kContent);
     contentObject += "<</Length ";
-    AppendNumber(contentObject, static_cast<std::int64_t>(stream.size()));
+    AppendWhole(contentObject, static_cast<std::int64_t>(stream.size()));
     contentObject += ">>\nstream\n" + stream + "endstream";
     document.End();
 

@@ -2,7 +2,6 @@
 // drawing's own unit, so every position is written as the whole number it is held as.
 #include "svg_document.h"
 
-#include <charconv>
 #include <cstdint>
 #include <variant>
 
@@ -13,13 +12,6 @@ namespace {
 // The width of the thinnest line in drawing units: SVG 1.1 has no hairline, so the thinnest a
 // hundredth of a millimetre can say.
 constexpr std::int32_t kThinnestLine = 1;
-constexpr int kHelveticaAscender = 718;  // thousandths of the size, as in the PDF
-
-void AppendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
 
 // Text and attribute values with the characters XML reserves escaped.
 std::string Escaped(const std::string& text) {
@@ -79,23 +71,22 @@ class Elements {
             Out += step.kind == PathStep::Kind::MoveTo ? 'M' : curve ? 'C' : 'L';
             for (int i = 0; i < (curve ? 3 : 1); ++i) {
                 Out += i > 0 ? " " : "";
-                AppendNumber(Out, step.points[i].x);
+                AppendWhole(Out, step.points[i].x);
                 Out += ',';
-                AppendNumber(Out, step.points[i].y);
+                AppendWhole(Out, step.points[i].y);
             }
         }
         Out += "\" stroke=\"" + Colour(path.colour) + "\" stroke-width=\"";
-        AppendNumber(Out, path.penWidth > 0 ? path.penWidth : kThinnestLine);
+        AppendWhole(Out, path.penWidth > 0 ? path.penWidth : kThinnestLine);
         Out += "\"/>\n";
     }
 
     void operator()(const DrawnText& text) {
-        const std::int64_t baseline =
-            std::int64_t{text.at.y} * 1000 + std::int64_t{text.size} * kHelveticaAscender;
+        const std::int64_t baseline = BaselineThousandths(text);
         Out += "<text x=\"";
-        AppendNumber(Out, text.at.x);
+        AppendWhole(Out, text.at.x);
         Out += "\" y=\"" + DecimalText(baseline, 3) + "\" font-size=\"";
-        AppendNumber(Out, text.size);
+        AppendWhole(Out, text.size);
         Out += "\" fill=\"" + Colour(text.colour) + "\">" + Escaped(text.text) + "</text>\n";
     }
 
