@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -168,6 +169,14 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     if (!Start(writer.Png, writer.Info, &out, static_cast<png_uint_32>(width),
                static_cast<png_uint_32>(height), dotsPerMetre)) {
         return "the PNG encoder could not start";
+    }
+    // Letters come from the system's fonts, which only a program with the Gui application object
+    // can reach: without it a text is refused, not a crash.
+    const bool text = std::any_of(drawing.items.begin(), drawing.items.end(), [](const auto& item) {
+        return std::holds_alternative<DrawnText>(item);
+    });
+    if (text && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / kUnitsPerInch;
     const std::vector<Shape> shapes = ShapesOf(drawing, scale);

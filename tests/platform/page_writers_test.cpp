@@ -8,6 +8,7 @@
 
 #include "platform/decimal_text.h"
 #include "platform/pdf_document.h"
+#include "platform/png_stream.h"
 #include "platform/svg_document.h"
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
@@ -108,6 +109,34 @@ TEST(PageWritersTest, SvgOfCurvesAndTextIsValid) {
     EXPECT_NEAR(lines.back().Centre(), 1000, 1);
     EXPECT_NEAR(lines.back().firstColumn, 254, 1);
     EXPECT_NEAR(lines.back().lastColumn, 1225, 1);
+}
+
+// At 254 dots per inch, a pixel is 0.1 mm: the line lies at row 1000, the text above it.
+TEST(PageWritersTest, PngOfCurvesAndTextShowsThemInPlace) {
+    std::string png;
+    ASSERT_EQ(WritePngImage(kA5, Sample(), 254, png), std::nullopt);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                   static_cast<int>(png.size()), "PNG"));
+    ASSERT_EQ(image.width(), 1480);
+    ASSERT_EQ(image.height(), 2100);
+    const std::vector<RuledLine> lines = FindRuledLines(image);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines.back().Centre(), 1000, 1);
+    EXPECT_NEAR(lines.back().firstColumn, 254, 1);
+    EXPECT_NEAR(lines.back().lastColumn, 1225, 1);
+    const auto darkIn = [&image](int left, int top, int right, int bottom) {
+        int dark = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(darkIn(300, 200, 500, 250), 100) << "the text's letters";
+    EXPECT_GT(darkIn(150, 300, 250, 600), 30) << "the curve";
+    EXPECT_EQ(darkIn(600, 300, 1400, 900), 0) << "nothing else";
 }
 
 }  // namespace
