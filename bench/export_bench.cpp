@@ -107,6 +107,7 @@ std::vector<Program> Programs() {
         {"export pdf", {exportProgram, "--paper", "A4", Output("export.pdf")}},
         {"export svg", {exportProgram, "--paper", "A4", Output("export.svg")}},
         {"export png", {exportProgram, "--paper", "A4", Output("export.png")}},
+        {"export start-up", {exportProgram, "--version"}},
         {"export pdf 1000 pages",
          {exportProgram, "--paper", "A4", "--pages", "1000", Output("export1000.pdf")}},
         {"Qt pdf", {BARE_PDF_WRITER, Output("bare.pdf")}},
@@ -154,7 +155,7 @@ int main() {
     }
     const auto ms = [&](const std::string& name) { return Median(times[name]) * 1e3; };
     std::printf("medians of %d interleaved rounds; peak memory in MB\n", kRounds);
-    std::printf("%-28s %9s %9s %7s %9s %7s %s\n", "one A4 page", "export", "Qt floor", "ratio",
+    std::printf("%-36s %9s %9s %7s %9s %7s %s\n", "one A4 page", "export", "Qt floor", "ratio",
                 "limit", "ratio", "peak memory (export / Qt / limit)");
     const struct {
         const char* what;
@@ -167,7 +168,7 @@ int main() {
     for (const auto& row : rows) {
         const std::string exported = std::string("export ") + row.what;
         const double floorRatio = ms(exported) / ms(row.floor);
-        std::printf("%-28s %7.2f ms %6.2f ms %5.2f%s",
+        std::printf("%-36s %7.2f ms %6.2f ms %5.2f%s",
                     (row.what + std::string(" against ") + row.floor).c_str(), ms(exported),
                     ms(row.floor), floorRatio, floorRatio <= kFloorBudget ? "  " : " !");
         if (row.limit != nullptr) {
@@ -185,6 +186,8 @@ int main() {
     }
     std::printf("(! over budget: %.1f against the Qt floor, %.1f against the limit)\n",
                 kFloorBudget, kLimitBudget);
+    std::printf("korvel-export's start-up alone (--version, writing nothing): %.2f ms\n",
+                ms("export start-up"));
     const double exportPage = (ms("export pdf 1000 pages") - ms("export pdf")) / 999 * 1e3;
     const double qtPage = (ms("Qt pdf 1000 pages") - ms("Qt pdf")) / 999 * 1e3;
     std::printf(
