@@ -36,6 +36,15 @@ PageDrawing Sample() {
 
 const PageSheet kA5{148000, 210000, "Notenpapier für Übungen (1)", "tests \\ writers"};
 
+// The sample's straight line, at 0.1 mm a pixel: 100 mm down, from 25.4 mm to 122.6 mm. It is
+// the lowest one found (the bar of the text's letters is as dark as a line).
+void ExpectTheLineLast(const std::vector<RuledLine>& lines) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines.back().Centre(), 1000, 1);
+    EXPECT_NEAR(lines.back().firstColumn, 254, 1);
+    EXPECT_NEAR(lines.back().lastColumn, 1225, 1);
+}
+
 std::string Output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -82,13 +91,7 @@ TEST(PageWritersTest, PdfCarriesCurvesTextAndNamesAsDrawn) {
     EXPECT_NEAR(found.captured(2).toDouble(), 20 / 25.4 * 72, 2);
     EXPECT_NEAR(found.captured(3).toDouble(), 20 / 25.4 * 72 + 12, 2);
     EXPECT_NE(box.find("&amp;"), std::string::npos) << "the rest of the text is there";
-    // The dark red line, 100 mm down, from 25.4 mm to 122.6 mm, and the curve to its left.
-    // (The text's rows come first, the bar of its letters as dark as a line.)
-    const RenderedPage page = ReadPdfPage(pdf, 3);
-    ASSERT_FALSE(page.lines.empty());
-    EXPECT_NEAR(page.lines.back().Centre(), 1000, 1);
-    EXPECT_NEAR(page.lines.back().firstColumn, 254, 1);
-    EXPECT_NEAR(page.lines.back().lastColumn, 1225, 1);
+    ExpectTheLineLast(ReadPdfPage(pdf, 3).lines);
 }
 
 TEST(PageWritersTest, SvgOfCurvesAndTextIsValid) {
@@ -104,11 +107,7 @@ TEST(PageWritersTest, SvgOfCurvesAndTextIsValid) {
     const QImage image = RenderSvg(svg);
     ASSERT_EQ(image.width(), 1480);
     ASSERT_EQ(image.height(), 2100);
-    const std::vector<RuledLine> lines = FindRuledLines(image);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NEAR(lines.back().Centre(), 1000, 1);
-    EXPECT_NEAR(lines.back().firstColumn, 254, 1);
-    EXPECT_NEAR(lines.back().lastColumn, 1225, 1);
+    ExpectTheLineLast(FindRuledLines(image));
 }
 
 // At 254 dots per inch, a pixel is 0.1 mm: the line lies at row 1000, the text above it.
@@ -120,11 +119,7 @@ TEST(PageWritersTest, PngOfCurvesAndTextShowsThemInPlace) {
                                    static_cast<int>(png.size()), "PNG"));
     ASSERT_EQ(image.width(), 1480);
     ASSERT_EQ(image.height(), 2100);
-    const std::vector<RuledLine> lines = FindRuledLines(image);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NEAR(lines.back().Centre(), 1000, 1);
-    EXPECT_NEAR(lines.back().firstColumn, 254, 1);
-    EXPECT_NEAR(lines.back().lastColumn, 1225, 1);
+    ExpectTheLineLast(FindRuledLines(image));
     const auto darkIn = [&image](int left, int top, int right, int bottom) {
         int dark = 0;
         for (int y = top; y < bottom; ++y) {
