@@ -1,37 +1,48 @@
-// The yardstick of export_bench: a minimal Qt program that writes the ten lines of the default
-// design on an A4 PDF, as many pages as asked. Usage: bare_pdf_writer OUTPUT [PAGES]
+// The Qt yardstick of export_bench for PDF: a minimal Qt program that writes the ten lines of the
+// default design on an A4 PDF with QPdfWriter, as many pages as asked.
+// Usage: bare_pdf_writer OUTPUT [PAGES]
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 #include <cstdlib>
+
+#include "bare_page.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
     const int pages = argc > 2 ? std::atoi(argv[2]) : 1;
-    QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF());
-    writer.setTitle(QStringLiteral("Korvel manuscript paper"));
-    const double perMillimetre = writer.resolution() / 25.4;
-    QPainter painter(&writer);
-    QPen pen(Qt::black);
-    pen.setWidthF(0.15 * perMillimetre);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0) {
-            writer.newPage();
-        }
-        for (int stave = 0; stave < 2; ++stave) {
-            for (int line = 0; line < 5; ++line) {
-                const double y = (25.4 + 20.0 * stave + 2.0 * line) * perMillimetre;
-                painter.drawLine(QPointF(25.4 * perMillimetre, y),
-                                 QPointF(184.6 * perMillimetre, y));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        writer.setTitle(QString::fromLatin1(bare::kTitle));
+        const double perMillimetre = writer.resolution() / 25.4;
+        QPainter painter(&writer);
+        QPen pen(Qt::black);
+        pen.setWidthF(bare::kLineWidth * perMillimetre);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                writer.newPage();
             }
+            bare::ForEachLine([&](double y) {
+                painter.drawLine(QPointF(bare::kLineStart * perMillimetre, y * perMillimetre),
+                                 QPointF(bare::kLineEnd * perMillimetre, y * perMillimetre));
+            });
+        }
+        if (!painter.end()) {
+            return 1;
         }
     }
-    return painter.end() ? 0 : 1;
+    const QByteArray& bytes = buffer.data();
+    return bare::WriteWhole(argv[1], {bytes.constData(), static_cast<std::size_t>(bytes.size())})
+               ? 0
+               : 1;
 }

@@ -1,5 +1,8 @@
-// TDC on QPainter: the classic text and metric mapping modes, pens and lines.
+// TDC on QPainter: the classic text and metric mapping modes, pens and lines; and TDC recording a
+// page for the page file writers.
 #include "dc.h"
+
+#include "page_drawing.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,15 +15,28 @@ TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, i
       PenStyle(style) {}
 
 TDC::TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale)
-    : Painter(painter),
+    : Painter(&painter),
       ResolutionX(dpiX),
       ResolutionY(dpiY),
       PenScaling(penScale),
       CurrentPen(std::make_unique<TPen>()) {
-    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter->setRenderHint(QPainter::Antialiasing, false);
     ApplyTransform();
     ApplyPen();
 }
+
+namespace {
+constexpr double kRecordingResolution = 2540.0;  // a hundredth of a millimetre a device unit
+// The height of a recorded line of text: 12 points.
+constexpr std::int32_t kRecordedTextSize = 423;
+}  // namespace
+
+TDC::TDC(PageDrawing& drawing)
+    : Drawing(&drawing),
+      ResolutionX(kRecordingResolution),
+      ResolutionY(kRecordingResolution),
+      PenScaling(PenScale::Drawing),
+      CurrentPen(std::make_unique<TPen>()) {}
 
 TDC::~TDC() {
     RestorePen();
@@ -52,12 +68,15 @@ TPoint TDC::SetWindowOrg(TPoint origin) {
 
 // Logical units to device pixels: in MM_HIMETRIC a unit is 0.01 mm and y grows upward.
 void TDC::ApplyTransform() {
+    if (Painter == nullptr) {
+        return;
+    }
     QTransform transform;
     if (MapMode == MM_HIMETRIC) {
         transform.scale(ResolutionX / 2540.0, -ResolutionY / 2540.0);
     }
     transform.translate(-OrgX, -OrgY);
-    Painter.setTransform(transform);
+    Painter->setTransform(transform);
 }
 
 // Pens at or under one device pixel take the painter's slow pixel-by-pixel line path; a pen a
@@ -65,6 +84,10 @@ void TDC::ApplyTransform() {
 constexpr double kThinnestFastPen = 1.001;
 
 void TDC::ApplyPen() {
+    Continuing = false;
+    if (Painter == nullptr) {
+        return;
+    }
     QPen pen(QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
@@ -84,22 +107,26 @@ void TDC::ApplyPen() {
         OnePixelPen = false;
         pen.setWidthF(std::max(CurrentPen->Width(), 0));
     }
-    Painter.setPen(pen);
+    Painter->setPen(pen);
 }
 
 void TDC::TextOut(int x, int y, const std::string& text) {
-    const QString line = QString::fromStdString(text);
-    const QPointF corner = Painter.transform().map(QPointF(x, y));
-    Painter.save();
-    Painter.resetTransform();
-    const QFontMetrics metrics(Painter.font());
-    if (BkMode == OPAQUE) {
-        Painter.fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(line), metrics.height())),
-                         Qt::white);
+    if (Painter == nullptr) {
+        RecordText(x, y, text);
+        return;
     }
-    Painter.setPen(Qt::black);
-    Painter.drawText(corner + QPointF(0, metrics.ascent()), line);
-    Painter.restore();
+    const QString line = QString::fromStdString(text);
+    const QPointF corner = Painter->transform().map(QPointF(x, y));
+    Painter->save();
+    Painter->resetTransform();
+    const QFontMetrics metrics(Painter->font());
+    if (BkMode == OPAQUE) {
+        Painter->fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(line), metrics.height())),
+                          Qt::white);
+    }
+    Painter->setPen(Qt::black);
+    Painter->drawText(corner + QPointF(0, metrics.ascent()), line);
+    Painter->restore();
 }
 
 TPen TDC::SelectObject(const TPen& pen) {
@@ -115,17 +142,22 @@ void TDC::RestorePen() {
 }
 
 void TDC::MoveTo(std::int32_t x, std::int32_t y) {
+    Continuing = false;
     PosX = x;
     PosY = y;
 }
 
 void TDC::LineTo(std::int32_t x, std::int32_t y) {
+    if (Painter == nullptr) {
+        RecordLine(x, y);
+        return;
+    }
     QPointF from(PosX, PosY);
     QPointF to(x, y);
     if (OnePixelPen) {
         // A pen a hair over one pixel wide covers two rows when its line lies on a pixel
         // boundary: move a level or upright line to the middle of the pixel row it starts in.
-        const QTransform& toDevice = Painter.transform();
+        const QTransform& toDevice = Painter->transform();
         const QPointF start = toDevice.map(from);
         if (PosY == y && toDevice.m22() != 0) {
             const double shift = (std::floor(start.y()) + 0.5 - start.y()) / toDevice.m22();
@@ -137,7 +169,40 @@ void TDC::LineTo(std::int32_t x, std::int32_t y) {
             to.rx() += shift;
         }
     }
-    Painter.drawLine(from, to);
+    Painter->drawLine(from, to);
     PosX = x;
     PosY = y;
+}
+
+// A recording device's unit is a hundredth of a millimetre, so in the metric mapping mode a
+// logical point only loses the window origin and has its y turned to grow downward.
+PagePoint TDC::ToPage(std::int32_t x, std::int32_t y) const {
+    const std::int64_t right = std::int64_t{x} - OrgX;
+    const std::int64_t down = std::int64_t{y} - OrgY;
+    return {static_cast<std::int32_t>(right),
+            static_cast<std::int32_t>(MapMode == MM_HIMETRIC ? -down : down)};
+}
+
+// Lines drawn one after another with the same pen make one path; a move starts a new one.
+void TDC::RecordLine(std::int32_t x, std::int32_t y) {
+    const PagePoint to = ToPage(x, y);
+    DrawnPath* path = nullptr;
+    if (Continuing && !Drawing->items.empty()) {
+        path = std::get_if<DrawnPath>(&Drawing->items.back());
+    }
+    if (path == nullptr) {
+        path = &std::get<DrawnPath>(
+            Drawing->items.emplace_back(DrawnPath{{{PathStep::Kind::MoveTo, {ToPage(PosX, PosY)}}},
+                                                  std::max(0, CurrentPen->Width()),
+                                                  CurrentPen->Colour()}));
+    }
+    path->steps.push_back({PathStep::Kind::LineTo, {to}});
+    Continuing = true;
+    PosX = x;
+    PosY = y;
+}
+
+void TDC::RecordText(int x, int y, const std::string& text) {
+    Drawing->items.emplace_back(DrawnText{ToPage(x, y), kRecordedTextSize, 0, text});
+    Continuing = false;
 }

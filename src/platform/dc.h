@@ -1,4 +1,5 @@
-// Device contexts: a painter on a window or a printed page with the classic mapping modes.
+// Device contexts: a painter on a window or a printed page with the classic mapping modes, or a
+// recording of what is drawn, for the page file writers.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 class QPainter;
 class TPen;
+struct PageDrawing;
+struct PagePoint;
 
 class TDC {
   public:
@@ -18,6 +21,9 @@ class TDC {
 
     // Draws through `painter` on a device of the given resolution in dots per inch.
     TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale = PenScale::Device);
+    // Records into `drawing` instead: a device of 2540 dots per inch, so that a device unit is a
+    // hundredth of a millimetre, the unit the drawing is kept in.
+    explicit TDC(PageDrawing& drawing);
     virtual ~TDC();  // puts back the pen the context held before
     TDC(const TDC&) = delete;
     TDC& operator=(const TDC&) = delete;
@@ -43,8 +49,13 @@ class TDC {
   private:
     void ApplyTransform();
     void ApplyPen();
+    PagePoint ToPage(std::int32_t x, std::int32_t y) const;
+    void RecordLine(std::int32_t x, std::int32_t y);
+    void RecordText(int x, int y, const std::string& text);
 
-    QPainter& Painter;
+    QPainter* Painter = nullptr;     // drawn on, or
+    PageDrawing* Drawing = nullptr;  // recorded into
+    bool Continuing = false;         // the next line goes on the path last recorded
     double ResolutionX;
     double ResolutionY;
     PenScale PenScaling;

@@ -1,5 +1,5 @@
 // Pages as files: a PDF of one or more pages, an SVG drawing or a PNG image, each drawn through a
-// TDC whose window origin is the sheet's top left corner.
+// recording TDC whose window origin is the sheet's top left corner.
 #pragma once
 
 #include <cstdint>

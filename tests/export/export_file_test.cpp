@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <sstream>
 
 #include "export/export_process.h"
@@ -16,6 +20,7 @@
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
+#include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
@@ -150,6 +155,73 @@ TEST_F(ExportFileTest, PdfLinesLieWhereTheDesignPutsThem) {
     }
 }
 
+// The page box is the sheet to a thousandth of a point, so the lines keep their places measured
+// from the right and bottom edges too: rendered at 0.01 mm a pixel, the right end and the centre
+// of the lowest line, against the sheet's right margin and its bottom edge.
+TEST_F(ExportFileTest, PdfPageBoxIsTheSheetAndLinesKeepTheirPlacesFromEveryEdge) {
+    const struct {
+        const char* paper;
+        double widthPoints;
+        double heightPoints;
+        int width;  // hundredths of a millimetre
+        int height;
+    } rows[] = {
+        {"A4", 595.276, 841.890, 21000, 29700},
+        {"A5", 419.528, 595.276, 14800, 21000},
+        {"B5", 498.898, 708.661, 17600, 25000},
+        {"Letter", 612, 792, 21590, 27940},
+        {"123.45mm x 234.56mm", 349.937, 664.894, 12345, 23456},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.paper);
+        const ExportResult run =
+            RunProgram({"--paper", row.paper, "--staves", "13", Path("page.pdf")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(QpdfProblems(Path("page.pdf")), "");
+        double width = 0;
+        double height = 0;
+        ASSERT_EQ(std::sscanf(PdfPageSize(Path("page.pdf")).c_str(), "%lf x %lf", &width, &height),
+                  2);
+        EXPECT_NEAR(width, row.widthPoints, 0.001);
+        EXPECT_NEAR(height, row.heightPoints, 0.001);
+        // The lowest line drawn: above the bottom limit, one inch over the bottom edge.
+        int lowest = 0;
+        for (int stave = 0; stave < 13; ++stave) {
+            for (int line = 0; line < 5; ++line) {
+                const int y = 2540 + 2000 * stave + 200 * line;
+                lowest = y < row.height - 2540 ? y : lowest;
+            }
+        }
+        const int rightEnd = row.width - 2540;
+        const std::vector<RuledLine> lines =
+            FineLines(Path("page.pdf"), rightEnd - 400, lowest - 100, 500, 200);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NEAR(row.width - (rightEnd - 400 + lines[0].lastColumn + 1), 2540, 1)
+            << "right margin";
+        EXPECT_NEAR(row.height - (lowest - 100 + lines[0].Centre()), row.height - lowest, 1)
+            << "from the bottom edge";
+        EXPECT_NEAR(lines[0].Thickness(), 15, 1);
+    }
+}
+
+// Every page shows the one content stream, so a page adds only its small page object.
+TEST_F(ExportFileTest, AThousandPagesShareOneContentStream) {
+    const auto sizeOf = [this](int pages) {
+        const std::string name = Path(std::to_string(pages) + ".pdf");
+        EXPECT_EQ(RunProgram({"--paper", "A4", "--pages", std::to_string(pages), name}).status, 0);
+        return static_cast<long>(TempFolder::Read(name).size());
+    };
+    const long one = sizeOf(1);
+    const long thousand = sizeOf(1000);
+    EXPECT_LT(thousand - one, 999 * 100) << "under 100 bytes a page";
+    const std::string pdf = Path("1000.pdf");
+    EXPECT_EQ(QpdfProblems(pdf), "");
+    const std::vector<std::string> contents = PdfPageContents(pdf);
+    ASSERT_EQ(contents.size(), 1000u);
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), contents.front()), 1000);
+    EXPECT_EQ(ReadPdfPage(pdf, 1000).lines.size(), 10u);
+}
+
 TEST_F(ExportFileTest, PngLinesLieWhereTheDesignPutsThemAtItsResolution) {
     for (const PageCase& row : PageCases()) {
         SCOPED_TRACE(row.name);
@@ -165,6 +237,74 @@ TEST_F(ExportFileTest, PngLinesLieWhereTheDesignPutsThemAtItsResolution) {
     }
 }
 
+// Anti-aliased by exact coverage: summed down a column, every line of the page has the same
+// weight, its width in pixels, wherever it falls on the pixel grid.
+TEST_F(ExportFileTest, PngLinesAreAllOfOneWeight) {
+    const struct {
+        const char* dpi;
+        const char* lineWidth;
+        double pixels;  // the line's width in pixels
+    } rows[] = {
+        {"300", "0.15mm", 0.15 / 25.4 * 300}, {"254", "0.15mm", 1.5},
+        {"600", "0.15mm", 0.15 / 25.4 * 600}, {"97", "0.3mm", 0.3 / 25.4 * 97},
+        {"300", "0.05mm", 0.05 / 25.4 * 300},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.dpi) + " dpi, " + row.lineWidth);
+        const ExportResult run = RunProgram({"--paper", "A4", "--staves", "13", "--line-width",
+                                             row.lineWidth, "--dpi", row.dpi, Path("page.png")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        QImageReader::setAllocationLimit(0);  // 600 dots per inch is past Qt's usual limit
+        const QImage image = QImage(QString::fromStdString(Path("page.png")))
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_FALSE(image.isNull());
+        std::vector<int> weights;  // each line's darkness summed down the middle column
+        bool inLine = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const int dark = 255 - image.constScanLine(y)[image.width() / 2];
+            if (dark > 0 && !inLine) {
+                weights.push_back(0);
+            }
+            if (dark > 0) {
+                weights.back() += dark;
+            }
+            inLine = dark > 0;
+        }
+        ASSERT_EQ(weights.size(), 64u);
+        for (const int weight : weights) {
+            EXPECT_NEAR(weight, row.pixels * 255, 3);
+        }
+    }
+}
+
+// The image is drawn a band at a time and encoded row by row: at 1200 dots per inch an A4 page
+// is 139 million pixels, yet the program takes no more memory than for a small image.
+TEST_F(ExportFileTest, PngMemoryDoesNotGrowWithTheImage) {
+    const long small =
+        PeakMemory({ExportProgram(), "--paper", "A4", "--dpi", "100", Path("small.png")});
+    const long large =
+        PeakMemory({ExportProgram(), "--paper", "A4", "--dpi", "1200", Path("large.png")});
+    ASSERT_GT(small, 0);
+    ASSERT_GT(large, 0);
+    EXPECT_LT(large - small, 32 * 1024) << "kilobytes more for the large image";
+    // Read from the file's header: the image is too large for Qt's reader.
+    const std::string png = TempFolder::Read(Path("large.png"));
+    const auto number = [&png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i) {
+            value = (value << 8) | static_cast<unsigned char>(png[i]);
+        }
+        return value;
+    };
+    ASSERT_EQ(png.compare(12, 4, "IHDR"), 0);
+    EXPECT_EQ(number(16), 9921u);
+    EXPECT_EQ(number(20), 14031u);
+    const std::size_t physical = png.find("pHYs");
+    ASSERT_NE(physical, std::string::npos);
+    EXPECT_EQ(number(physical + 4), 47244u);  // dots per metre, across
+    EXPECT_EQ(number(physical + 8), 47244u);  // and down
+}
+
 TEST_F(ExportFileTest, PngIsThreeHundredDotsPerInchUnlessTold) {
     const ExportResult run = RunProgram({"--paper", "A4", Path("page.png")});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -175,12 +315,14 @@ TEST_F(ExportFileTest, PngIsThreeHundredDotsPerInchUnlessTold) {
     EXPECT_EQ(FindRuledLines(image).size(), 10u);
 }
 
-// One element a line, at hundredths of a millimetre, in a drawing as wide and high as the sheet.
+// One element a line, at hundredths of a millimetre down from the top edge, in a drawing as wide
+// and high as the sheet; valid SVG 1.1, with nothing negative in it.
 TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
     const struct {
         std::vector<std::string> options;
         const char* width;
         const char* height;
+        const char* viewBox;
         std::vector<int> tops;  // hundredths of a millimetre, top first
         int xStart;
         int xEnd;
@@ -189,6 +331,7 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         {{"--paper", "A4"},
          "210mm",
          "297mm",
+         "0 0 21000 29700",
          {2540, 2740, 2940, 3140, 3340, 4540, 4740, 4940, 5140, 5340},
          2540,
          18460,
@@ -196,6 +339,7 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         {{"--paper", "Letter", "--landscape", "--staves", "1", "--line-width", "0.3mm"},
          "279.4mm",
          "215.9mm",
+         "0 0 27940 21590",
          {2540, 2740, 2940, 3140, 3340},
          2540,
          25400,
@@ -207,24 +351,43 @@ TEST_F(ExportFileTest, SvgHasTheSheetsSizeAndOneElementPerLine) {
         const ExportResult run = RunProgram(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         const QString svg = QString::fromUtf8(TempFolder::Read(Path("page.svg")).c_str());
-        EXPECT_TRUE(svg.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                                     .arg(QLatin1String(row.width), QLatin1String(row.height))))
+        EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\" viewBox=\"%3\"")
+                                     .arg(QLatin1String(row.width), QLatin1String(row.height),
+                                          QLatin1String(row.viewBox))))
             << svg.left(300).toStdString();
-        EXPECT_TRUE(svg.contains(QStringLiteral("stroke-width=\"%1\"").arg(row.strokeWidth)));
-        EXPECT_FALSE(svg.contains(QStringLiteral("non-scaling-stroke")))
-            << "line widths must scale with the drawing";
+        EXPECT_FALSE(svg.contains(QStringLiteral("transform"))) << "drawn with y downward";
+        EXPECT_FALSE(svg.contains(QRegularExpression(QStringLiteral("[\"(, ]-\\d"))))
+            << "no negative size or place";
         const QRegularExpression line(
-            QStringLiteral("<polyline[^>]*points=\"(-?\\d+),(-?\\d+) (-?\\d+),(-?\\d+) \""));
+            QStringLiteral("^<path d=\"M(\\d+),(\\d+)L(\\d+),(\\d+)\" stroke=\"#000000\" "
+                           "stroke-width=\"(\\d+)\"/>$"),
+            QRegularExpression::MultilineOption);
         std::vector<int> tops;
         for (auto match = line.globalMatch(svg); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
             EXPECT_EQ(found.captured(1).toInt(), row.xStart);
             EXPECT_EQ(found.captured(3).toInt(), row.xEnd);
             EXPECT_EQ(found.captured(2), found.captured(4));
-            tops.push_back(-found.captured(2).toInt());  // drawn with y growing upward
+            EXPECT_EQ(found.captured(5), QLatin1String(row.strokeWidth));
+            tops.push_back(found.captured(2).toInt());
         }
         EXPECT_EQ(tops, row.tops);
-        EXPECT_EQ(svg.count(QStringLiteral("<polyline")), static_cast<int>(row.tops.size()));
+        EXPECT_EQ(svg.count(QStringLiteral("<path")), static_cast<int>(row.tops.size()));
+        EXPECT_EQ(SvgProblems(Path("page.svg")), "");
+    }
+}
+
+// Drawn by another program's renderer, the lines lie where the design puts them.
+TEST_F(ExportFileTest, SvgRenderedLinesLieWhereTheDesignPutsThem) {
+    for (const PageCase& row : PageCases()) {
+        SCOPED_TRACE(row.name);
+        const ExportResult run = Export(row, Path("page.svg"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image = RenderSvg(Path("page.svg"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), row.sheetWidth);
+        EXPECT_EQ(image.height(), row.sheetHeight);
+        ExpectLines(FindRuledLines(image), row);
     }
 }
 

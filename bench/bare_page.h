@@ -1,0 +1,62 @@
+// What export_bench's yardsticks write, said once: the ten lines of the default design on an A4
+// sheet, and a file written as korvel-export writes one (a temporary file beside it, written
+// whole, then swapped into the file's place), so every program pays the same for its file.
+#pragma once
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+namespace bare {
+
+constexpr double kSheetWidth = 210.0;  // millimetres
+constexpr double kSheetHeight = 297.0;
+constexpr double kLineStart = 25.4;
+constexpr double kLineEnd = 184.6;
+constexpr double kLineWidth = 0.15;
+constexpr const char* kTitle = "Korvel manuscript paper";
+
+// Calls `line(y)` with the place of each line, in millimetres from the top edge.
+template <typename Line>
+void ForEachLine(Line line) {
+    for (int stave = 0; stave < 2; ++stave) {
+        for (int row = 0; row < 5; ++row) {
+            line(25.4 + 20.0 * stave + 2.0 * row);
+        }
+    }
+}
+
+// Writes `bytes` to `path` whole; false when any step fails.
+inline bool WriteWhole(const std::string& path, std::string_view bytes) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t cut = slash == std::string::npos ? 0 : slash + 1;
+    std::string temporary = path.substr(0, cut) + "." + path.substr(cut) + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t written = 0; ok && written < bytes.size();) {
+        const ssize_t now = write(descriptor, bytes.data() + written, bytes.size() - written);
+        ok = now > 0;
+        written += ok ? static_cast<std::size_t>(now) : 0;
+    }
+    struct stat old {};
+    ok = ok && fchmod(descriptor, stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) == 0;
+    ok = close(descriptor) == 0 && ok;
+    if (ok &&
+        renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        return unlink(temporary.c_str()) == 0;
+    }
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+}  // namespace bare

@@ -1,0 +1,18 @@
+// PDF documents of our own: a recorded page written as one content stream that every page of the
+// document shows, on a page box that is the sheet to a ten-thousandth of a point.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "page_drawing.h"
+
+class TDC;
+
+// The whole document, `pages` pages (at least one) each showing `drawing` on `sheet`.
+std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int pages);
+
+// The same, for the page `drawPage` draws on a recording TDC: the bytes a printed job and a
+// PDF file are both made of.
+std::string PdfDocument(const PageSheet& sheet, int pages,
+                        const std::function<void(TDC&)>& drawPage);
