@@ -27,9 +27,10 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 // Sets `key` in `section`, keeping every other line and comment: replaces the value in place,
 // else adds the key after the last key of the section, else adds the section at the end. The
 // file (and the configuration folder, when the file lies in it) is created when missing, and
-// replaced whole and atomically, so a failed write leaves the old file as it was. False when
-// the file (or the folder) could not be made or written, or when a text would change the file's
-// structure (see ProfileTextStorable).
+// replaced whole and atomically, so a failed write leaves the old file as it was; the new file
+// keeps the old one's owner, group and mode where the system allows. False when the file (or the
+// folder) could not be made or written, when the file there cannot be read or is no regular
+// file, or when a text would change the file's structure (see ProfileTextStorable).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 struct ProfileEntry {
