@@ -1,12 +1,14 @@
 // Start-up as whole processes, from exec to the first painted preview: Korvel against a bare Qt
 // program with a menu painting the same caption and ten lines, with a private print server
-// holding 1 and then 20 queues. Prints the median times, the peak memory of each and their
+// holding 1 and then 20 queues, and with a 100 MB settings file. Prints the median times, the peak memory of each and their
 // ratios against the budgets (time 1.25, memory 1.2).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -97,6 +99,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     Compare(korvel, bare, "start-up, print server with 1 queue");
+    {
+        // Refused unread, as larger than a settings file may be: told in a message over the
+        // default design, not read once per key as before.
+        const QString folder = home.path() + "/config/korvel";
+        QDir().mkpath(folder);
+        QFile large(folder + "/korvel.ini");
+        large.open(QIODevice::WriteOnly);
+        large.write("[Defaults]\nNumberStaves=3\n");
+        large.write(QByteArray(100 << 20, ';'));
+        large.close();
+        Compare(korvel, bare, "start-up with a 100 MB settings file, print server with 1 queue");
+        large.remove();
+    }
     for (int queue = 2; queue <= 20; ++queue) {
         if (!cups.AddOtherQueue("korvelqueue" + std::to_string(queue))) {
             std::fprintf(stderr, "queue %d could not be made: %s\n", queue, cups.Error().c_str());

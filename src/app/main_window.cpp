@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/frame_window.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "printing/paper_size_dialog.h"
@@ -32,6 +33,17 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
+    SettledDesign = *Design;
+    if (!settings.Readable()) {
+        // Said once the window is up to own the message, over the default design it shows.
+        GetApplicationObject()->WhenMainWindowShown(
+            [text = LoadFilledMessage(IDS_SETTINGS_UNREADABLE,
+                                      {settings.GetFileName(), settings.ReadError()})](
+                TFrameWindow& frame) {
+                frame.GetClientWindow()->MessageBox(text, GetApplicationObject()->GetName(),
+                                                    MB_OK | MB_ICONEXCLAMATION);
+            });
+    }
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
 }
 
@@ -129,10 +141,7 @@ void KorvelMainWindow::CmManuscriptDesign() {
 }
 
 void KorvelMainWindow::CmSaveSettings() {
-    SettingsFile settings(ProgramDirectory, kSettingsFileName);
-    if (!settings.WriteDesign(*Design)) {
-        ReportFailedSave("The manuscript settings", settings);
-    }
+    SaveDesign();
 }
 
 // The unit is written after Cancel too, unchanged; nothing is drawn differently.
@@ -141,10 +150,63 @@ void KorvelMainWindow::CmUnits() {
         DlgUnits dialog(this, &DefaultUnit);
         dialog.Execute();
     }
-    SettingsFile settings(ProgramDirectory, kSettingsFileName);
-    if (!settings.WriteUnits(DefaultUnit)) {
-        ReportFailedSave("The default unit", settings);
+    SaveSettings("The default unit",
+                 [this](SettingsFile& settings) { return settings.WriteUnits(DefaultUnit); });
+}
+
+// Yes saves and leaves, unless the save fails; No leaves; Cancel stays.
+bool KorvelMainWindow::CanClose() {
+    if (!TWindow::CanClose()) {
+        return false;
     }
+    if (*Design == SettledDesign) {
+        return true;
+    }
+    switch (MessageBox(GetApplicationObject()->LoadString(IDS_SAVE_CHANGED_DESIGN),
+                       GetApplicationObject()->GetName(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            return SaveDesign();
+        case IDNO:
+            // Not asked again for this design, when the session's end closes the window next.
+            SettledDesign = *Design;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool KorvelMainWindow::SaveDesign() {
+    const bool saved = SaveSettings("The manuscript settings", [this](SettingsFile& settings) {
+        return settings.WriteDesign(*Design);
+    });
+    if (saved) {
+        SettledDesign = *Design;
+    }
+    return saved;
+}
+
+// A file that cannot be read holds something this program cannot see, so it is lost only
+// when the user says so; No saves nothing.
+bool KorvelMainWindow::SaveSettings(const std::string& what,
+                                    const std::function<bool(SettingsFile&)>& write) {
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (write(settings)) {
+        return true;
+    }
+    if (settings.LastWriteFoundUnreadable()) {
+        const std::string question = LoadFilledMessage(
+            IDS_REPLACE_UNREADABLE, {settings.GetFileName(), settings.LastWriteError()});
+        if (MessageBox(question, GetApplicationObject()->GetName(), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES) {
+            return false;
+        }
+        settings.ReplaceUnreadable();
+        if (write(settings)) {
+            return true;
+        }
+    }
+    ReportFailedSave(what, settings);
+    return false;
 }
 
 // A save that fails says so; what was to be saved stays in force, and the old file stays whole.

@@ -2,6 +2,7 @@
 // unit; paints the preview at true size and answers every menu command.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     ~KorvelMainWindow() override;
 
     void Destroy(int retVal = 0) override;
+    // Leaving with a design that differs from the saved one asks whether to save it first.
+    bool CanClose() override;
     TCommandHandler Find(unsigned id) override;
 
     void UpdatePageSize(PaperSize& size);
@@ -47,6 +50,11 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
 
   private:
+    // Saves the design; true when it was saved, else the user was told why.
+    bool SaveDesign();
+    // Saves through `write`: a file that is there but cannot be read is replaced only when the
+    // user agrees, and a failure is reported. True when saved.
+    bool SaveSettings(const std::string& what, const std::function<bool(SettingsFile&)>& write);
     void ReportFailedSave(const std::string& what, const SettingsFile& settings);
 
     std::unique_ptr<ManuscriptDesign> Design;
@@ -55,4 +63,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::string Caption;
     WindowHelp Help;
     UnitCode DefaultUnit = 0;
+    // The design the settings file holds as far as this window knows (last read or saved), or
+    // one the user chose not to save on leaving: leaving with it asks nothing.
+    ManuscriptDesign SettledDesign;
 };

@@ -71,19 +71,12 @@ std::optional<int> WholeNumber(const std::string& text, int lowest, int highest)
     return value;
 }
 
-// Where the design is read: the file given, else the desktop program's settings file, found
-// beside this program or in the configuration folder as the desktop program finds it.
-std::optional<SettingsFile> OpenSettings(const ExportArguments& line, std::string& error) {
-    if (!line.settingsFile) {
-        return SettingsFile(ProgramDirectory, kSettingsFileName);
-    }
-    const std::string& path = *line.settingsFile;
-    if (OpenFile(path, OF_EXIST) != 1) {
-        error = "--settings \"" + path + "\": no such file";
-        return std::nullopt;
-    }
-    const std::string directory = ExtractDirectory(path);
-    return SettingsFile(directory, path.substr(directory.size()));
+// Where the design is read: the file given, whatever kind of file it is (a pipe, /dev/stdin),
+// else the desktop program's settings file, found beside this program or in the configuration
+// folder as the desktop program finds it.
+SettingsFile OpenSettings(const ExportArguments& line) {
+    return line.settingsFile ? SettingsFile::AtPath(*line.settingsFile)
+                             : SettingsFile(ProgramDirectory, kSettingsFileName);
 }
 
 class Preparation {
@@ -189,13 +182,20 @@ class Preparation {
         return true;
     }
 
+    // A settings file that is there but cannot be read is never taken for the default design.
     bool ReadDesign(std::string& error) {
-        std::optional<SettingsFile> settings = OpenSettings(Line, error);
-        if (!settings) {
+        SettingsFile settings = OpenSettings(Line);
+        settings.ReadDesign(Design);
+        settings.ReadUnits(&Unit);
+        if (!settings.Readable()) {
+            error = "cannot read the settings file \"" + settings.GetFileName() +
+                    "\": " + settings.ReadError();
             return false;
         }
-        settings->ReadDesign(Design);
-        settings->ReadUnits(&Unit);
+        if (Line.settingsFile && !settings.Exists()) {
+            error = "--settings \"" + *Line.settingsFile + "\": no such file";
+            return false;
+        }
         if (Line.unit) {
             const std::string unit = Lower(*Line.unit);
             if (unit == "mm") {

@@ -2,9 +2,12 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "frame_window.h"
 
@@ -12,10 +15,37 @@ namespace {
 TApplication* TheApplication = nullptr;
 }
 
+// The session manager's question when the user logs out, answered for as long as the
+// application object lives.
+struct TApplication::SessionWatch {
+    QMetaObject::Connection Connection;
+    ~SessionWatch() { QObject::disconnect(Connection); }
+};
+
 TApplication::TApplication(std::string name, const ResourceSet& resources)
     : Name(std::move(name)), ResourceTable(resources) {
     TheApplication = this;
     QCoreApplication::setApplicationName(QString::fromStdString(Name));
+#if QT_CONFIG(sessionmanager)
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        Session = std::make_unique<SessionWatch>();
+        Session->Connection = QObject::connect(
+            gui, &QGuiApplication::commitDataRequest, gui,
+            [this](QSessionManager& manager) {
+                // Without leave to ask, nothing is asked and nothing saved: the file stays as
+                // it was.
+                if (!manager.allowsInteraction()) {
+                    return;
+                }
+                const bool mayEnd = CanEndSession();
+                manager.release();
+                if (!mayEnd) {
+                    manager.cancel();
+                }
+            },
+            Qt::DirectConnection);
+    }
+#endif
 }
 
 TApplication::~TApplication() {
@@ -35,7 +65,26 @@ bool TApplication::InitInstance() {
     }
     MainWindow->Create();
     MainWindow->Widget()->show();
+    RunShownActions();
     return true;
+}
+
+void TApplication::WhenMainWindowShown(std::function<void(TFrameWindow&)> action) {
+    ShownActions.push_back(std::move(action));
+    if (MainWindow && MainWindow->Widget() != nullptr && MainWindow->Widget()->isVisible()) {
+        RunShownActions();
+    }
+}
+
+void TApplication::RunShownActions() {
+    for (std::function<void(TFrameWindow&)>& action : std::exchange(ShownActions, {})) {
+        QTimer::singleShot(0, MainWindow->Widget(),
+                           [this, action = std::move(action)] { action(*MainWindow); });
+    }
+}
+
+bool TApplication::CanEndSession() {
+    return !MainWindow || MainWindow->CanClose();
 }
 
 int TApplication::Run() {

@@ -1,8 +1,10 @@
 // The application object: its name, its resources, its main window and the message loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "resource.h"
 
@@ -21,6 +23,12 @@ class TApplication {
     // What Run does before its loop: InitMainWindow, then create and show the main window.
     // False when no main window was made.
     bool InitInstance();
+    // Runs `action` from the message loop once the main window has been shown, so that what it
+    // shows stands on the window; dropped with a main window that is never shown.
+    void WhenMainWindowShown(std::function<void(TFrameWindow&)> action);
+    // Whether the user's session may end: asks the main window as closing it would. The session
+    // manager's question at logging out comes here; a refusal cancels the logout.
+    bool CanEndSession();
 
     const std::string& GetName() const { return Name; }
     const ResourceSet& Resources() const { return ResourceTable; }
@@ -37,9 +45,15 @@ class TApplication {
     virtual void InitMainWindow() {}
 
   private:
+    struct SessionWatch;
+    // Hands the actions waiting for the shown main window to the message loop.
+    void RunShownActions();
+
     std::string Name;
     ResourceSet ResourceTable;
     std::unique_ptr<TFrameWindow> MainWindow;
+    std::vector<std::function<void(TFrameWindow&)>> ShownActions;
+    std::unique_ptr<SessionWatch> Session;
 };
 
 // The one application object of the process, or null before it is made.

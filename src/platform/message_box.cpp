@@ -32,19 +32,40 @@ int ShowRealMessageBox(const MessageBoxCall& call) {
                     QString::fromStdString(call.text), QMessageBox::NoButton,
                     WidgetFromHandle(call.owner));
     box.setTextFormat(Qt::PlainText);
-    if ((call.style & MB_TYPEMASK) == MB_OKCANCEL) {
-        box.addButton(QMessageBox::Ok);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
-    } else {
-        box.addButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+    // Escape answers as the box's way out: Cancel where there is one, else No, else OK.
+    switch (call.style & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MB_YESNOCANCEL:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        default:
+            box.addButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
     }
     if (call.owner == nullptr || (call.style & MB_TASKMODAL) != 0) {
         box.setWindowModality(Qt::ApplicationModal);
     }
-    return box.exec() == QMessageBox::Cancel ? IDCANCEL : IDOK;
+    switch (box.exec()) {
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            return IDOK;
+    }
 }
 
 }  // namespace

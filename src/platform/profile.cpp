@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string_view>
 
+#include "profile_file.h"
 #include "profile_text.h"
 #include "types.h"
 
@@ -28,47 +30,32 @@ QString ToQString(const std::string& path) {
     return QString::fromStdString(path);
 }
 
-enum class ReadResult { Read, Missing, Failed };
-
-// The whole file, read once. A missing file is no failure: it reads as empty. A file that is
-// there but cannot be read (a folder in its place) fails, so that a write never replaces it.
-ReadResult ReadWholeFile(const std::string& fileName, QByteArray& contents, std::string& error) {
-    const QFileInfo info(ToQString(fileName));
-    if (fileName.empty() || !info.exists()) {
-        return ReadResult::Missing;
-    }
-    if (info.isDir()) {
-        error = std::strerror(EISDIR);
-        return ReadResult::Failed;
-    }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString().toStdString();
-        return ReadResult::Failed;
-    }
-    contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString().toStdString();
-        return ReadResult::Failed;
-    }
-    return ReadResult::Read;
-}
-
-// The key's value as FindProfileValue gives it, or nothing when the file, the section or the
-// key is missing.
-std::optional<std::string> FindValue(const std::string& section, const std::string& key,
-                                     const std::string& fileName) {
-    QByteArray contents;
-    std::string error;
-    if (ReadWholeFile(fileName, contents, error) != ReadResult::Read) {
-        return std::nullopt;
-    }
-    return FindProfileValue(std::string_view(contents.constData(), contents.size()), section, key);
-}
+bool LastWriteFoundUnreadable = false;
 
 bool Fail(std::string reason) {
     LastWriteError = std::move(reason);
     return false;
+}
+
+// A file that is there and not a regular one (a folder, a FIFO, a device) is never replaced by
+// a settings file: the reason, or nothing for a regular file or none at all.
+std::optional<std::string> NotReplaceable(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+}
+
+// The new file takes the owner, group and mode of the one it replaces (QSaveFile keeps only the
+// permissions), so that saving as root leaves a user's file the user's. Where the owner may not
+// be given away, the group alone is kept when the system lets it.
+void KeepOwnerAndMode(int descriptor, const struct stat& old) {
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        (void)!::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    (void)!::fchmod(descriptor, old.st_mode & 07777);
 }
 
 // $XDG_CONFIG_HOME/korvel, else $HOME/.config/korvel. As the XDG base directory rules say, an
@@ -140,12 +127,17 @@ bool ReplaceFile(const std::string& fileName, std::string_view contents) {
         return Fail(*error);
     }
     QSaveFile file(target.filePath());
+    struct stat old {};
+    const bool replacing = ::stat(fileName.c_str(), &old) == 0;
     // Unbuffered, because a short write (a full disk, a size limit) sets no error on the file
     // and a buffered one would surface only at commit, which then still puts the truncated
     // file in place. So the text goes straight to the file and is checked for its whole
     // length, with the system's reason from errno when the file has none.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return Fail(file.errorString().toStdString());
+    }
+    if (replacing) {
+        KeepOwnerAndMode(file.handle(), old);
     }
     errno = 0;
     if (file.write(contents.data(), static_cast<qint64>(contents.size())) !=
@@ -168,25 +160,7 @@ bool ReplaceFile(const std::string& fileName, std::string_view contents) {
 
 unsigned GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                               const std::string& fileName) {
-    const std::optional<std::string> value = FindValue(section, key, fileName);
-    if (!value || value->empty()) {
-        return static_cast<unsigned>(defaultValue);
-    }
-    std::string_view text = *value;
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    // Digits accumulate modulo 2^32 (unsigned, so wrapping is defined), which keeps the low
-    // 16 bits exactly as a 16-bit reader would have wrapped them.
-    unsigned number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        number = number * 10u + static_cast<unsigned>(c - '0');
-    }
-    return negative ? 0u - number : number;
+    return FindProfileInt(ReadProfileFile(fileName).text, section, key, defaultValue);
 }
 
 int GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -195,11 +169,11 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
     if (buffer == nullptr || size <= 0) {
         return 0;
     }
-    const std::string text = FindValue(section, key, fileName).value_or(defaultText);
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    const std::string text =
+        FindProfileString(ReadProfileFile(fileName).text, section, key, defaultText, size);
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
@@ -209,7 +183,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 bool WritePrivateProfileStrings(const std::string& section,
                                 const std::vector<ProfileEntry>& entries,
-                                const std::string& fileName) {
+                                const std::string& fileName, UnreadableProfile unreadable) {
+    LastWriteFoundUnreadable = false;
     for (const ProfileEntry& entry : entries) {
         // A line break would let a value start lines of its own and change the file's structure.
         if (!ProfileTextStorable(section, entry.key, entry.value)) {
@@ -223,22 +198,32 @@ bool WritePrivateProfileStrings(const std::string& section,
         LastWriteError.clear();
         return true;
     }
-
-    QByteArray contents;
-    std::string error;
-    if (ReadWholeFile(fileName, contents, error) == ReadResult::Failed) {
-        return Fail(error);
+    // Looked at before anything is read, so that a FIFO is never waited for.
+    if (std::optional<std::string> reason = NotReplaceable(fileName)) {
+        return Fail(*reason);
     }
-    std::string text(contents.constData(), static_cast<std::size_t>(contents.size()));
-    contents.clear();
+    ProfileSnapshot contents = ReadProfileFile(fileName);
+    if (contents.state == ProfileFileState::Unreadable && unreadable == UnreadableProfile::Keep) {
+        LastWriteFoundUnreadable = true;
+        return Fail(contents.reason);
+    }
+    std::string& text = contents.text;
     for (const ProfileEntry& entry : entries) {
         SetProfileValue(text, section, entry.key, entry.value);
+    }
+    // A file that the next read would refuse is not written.
+    if (text.size() > kLargestProfileFile) {
+        return Fail("The settings file would grow larger than the most it may hold");
     }
     return ReplaceFile(fileName, text);
 }
 
 std::string LastProfileWriteError() {
     return LastWriteError;
+}
+
+bool LastProfileWriteFoundUnreadable() {
+    return LastWriteFoundUnreadable;
 }
 
 int OpenFile(const std::string& fileName, unsigned style) {

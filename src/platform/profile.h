@@ -7,14 +7,16 @@
 
 // Reading: section and key names compare without regard to case, values are trimmed and lose one
 // pair of surrounding double quotes, the first section of the name and its first line of the
-// key win, and a missing file reads as empty. Lines end in LF, CR LF or CR alone, and a UTF-8
-// byte order mark opens no line; a write keeps both. A file name without a folder names a file
-// in the current folder.
+// key win, and a missing file reads as empty. Each call reads the file once, whole, within the
+// bounds of ReadProfileFile; a file that cannot be read gives the defaults here, so a caller
+// that must tell the two reads it with ReadProfileFile and looks the keys up in the text. Lines end
+// in LF, CR LF or CR alone, and a UTF-8 byte order mark opens no line; a write keeps both. A file
+// name without a folder names a file in the current folder.
 
-// The integer value of `key` in `section` of `fileName` (leading digits, optional sign; digits
-// wrap modulo 2^32, so the low 16 bits are what a 16-bit reader gives), or `defaultValue` when
-// the key or the file is missing or the value is empty. A value that does not begin with a
-// number gives 0.
+// The integer value of `key` in `section` of `fileName` (ProfileInteger: leading digits,
+// optional sign; digits wrap modulo 2^32, so the low 16 bits are what a 16-bit reader gives), or
+// `defaultValue` when the key or the file is missing or the value is empty. A value that does
+// not begin with a number gives 0.
 unsigned GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                               const std::string& fileName);
 // Copies the key's text (or `defaultText`) into `buffer`, cut to `size` - 1 characters and to
@@ -25,23 +27,32 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 // Sets `key` in `section`, keeping every other line and comment: replaces the value in place,
 // else adds the key after the last key of the section, else adds the section at the end. The
 // file (and the configuration folder, when the file lies in it) is created when missing, and
-// replaced whole and atomically, so a failed write leaves the old file as it was. False when
-// the file (or the folder) could not be made or written, or when a text would change the file's
-// structure (see ProfileTextStorable).
+// replaced whole and atomically, so a failed write leaves the old file as it was; the new file
+// keeps the old one's owner, group and mode where the system allows. False when the file (or the
+// folder) could not be made or written, when the file there cannot be read or is no regular
+// file, or when a text would change the file's structure (see ProfileTextStorable).
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 struct ProfileEntry {
     std::string key;
     std::string value;
 };
+// What a write does with a file that is there but cannot be read (no permission, larger than a
+// settings file may be): keep it and fail, so that nothing it holds is lost unseen, or put a
+// new file with the keys alone in its place, once the user has agreed to lose it.
+enum class UnreadableProfile { Keep, Replace };
 // Sets each key in turn, exactly as that many WritePrivateProfileString calls would, but reads
 // and replaces the file once: after a crash at any moment the file holds all the changes or
-// none, and a failure leaves it as it was. Nothing is written when any text cannot be stored.
+// none, and a failure leaves it as it was. Nothing is written when any text cannot be stored,
+// nor over a folder, FIFO or device.
 bool WritePrivateProfileStrings(const std::string& section,
                                 const std::vector<ProfileEntry>& entries,
-                                const std::string& fileName);
+                                const std::string& fileName,
+                                UnreadableProfile unreadable = UnreadableProfile::Keep);
 // Why the last write of the profile functions failed, in the system's words; empty after a success.
 std::string LastProfileWriteError();
+// Whether the last write failed because the file there could not be read, and was kept.
+bool LastProfileWriteFoundUnreadable();
 
 // With OF_EXIST: whether the file exists (returns 1) or not, or is a folder (returns -1). Other
 // styles are not provided and return -1.

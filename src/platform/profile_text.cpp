@@ -176,6 +176,39 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
     return std::string(value);
 }
 
+std::string FindProfileString(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view defaultText, int size) {
+    if (size <= 0) {
+        return {};
+    }
+    const std::optional<std::string> value = FindProfileValue(text, section, key);
+    std::string_view found = value ? std::string_view(*value) : defaultText;
+    found = found.substr(0, std::min(found.find('\0'), static_cast<std::size_t>(size - 1)));
+    return std::string(found);
+}
+
+unsigned ProfileInteger(std::string_view value) {
+    const bool negative = value.starts_with('-');
+    if (negative || value.starts_with('+')) {
+        value.remove_prefix(1);
+    }
+    // Unsigned, so the wrap is defined and keeps the low 16 bits of the true number.
+    unsigned number = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        number = number * 10u + static_cast<unsigned>(c - '0');
+    }
+    return negative ? 0u - number : number;
+}
+
+unsigned FindProfileInt(std::string_view text, std::string_view section, std::string_view key,
+                        int defaultValue) {
+    const std::optional<std::string> value = FindProfileValue(text, section, key);
+    return value && !value->empty() ? ProfileInteger(*value) : static_cast<unsigned>(defaultValue);
+}
+
 void SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value) {
     const KeyPlace place = FindKey(text, section, key);

@@ -15,6 +15,21 @@
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key);
 
+// The key's text as GetPrivateProfileString gives it: its value, else `defaultText`, cut to
+// `size` - 1 characters and at a NUL byte; empty when `size` is not positive.
+std::string FindProfileString(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view defaultText, int size);
+
+// The classic reading of a profile integer: an optional sign and the leading digits, which
+// accumulate modulo 2^32, so the low 16 bits are what a 16-bit reader gives; a value that does
+// not begin with a number gives 0.
+unsigned ProfileInteger(std::string_view value);
+
+// The key's integer as GetPrivateProfileInt gives it: ProfileInteger of its value, or
+// `defaultValue` when the section or the key is missing or the value is empty.
+unsigned FindProfileInt(std::string_view text, std::string_view section, std::string_view key,
+                        int defaultValue);
+
 // Sets `key` in `section` as one classic write does, keeping every other byte: replaces the value
 // in place, else adds the key after the last key of the section, else adds the section at the
 // end. Added lines end as the file's first line does. The texts must be storable: see

@@ -1,4 +1,5 @@
-// Two-part messages: each part is cut to the buffer the program has always loaded it into.
+// Two-part messages, each part cut to the buffer the program has always loaded it into, and
+// messages with texts filled in.
 #include "resources/messages.h"
 
 #include "platform/application.h"
@@ -9,4 +10,19 @@ std::string LoadJoinedMessage(unsigned first, unsigned second) {
         return {};
     }
     return app->LoadString(first).substr(0, 511) + app->LoadString(second).substr(0, 255);
+}
+
+std::string LoadFilledMessage(unsigned id, std::initializer_list<std::string> texts) {
+    const TApplication* app = GetApplicationObject();
+    std::string message = app != nullptr ? app->LoadString(id) : std::string();
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = message.find("%s", from);
+        if (at == std::string::npos) {
+            break;
+        }
+        message.replace(at, 2, text);
+        from = at + text.size();
+    }
+    return message;
 }

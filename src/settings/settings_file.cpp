@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "platform/profile_text.h"
 #include "platform/types.h"
 
 namespace {
@@ -130,19 +131,29 @@ SettingsFile::SettingsFile(const std::string& directory, const std::string& file
     }
 }
 
+SettingsFile SettingsFile::AtPath(const std::string& fileName) {
+    SettingsFile settings;
+    settings.FileName = fileName;
+    return settings;
+}
+
+const ProfileSnapshot& SettingsFile::Contents() const {
+    if (!Snapshot) {
+        Snapshot = ReadProfileFile(FileName);
+    }
+    return *Snapshot;
+}
+
 void SettingsFile::SetSection(const std::string& section) {
     Section = section;
 }
 
 void SettingsFile::ReadInt(const std::string& key, std::int16_t* value,
                            std::int16_t defaultValue) const {
-    std::string text;
-    ReadString(key, text, kBufferSize, "");
+    const std::optional<std::string> text = FindProfileValue(Contents().text, Section, key);
     // The profile integer's 32 bits are cut to 16 here, the wrap of the classic 16-bit reader.
-    *value =
-        BeginsWithNumber(text)
-            ? static_cast<std::int16_t>(GetPrivateProfileInt(Section, key, defaultValue, FileName))
-            : defaultValue;
+    *value = text && BeginsWithNumber(*text) ? static_cast<std::int16_t>(ProfileInteger(*text))
+                                             : defaultValue;
 }
 
 void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
@@ -158,10 +169,7 @@ void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
 
 void SettingsFile::ReadString(const std::string& key, std::string& result, int size,
                               const std::string& defaultText) const {
-    std::vector<char> buffer(static_cast<std::size_t>(std::max(size, 1)));
-    const int length =
-        GetPrivateProfileString(Section, key, defaultText, buffer.data(), size, FileName);
-    result.assign(buffer.data(), static_cast<std::size_t>(length));
+    result = FindProfileString(Contents().text, Section, key, defaultText, size);
 }
 
 bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
@@ -173,7 +181,13 @@ bool SettingsFile::WriteLong(const std::string& key, std::int32_t value) const {
 }
 
 bool SettingsFile::WriteString(const std::string& key, const std::string& text) const {
-    return WritePrivateProfileString(Section, key, text, FileName);
+    return Write({{key, text}});
+}
+
+// Each write reads the file afresh, as the classic functions do, so that it keeps what another
+// program put there since this object read it.
+bool SettingsFile::Write(const std::vector<ProfileEntry>& entries) const {
+    return WritePrivateProfileStrings(Section, entries, FileName, Unreadable);
 }
 
 void SettingsFile::ReadDesign(ManuscriptDesign& design) {
@@ -214,16 +228,14 @@ bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
     const auto pattern = [](Distance margin) {
         return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
     };
-    return WritePrivateProfileStrings(
-        Section,
+    return Write(
         {{"Margins", Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
                             pattern(design.MarginTop), pattern(design.MarginBottom))},
          {"NumberStaves", IntText(design.NumberStaves)},
          {"BetweenLines", LongText(design.BetweenLines)},
          {"BetweenStaves", LongText(design.BetweenStaves)},
          {"LineWidth", LongText(design.LineWidth)},
-         {"AddStaffWidth", IntText(design.AddStaffWidth)}},
-        FileName);
+         {"AddStaffWidth", IntText(design.AddStaffWidth)}});
 }
 
 void SettingsFile::ReadUnits(UnitCode* unit) {
@@ -238,4 +250,8 @@ bool SettingsFile::WriteUnits(UnitCode unit) {
 
 std::string SettingsFile::LastWriteError() const {
     return LastProfileWriteError();
+}
+
+bool SettingsFile::LastWriteFoundUnreadable() const {
+    return LastProfileWriteFoundUnreadable();
 }

@@ -3,13 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "layout/design.h"
+#include "platform/profile.h"
+#include "platform/profile_file.h"
 
 // Reads and writes one settings file through the profile functions; keeps no file open. The
 // location is decided when the object is made: the file beside the program when it exists
 // there, else the same name in the configuration folder, else the bare name.
+//
+// The file is read once, whole, at the first read (so a pipe gives every key, and a large file
+// is not read once per key), and every read is served from that text. A file that is there but
+// cannot be read gives the defaults, and Readable() and ReadError() say so and why; it is
+// never taken for a missing one.
 //
 // Reading keeps a field's default wherever the stored text cannot be read: a value that does
 // not begin with a number, a number that does not fit its 32-bit field, or a "Margins" text
@@ -20,10 +29,13 @@
 //
 // A design is saved in one replacement of the file, so it is never half saved. Every write
 // returns false when the file could not be written, and leaves it as it was; GetFileName() and
-// LastWriteError() then say which file and why, for the message the user is shown.
+// LastWriteError() then say which file and why, for the message the user is shown. A file that
+// is there but cannot be read is not written over unless ReplaceUnreadable() was called.
 class SettingsFile {
   public:
     SettingsFile(const std::string& directory, const std::string& fileName);
+    // The file at `fileName` itself, wherever it lies and whether or not it exists.
+    static SettingsFile AtPath(const std::string& fileName);
 
     void SetSection(const std::string& section);
 
@@ -42,12 +54,30 @@ class SettingsFile {
     bool WriteUnits(UnitCode unit);
 
     const std::string& GetFileName() const { return FileName; }
+    // Whether the file is there; false too for one that is there but cannot be read.
+    bool Exists() const { return Contents().state == ProfileFileState::Read; }
+    // False when the file is there but could not be read; ReadError() says why.
+    bool Readable() const { return Contents().state != ProfileFileState::Unreadable; }
+    const std::string& ReadError() const { return Contents().reason; }
+
+    // The writes that follow put a new file in place of one that cannot be read: what it holds
+    // is lost, so only once the user has agreed.
+    void ReplaceUnreadable() { Unreadable = UnreadableProfile::Replace; }
     // Why the last write failed, in the system's words.
     std::string LastWriteError() const;
+    // Whether the last write failed because the file there could not be read.
+    bool LastWriteFoundUnreadable() const;
 
   private:
+    SettingsFile() = default;
+    // The file's text, read at the first call.
+    const ProfileSnapshot& Contents() const;
+    bool Write(const std::vector<ProfileEntry>& entries) const;
+
     std::string FileName;
     std::string Section;
+    mutable std::optional<ProfileSnapshot> Snapshot;
+    UnreadableProfile Unreadable = UnreadableProfile::Keep;
 };
 
 // Ends a non-empty path with a directory separator: '/' is added unless the path already ends

@@ -11,9 +11,13 @@
 #include <QTest>
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include "main_window_fixture.h"
+#include "platform/profile_file.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
+#include "support/dialog_input.h"
 #include "support/menu.h"
 #include "support/modal.h"
 #include "support/pdf_lines.h"
@@ -232,6 +236,232 @@ TEST_F(MainWindowTest, ExtremeDesignPaintsWithoutHanging) {
     EXPECT_EQ(Client().GetDesign().MarginLeft, -1);
     const QImage image = Client().Widget()->grab().toImage();
     EXPECT_FALSE(image.isNull());
+}
+
+const char kSaveQuestion[] = "Save the manuscript settings?";
+
+// Opens Settings > Manuscript Design, types `staves` as the number of staves and presses OK.
+void DesignStaves(const char* staves) {
+    WhenModalShown([staves](QWidget* shown) {
+        auto* dialog = qobject_cast<QDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(WaitUntilReady(*dialog));
+        Retype(*dialog, IDC_NUMBER_STAVES, staves);
+        Click(*dialog, IDOK);
+        Settle();
+        if (dialog->isVisible()) {
+            dialog->reject();
+            ADD_FAILURE() << "the dialog did not take the design";
+        }
+    });
+}
+
+struct ExitCase {
+    const char* name;
+    int answer;
+    bool closes;
+    bool saved;
+};
+
+// Exit and the window's own Close, after a change in the Manuscript Design dialog: Yes saves
+// and leaves, No leaves without saving, Cancel stays.
+TEST_F(MainWindowTest, LeavingWithAChangedDesignAsksToSaveIt) {
+    const ExitCase rows[] = {
+        {"yes", IDYES, true, true}, {"no", IDNO, true, false}, {"cancel", IDCANCEL, false, false}};
+    const std::string file = Folder.ConfigFolder() + "korvel.ini";
+    for (const bool fromTheMenu : {true, false}) {
+        for (const ExitCase& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (fromTheMenu ? " after Exit" : " after Close"));
+            QFile::remove(QString::fromStdString(file));
+            Messages.calls.clear();
+            StartProgram();
+            DesignStaves("3");
+            ChooseMenuItem(CM_DESIGN);
+            ASSERT_EQ(Client().GetDesign().NumberStaves, 3);
+            ASSERT_TRUE(Messages.calls.empty()) << Messages.calls[0].text;
+
+            Messages.answer = row.answer;
+            if (fromTheMenu) {
+                ChooseMenuItem(CM_EXIT);
+            } else {
+                Frame().Widget()->close();
+            }
+            ASSERT_EQ(Messages.calls.size(), 1u) << Messages.calls.back().text;
+            const MessageBoxCall& question = Messages.calls[0];
+            EXPECT_EQ(question.text, kSaveQuestion);
+            EXPECT_EQ(question.caption, "Korvel");
+            EXPECT_EQ(question.style, MB_YESNOCANCEL | MB_ICONQUESTION);
+            EXPECT_EQ(question.owner, Client().GetHandle());
+            EXPECT_EQ(Frame().Widget()->isVisible(), !row.closes);
+            EXPECT_EQ(TempFolder::Read(file).find("NumberStaves=3\n") != std::string::npos,
+                      row.saved);
+            EXPECT_EQ(TempFolder::Exists(file), row.saved);
+            App.reset();
+        }
+    }
+}
+
+// Nothing to save: the design as read, one saved since, or one changed and changed back.
+TEST_F(MainWindowTest, LeavingWithTheSavedDesignAsksNothing) {
+    const std::vector<std::vector<const char*>> changes = {{}, {"3"}, {"3", "4"}};
+    for (const std::vector<const char*>& staves : changes) {
+        SCOPED_TRACE(staves.size());
+        Folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=4\n");
+        Messages.calls.clear();
+        StartProgram();
+        for (const char* number : staves) {
+            DesignStaves(number);
+            ChooseMenuItem(CM_DESIGN);
+        }
+        if (staves.size() == 1) {
+            ChooseMenuItem(CM_SAVESETTINGS);
+        }
+        Messages.answer = IDCANCEL;
+        ChooseMenuItem(CM_EXIT);
+        EXPECT_TRUE(Messages.calls.empty()) << Messages.calls.front().text;
+        EXPECT_FALSE(Frame().Widget()->isVisible());
+        App.reset();
+    }
+}
+
+// Yes, and the save fails: the failed save is told and the window stays with its design.
+TEST_F(MainWindowTest, AFailedSaveOnLeavingKeepsTheWindowOpen) {
+    Folder.Write("config/korvel", "a file where the configuration folder should be");
+    StartProgram();
+    DesignStaves("3");
+    ChooseMenuItem(CM_DESIGN);
+    Messages.answer = IDYES;
+    ChooseMenuItem(CM_EXIT);
+    ASSERT_EQ(Messages.calls.size(), 2u);
+    EXPECT_EQ(Messages.calls[0].text, kSaveQuestion);
+    EXPECT_EQ(Messages.calls[1].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_NE(Messages.calls[1].text.find("The manuscript settings could not be saved to \"" +
+                                          Folder.Path() + "config/korvel/korvel.ini\""),
+              std::string::npos)
+        << Messages.calls[1].text;
+    EXPECT_TRUE(Frame().Widget()->isVisible());
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 3);
+
+    // The next try, once the way is clear, saves and leaves.
+    QFile::remove(QString::fromStdString(Folder.Path() + "config/korvel"));
+    Messages.calls.clear();
+    ChooseMenuItem(CM_EXIT);
+    EXPECT_EQ(Messages.calls.size(), 1u);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+    EXPECT_NE(TempFolder::Read(Folder.ConfigFolder() + "korvel.ini").find("NumberStaves=3\n"),
+              std::string::npos);
+}
+
+// Logging out asks as leaving does: Cancel keeps the session, No lets it end (and is not asked
+// again when the session then closes the window).
+TEST_F(MainWindowTest, TheEndOfTheSessionAsksToSaveAChangedDesign) {
+    StartProgram();
+    DesignStaves("3");
+    ChooseMenuItem(CM_DESIGN);
+    Messages.answer = IDCANCEL;
+    EXPECT_FALSE(App->CanEndSession());
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].text, kSaveQuestion);
+    EXPECT_TRUE(Frame().Widget()->isVisible());
+
+    Messages.answer = IDNO;
+    EXPECT_TRUE(App->CanEndSession());
+    EXPECT_EQ(Messages.calls.size(), 2u);
+    Frame().Widget()->close();
+    EXPECT_EQ(Messages.calls.size(), 2u);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+    EXPECT_FALSE(TempFolder::Exists(Folder.ConfigFolder() + "korvel.ini"));
+}
+
+struct UnreadableCase {
+    const char* name;
+    // Makes the settings file unreadable in a way root meets too; returns its path.
+    std::string (*prepare)(const TempFolder& folder);
+    const char* reason;
+};
+
+// Reported once the window is there to own the message, with the file and the reason; the
+// window shows the default design.
+TEST_F(MainWindowTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsShown) {
+    const UnreadableCase rows[] = {
+        {"a folder in its place",
+         [](const TempFolder& folder) {
+             folder.Write("config/korvel/korvel.ini/inside", "");
+             return folder.Path() + "config/korvel/korvel.ini";
+         },
+         "Is a directory"},
+        {"larger than a settings file may be",
+         [](const TempFolder& folder) {
+             return folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=5\n" +
+                                                           std::string(kLargestProfileFile, ';'));
+         },
+         "Larger than 16 MB, the most a settings file may hold"},
+    };
+    for (const UnreadableCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string file = row.prepare(folder);
+        SetProgramPaths(folder.Path() + "program/korvel");
+        // Whether the window was on the screen when each message came.
+        std::vector<bool> windowShown;
+        const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxCall& call) {
+            windowShown.push_back(App && App->GetMainWindow() != nullptr &&
+                                  App->GetMainWindow()->Widget()->isVisible());
+            return Messages.calls.push_back(call), IDOK;
+        });
+        Messages.calls.clear();
+        App = std::make_unique<KorvelApp>();
+        EXPECT_TRUE(Messages.calls.empty()) << "before the window was made";
+        ASSERT_TRUE(App->InitInstance());
+        ASSERT_TRUE(WaitFor([&] { return !Messages.calls.empty(); }));
+        SetMessageBoxHandler(previous);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        const MessageBoxCall& call = Messages.calls[0];
+        EXPECT_EQ(windowShown, std::vector<bool>{true});
+        EXPECT_EQ(call.owner, Client().GetHandle());
+        EXPECT_EQ(call.caption, "Korvel");
+        EXPECT_EQ(call.style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(call.text, "The settings file \"" + file + "\" could not be read: " + row.reason +
+                                 ".\nKorvel starts with the default design.");
+        EXPECT_EQ(Client().GetDesign(), ManuscriptDesign{});
+        App.reset();
+    }
+}
+
+// A save over a file that cannot be read asks first: No keeps it and saves nothing, Yes puts
+// the design in its place.
+TEST_F(MainWindowTest, ASaveOverAnUnreadableFileAsksToReplaceIt) {
+    const std::string large =
+        "[Defaults]\nNumberStaves=5\n" + std::string(kLargestProfileFile, ';');
+    const std::string file = Folder.Write("program/korvel.ini", large);
+    StartProgram();
+    ASSERT_TRUE(WaitFor([&] { return Messages.calls.size() == 1; }));
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        Messages.calls.clear();
+        Messages.answer = answer;
+        ChooseMenuItem(CM_SAVESETTINGS);
+        ASSERT_EQ(Messages.calls.size(), 1u) << Messages.calls.back().text;
+        EXPECT_EQ(Messages.calls[0].style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(Messages.calls[0].caption, "Korvel");
+        EXPECT_EQ(Messages.calls[0].text,
+                  "The settings file \"" + file +
+                      "\" could not be read: Larger than 16 MB, the most a settings file may "
+                      "hold.\nReplace it? What it holds now will be lost.");
+    }
+    EXPECT_EQ(TempFolder::Read(file),
+              "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\nBetweenLines=2000\n"
+              "BetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n");
+}
+
+// A design that was never changed leaves without a question, even over an unreadable file.
+TEST_F(MainWindowTest, AnUnreadableFileAloneAsksNothingOnLeaving) {
+    Folder.Write("config/korvel/korvel.ini/inside", "");
+    StartProgram();
+    ASSERT_TRUE(WaitFor([&] { return Messages.calls.size() == 1; }));
+    ChooseMenuItem(CM_EXIT);
+    EXPECT_EQ(Messages.calls.size(), 1u);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
 }
 
 }  // namespace

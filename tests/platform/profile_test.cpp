@@ -1,21 +1,27 @@
 // The profile functions on real files: lookup rules, rewrites that keep the rest of the file,
 // failed writes, and the configuration folder.
 #include "platform/profile.h"
+#include "platform/profile_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/profile_text.h"
 #include "platform/types.h"
 #include "support/file_size_limit.h"
+#include "support/pipe_feed.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -162,16 +168,18 @@ TEST(ProfileRead, IntegerIsLeadingDigitsWithSign) {
 
 TEST(ProfileRead, EnormousFilesAreRead) {
     TempFolder temp;
+    const std::string last = "[Defaults]\nA=5\n";
     std::string manyLines = "[Big]\n";
-    while (manyLines.size() < (24u << 20)) {
+    while (manyLines.size() + 32 + last.size() < kLargestProfileFile) {
         manyLines += "SomeKey=some value of a line\n";
     }
-    const std::string file = temp.Write("many.ini", manyLines + "[Defaults]\nA=5\n");
+    const std::string file = temp.Write("many.ini", manyLines + last);
     EXPECT_EQ(ReadValue("Defaults", "A", file), "5");
 
-    // One line of 16 MB with no line break after a small section.
+    // One line as long as a settings file may be, with no line break, after a small section.
+    const std::string section = "[Defaults]\nA=6\n";
     const std::string oneLine =
-        temp.Write("line.ini", "[Defaults]\nA=6\n" + std::string(16u << 20, 'x'));
+        temp.Write("line.ini", section + std::string(kLargestProfileFile - section.size(), 'x'));
     EXPECT_EQ(ReadValue("Defaults", "A", oneLine), "6");
     EXPECT_EQ(ReadValue("Defaults", "B", oneLine), kDefault);
 }
@@ -254,9 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileWrite, EnormousFileKeepsEveryByte) {
     TempFolder temp;
-    const std::string tail(16u << 20, 'x');
-    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=1\n" + tail);
-    ASSERT_TRUE(WritePrivateProfileString("Defaults", "B", "2", file));
+    const std::string head = "[Defaults]\nA=1\n";
+    const std::string tail(kLargestProfileFile - head.size() - 4, 'x');
+    const std::string file = temp.Write("korvel.ini", head + tail);
+    ASSERT_TRUE(WritePrivateProfileString("Defaults", "B", "2", file)) << LastProfileWriteError();
     EXPECT_TRUE(TempFolder::Read(file) == "[Defaults]\nA=1\nB=2\n" + tail);
 }
 
@@ -500,6 +509,184 @@ TEST(GetWindowsDirectory, NeedsRoomForTheNulAndCreatesNothing) {
               folder.size());
     EXPECT_EQ(std::string(buffer.data()), folder);
     EXPECT_FALSE(TempFolder::Exists(folder));
+}
+
+// The whole file, once, whatever it is; a file that cannot be read says why and is never taken
+// for a missing one.
+TEST(ReadProfileFile, ReadsAnyFileWholeOrSaysWhy) {
+    TempFolder temp;
+    const std::string small = "[Defaults]\nA=1\n";
+    temp.Write("folder/inside", "");
+    struct Row {
+        const char* name;
+        std::string path;
+        ProfileFileState state;
+        std::string text;
+        std::string reason;  // the start of it
+    };
+    const Row rows[] = {
+        {"regular file", temp.Write("korvel.ini", small), ProfileFileState::Read, small, ""},
+        {"empty file", temp.Write("empty.ini", ""), ProfileFileState::Read, "", ""},
+        {"as large as may be", temp.Write("largest.ini", std::string(kLargestProfileFile, ';')),
+         ProfileFileState::Read, std::string(kLargestProfileFile, ';'), ""},
+        {"no such file", temp.Path() + "missing.ini", ProfileFileState::Missing, "", ""},
+        {"below a file", temp.Path() + "korvel.ini/x", ProfileFileState::Missing, "", ""},
+        {"no name", "", ProfileFileState::Missing, "", ""},
+        {"folder", temp.Path() + "folder", ProfileFileState::Unreadable, "", "Is a directory"},
+        {"one byte too large", temp.Write("large.ini", std::string(kLargestProfileFile + 1, ';')),
+         ProfileFileState::Unreadable, "", "Larger than 16 MB, the most a settings file may hold"},
+        {"a device that never ends", "/dev/zero", ProfileFileState::Unreadable, "",
+         "Larger than 16 MB"},
+        {"a device that is always empty", "/dev/null", ProfileFileState::Read, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProfileSnapshot snapshot = ReadProfileFile(row.path);
+        EXPECT_EQ(snapshot.state, row.state);
+        EXPECT_TRUE(snapshot.text == row.text) << snapshot.text.size() << " bytes";
+        EXPECT_EQ(snapshot.reason.substr(0, row.reason.size()), row.reason) << snapshot.reason;
+        EXPECT_EQ(snapshot.reason.empty(), row.reason.empty()) << snapshot.reason;
+    }
+}
+
+// Larger than a pipe holds, so that it comes in many pieces; the path is opened once.
+TEST(ReadProfileFile, ReadsAPipeToItsEnd) {
+    std::string text = "[Defaults]\nNumberStaves=3\n";
+    while (text.size() < 1u << 20) {
+        text += "; a comment that fills the pipe more than once\n";
+    }
+    text += "[Last]\nA=1\n";
+    const PipeFeed pipe(text);
+    const ProfileSnapshot snapshot = ReadProfileFile(pipe.Path());
+    EXPECT_EQ(snapshot.state, ProfileFileState::Read) << snapshot.reason;
+    EXPECT_TRUE(snapshot.text == text) << snapshot.text.size() << " bytes";
+}
+
+TEST(ReadProfileFile, WaitsForAFifoWithinItsBound) {
+    TempFolder temp;
+    const std::string fifo = temp.Path() + "korvel.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const ProfileReadBounds shortWait{kLargestProfileFile, 200};
+
+    // Nobody writes: the read gives up, with the reason, instead of waiting for ever.
+    const ProfileSnapshot unwritten = ReadProfileFile(fifo, shortWait);
+    EXPECT_EQ(unwritten.state, ProfileFileState::Unreadable);
+    EXPECT_EQ(unwritten.reason,
+              "Neither data nor the end of the file came within 200 milliseconds");
+
+    // A writer that comes while the read waits is read to its end.
+    std::thread writer([&fifo] {
+        const int end = open(fifo.c_str(), O_WRONLY);
+        (void)!write(end, "[Defaults]\nA=7\n", 15);
+        close(end);
+    });
+    const ProfileSnapshot written = ReadProfileFile(fifo);
+    writer.join();
+    EXPECT_EQ(written.state, ProfileFileState::Read) << written.reason;
+    EXPECT_EQ(written.text, "[Defaults]\nA=7\n");
+    EXPECT_EQ(FindProfileInt(written.text, "Defaults", "A", 0), 7u);
+}
+
+// Permission bits do not stop root, so the file is read as an ordinary user.
+TEST(ReadProfileFile, AFileWithoutPermissionIsUnreadableNotMissing) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the file would be this user's own: run as root to read it as another";
+    }
+    TempFolder temp;
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=1\n");
+    chmod(file.c_str(), 0600);
+    OpenToEveryone(temp.Path());
+    const std::optional<std::string> seen = RunUnprivileged([&] {
+        const ProfileSnapshot snapshot = ReadProfileFile(file);
+        // The classic functions have no way to tell: they give the default.
+        return std::to_string(static_cast<int>(snapshot.state)) + ":" + snapshot.reason + ":" +
+               std::to_string(GetPrivateProfileInt("Defaults", "A", 9, file));
+    });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(*seen, std::to_string(static_cast<int>(ProfileFileState::Unreadable)) +
+                         ":Permission denied:9");
+}
+
+TEST(ProfileWrite, KeepsTheOwnerAndTheMode) {
+    TempFolder temp;
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\nA=1\n");
+    const bool root = geteuid() == 0;
+    // As root, a user's file; otherwise this user's own, with a mode of its own.
+    const uid_t owner = root ? 1234 : geteuid();
+    const gid_t group = root ? 5678 : getegid();
+    ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+    for (const mode_t mode : {mode_t{0640}, mode_t{0604}, mode_t{0600}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(WritePrivateProfileString("Defaults", "A", std::to_string(mode), file))
+            << LastProfileWriteError();
+        struct stat after {};
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(ReadValue("Defaults", "A", file), std::to_string(mode));
+    }
+    if (!root) {
+        GTEST_SKIP() << "the owner was kept only for this user's own file; run as root to give it "
+                        "to another";
+    }
+}
+
+// A write through a link replaces the file it leads to, which keeps its owner; the link stays.
+TEST(ProfileWrite, ThroughALinkReplacesItsTarget) {
+    TempFolder temp;
+    const std::string target = temp.Write("real.ini", "[Defaults]\nA=1\n");
+    const std::string link = temp.Path() + "korvel.ini";
+    ASSERT_EQ(symlink("real.ini", link.c_str()), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_TRUE(WritePrivateProfileString("Defaults", "A", "2", link)) << LastProfileWriteError();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_EQ(TempFolder::Read(target), "[Defaults]\nA=2\n");
+    struct stat after {};
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+// A file that cannot be read is kept unless the caller asks to replace it, and is never taken
+// for an empty one; a FIFO or device is never replaced, nor waited for.
+TEST(ProfileWrite, AnUnreadableFileIsReplacedOnlyWhenAsked) {
+    TempFolder temp;
+    const std::string large = std::string(kLargestProfileFile + 1, ';');
+    const std::string file = temp.Write("korvel.ini", large);
+    EXPECT_FALSE(WritePrivateProfileString("Defaults", "A", "1", file));
+    EXPECT_TRUE(LastProfileWriteFoundUnreadable());
+    EXPECT_EQ(LastProfileWriteError(), "Larger than 16 MB, the most a settings file may hold");
+    EXPECT_TRUE(TempFolder::Read(file) == large);
+
+    ASSERT_TRUE(
+        WritePrivateProfileStrings("Defaults", {{"A", "1"}}, file, UnreadableProfile::Replace))
+        << LastProfileWriteError();
+    EXPECT_FALSE(LastProfileWriteFoundUnreadable());
+    EXPECT_EQ(TempFolder::Read(file), "[Defaults]\nA=1\n");
+
+    const std::string fifo = temp.Path() + "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const UnreadableProfile unreadable :
+         {UnreadableProfile::Keep, UnreadableProfile::Replace}) {
+        EXPECT_FALSE(WritePrivateProfileStrings("Defaults", {{"A", "1"}}, fifo, unreadable));
+        EXPECT_FALSE(LastProfileWriteFoundUnreadable());
+        EXPECT_EQ(LastProfileWriteError(), "Not a regular file");
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// Nothing is written that the next read would refuse.
+TEST(ProfileWrite, AFileIsNotGrownBeyondWhatMayBeRead) {
+    TempFolder temp;
+    const std::string full = "[Defaults]\nA=1\n" + std::string(kLargestProfileFile - 16, ';');
+    const std::string file = temp.Write("korvel.ini", full);
+    EXPECT_FALSE(WritePrivateProfileString("Defaults", "Longer", "value", file));
+    EXPECT_NE(LastProfileWriteError(), "");
+    EXPECT_TRUE(TempFolder::Read(file) == full);
+    EXPECT_EQ(ReadValue("Defaults", "A", file), "1");
 }
 
 }  // namespace

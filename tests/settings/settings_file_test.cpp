@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_size_limit.h"
+#include "support/pipe_feed.h"
 #include "support/temp_folder.h"
 
 using namespace std::string_literals;
@@ -565,6 +567,102 @@ TEST(SettingsWriteFailure, DiskFullPartWayThroughTheDesignChangesNothing) {
     EXPECT_FALSE(written);
     EXPECT_NE(settings.LastWriteError(), "");
     EXPECT_TRUE(TempFolder::Read(places.beside) == before);
+}
+
+// A pipe can be read only once: every key comes from that one read.
+TEST(SettingsRead, APipeGivesEveryKey) {
+    const PipeFeed pipe(kStored + "Units=2\n");
+    SettingsFile settings = SettingsFile::AtPath(pipe.Path());
+    ManuscriptDesign design;
+    UnitCode unit = 0;
+    settings.ReadDesign(design);
+    settings.ReadUnits(&unit);
+    EXPECT_TRUE(settings.Readable()) << settings.ReadError();
+    EXPECT_EQ(design, (ManuscriptDesign{.NumberStaves = 3,
+                                        .MarginTop = 30000,
+                                        .MarginBottom = 40000,
+                                        .MarginLeft = 10000,
+                                        .MarginRight = 20000,
+                                        .BetweenLines = 2500,
+                                        .BetweenStaves = 15000,
+                                        .LineWidth = 200}));
+    EXPECT_EQ(unit, 2);
+}
+
+// Read once: a change to the file after the first read does not reach the later keys.
+TEST(SettingsRead, TheFileIsReadOnceAtTheFirstRead) {
+    Places places;
+    places.temp.Write(places.beside, "[Defaults]\nNumberStaves=3\nUnits=1\n");
+    SettingsFile settings(places.program, kName);
+    std::int16_t staves = 0;
+    settings.SetSection("Defaults");
+    settings.ReadInt("NumberStaves", &staves, 0);
+    places.temp.Write(places.beside, "[Defaults]\nNumberStaves=5\nUnits=2\n");
+    UnitCode unit = 0;
+    settings.ReadUnits(&unit);
+    EXPECT_EQ(staves, 3);
+    EXPECT_EQ(unit, 1);
+}
+
+// A file that is there but cannot be read gives the defaults and says why; it is not missing.
+TEST(SettingsRead, AnUnreadableFileIsToldFromAMissingOne) {
+    Places places;
+    places.temp.Write(places.beside,
+                      "[Defaults]\nNumberStaves=5\n" + std::string(kLargestProfileFile, ';'));
+    SettingsFile settings(places.program, kName);
+    EXPECT_EQ(settings.GetFileName(), places.beside);
+    ManuscriptDesign design;
+    settings.ReadDesign(design);
+    EXPECT_EQ(design, ManuscriptDesign{});
+    EXPECT_FALSE(settings.Readable());
+    EXPECT_FALSE(settings.Exists());
+    EXPECT_EQ(settings.ReadError(), "Larger than 16 MB, the most a settings file may hold");
+
+    SettingsFile missing(places.temp.Path() + "nowhere", kName);
+    EXPECT_TRUE(missing.Readable());
+    EXPECT_FALSE(missing.Exists());
+    EXPECT_EQ(missing.ReadError(), "");
+}
+
+// A save keeps a file it cannot read until told to replace it.
+TEST(SettingsWrite, AnUnreadableFileIsReplacedOnlyWhenTold) {
+    Places places;
+    const std::string large = std::string(kLargestProfileFile + 1, ';');
+    places.temp.Write(places.beside, large);
+    SettingsFile settings(places.program, kName);
+    EXPECT_FALSE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}));
+    EXPECT_TRUE(settings.LastWriteFoundUnreadable());
+    EXPECT_EQ(settings.LastWriteError(), "Larger than 16 MB, the most a settings file may hold");
+    EXPECT_TRUE(TempFolder::Read(places.beside) == large);
+
+    settings.ReplaceUnreadable();
+    ASSERT_TRUE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}))
+        << settings.LastWriteError();
+    EXPECT_FALSE(settings.LastWriteFoundUnreadable());
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 9);
+    EXPECT_EQ(TempFolder::Read(places.beside),
+              "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=9\nBetweenLines=2000\n"
+              "BetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n");
+}
+
+// Saved as root, a user's settings file stays the user's, with its mode.
+TEST(SettingsWrite, ASaveKeepsTheOwnerAndTheMode) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give the file to another user first";
+    }
+    Places places;
+    places.temp.Write(places.beside, kStored);
+    ASSERT_EQ(chown(places.beside.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(places.beside.c_str(), 0600), 0);
+    SettingsFile settings(places.program, kName);
+    ASSERT_TRUE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}));
+    ASSERT_TRUE(settings.WriteUnits(1));
+    struct stat after {};
+    ASSERT_EQ(stat(places.beside.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 9);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// ReadProfileFile on POSIX files: opened without blocking (a FIFO's open would wait for a
+// writer), then read to its end, each wait for more data bounded.
+#include "profile_file.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Closes the descriptor however the read ends.
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor) : Number(descriptor) {}
+    ~Descriptor() {
+        if (Number >= 0) {
+            close(Number);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return Number; }
+
+  private:
+    int Number;
+};
+
+ProfileSnapshot Unreadable(std::string reason) {
+    return {ProfileFileState::Unreadable, {}, std::move(reason)};
+}
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB"
+                                  : std::to_string(bytes) + " bytes";
+}
+
+ProfileSnapshot TooLarge(const ProfileReadBounds& bounds) {
+    return Unreadable("Larger than " + SizeText(bounds.largest) +
+                      ", the most a settings file may hold");
+}
+
+ProfileSnapshot NothingToRead(const ProfileReadBounds& bounds) {
+    const int ms = bounds.waitMilliseconds;
+    const std::string wait = ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds"
+                                            : std::to_string(ms) + " milliseconds";
+    return Unreadable("Neither data nor the end of the file came within " + wait);
+}
+
+// Waits until the descriptor has data or its end, at most until `deadline`; false on timeout.
+bool WaitForData(int descriptor, std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd watch{descriptor, POLLIN, 0};
+        const int ready = poll(&watch, 1, static_cast<int>(left));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            // No way to wait: the read that follows says why, or finds the data.
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
+ProfileSnapshot ReadProfileFile(const std::string& fileName, const ProfileReadBounds& bounds) {
+    if (fileName.empty()) {
+        return {};
+    }
+    const Descriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return {};
+        }
+        return Unreadable(std::strerror(errno));
+    }
+    struct stat info {};
+    if (fstat(file.Get(), &info) != 0) {
+        return Unreadable(std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Unreadable(std::strerror(EISDIR));
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (regular && static_cast<std::uintmax_t>(info.st_size) > bounds.largest) {
+        return TooLarge(bounds);
+    }
+
+    // A regular file is read in one piece of its size (and one more read to see its end); a
+    // pipe or device in pieces as they come.
+    constexpr std::size_t kPiece = 64 * 1024;
+    const std::size_t piece =
+        regular ? std::max(kPiece, static_cast<std::size_t>(info.st_size) + 1) : kPiece;
+    const auto wait = std::chrono::milliseconds(bounds.waitMilliseconds);
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    std::string text;
+    for (;;) {
+        if (!regular && !WaitForData(file.Get(), deadline)) {
+            return NothingToRead(bounds);
+        }
+        // One byte past the bound tells a file that is too large.
+        const std::size_t want = std::min(piece, bounds.largest + 1 - text.size());
+        const std::size_t used = text.size();
+        text.resize(used + want);
+        const ssize_t got = read(file.Get(), text.data() + used, want);
+        text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            return Unreadable(std::strerror(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        if (text.size() > bounds.largest) {
+            return TooLarge(bounds);
+        }
+        deadline = std::chrono::steady_clock::now() + wait;
+    }
+    return {ProfileFileState::Read, std::move(text), {}};
+}
