@@ -47,6 +47,7 @@ inline constexpr unsigned IDS_CAPTION = 1003;
 inline constexpr unsigned IDS_BELOW_MARGIN = 1004;
 inline constexpr unsigned IDS_BELOW_MARGIN_QUESTION = 1005;
 inline constexpr unsigned IDS_BELOW_MARGIN_ADVICE = 1006;
+inline constexpr unsigned IDS_MARGINS_MEET = 1007;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

@@ -1,4 +1,4 @@
-// The string table: the program's texts 1000 to 1006 and the framework's validator texts.
+// The string table: the program's texts 1000 to 1007 and the framework's validator texts.
 #include <array>
 
 #include "resources/ids.h"
@@ -6,7 +6,7 @@
 
 namespace korvel_resources {
 
-extern const std::array<StringEntry, 11> kStrings{{
+extern const std::array<StringEntry, 12> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -17,6 +17,7 @@ extern const std::array<StringEntry, 11> kStrings{{
     {IDS_BELOW_MARGIN_QUESTION, "  Is this OK or do you want to cancel and change the settings?"},
     {IDS_BELOW_MARGIN_ADVICE,
      "  To change the settings select \"Manuscript Design\" from the \"Settings\" menu."},
+    {IDS_MARGINS_MEET, "The margins meet or pass each other and leave no room for the lines."},
     {IDS_VALIDATOR_ERROR, "Validator error"},
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},
