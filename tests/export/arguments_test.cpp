@@ -133,6 +133,8 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
         {"--between-lines", "2 MM", "OUTPUT.pdf"},  // typed capitals arrive in lower case
         {"--staves", "+5", "--margins=1 in", "OUTPUT.pdf"},
         {"--margins", "10,20,30,40", "--unit", "mm", "OUTPUT.PDF"},
+        {"--margins", "0,5mm", "--between-lines", "1,5", "OUTPUT.pdf"},
+        {"--margins", "0,5;0,5;1,5;1,5", "OUTPUT.pdf"},
         {"--format", "SVG", "OUTPUT.svg"},
         {"--format", "png", "OUTPUT.image"},
         {"--pages", "3", "--", "OUTPUT-dash.pdf"},
