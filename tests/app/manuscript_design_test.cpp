@@ -300,20 +300,34 @@ TEST_F(ManuscriptDesignTest, CommaTypedInEachLengthBoxIsTheDecimalPoint) {
     });
 }
 
-// "1/2 in" must not become "12 in": the slash stays, and the text is refused as a whole.
+// "1/2 in" must not become "12 in", nor "2,5" staves 25: the mark stays, and the text is
+// refused as a whole.
 TEST_F(ManuscriptDesignTest, MarkTypedInsideANumberIsRefusedWithTheMessageNotDropped) {
     StartProgram(PaperSetup(kA4));
+    const struct {
+        int box;
+        const char* typed;
+        std::string message;
+    } rows[] = {
+        {111, "1/2 in", kDistanceMessage},
+        {101, "2-5", kDistanceMessage},
+        {105, "2,5", "Value is not in the range 1 to 500."},
+    };
     const ManuscriptDesign before = Client().GetDesign();
-    const bool closed = Design([&](QDialog& dialog) {
-        Retype(dialog, 111, "1/2 in");
-        EXPECT_EQ(Text(dialog, 111), "1/2 in");
-        Click(dialog, IDOK);
-        ASSERT_EQ(Messages.calls.size(), 1u);
-        EXPECT_EQ(Messages.calls[0].text, kDistanceMessage);
-        EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 111));
-    });
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(Client().GetDesign(), before);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Messages.calls.clear();
+        const bool closed = Design([&](QDialog& dialog) {
+            Retype(dialog, row.box, row.typed);
+            EXPECT_EQ(Text(dialog, row.box), row.typed);
+            Click(dialog, IDOK);
+            ASSERT_EQ(Messages.calls.size(), 1u);
+            EXPECT_EQ(Messages.calls[0].text, row.message);
+            EXPECT_EQ(QApplication::focusWidget(), Box(dialog, row.box));
+        });
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(Client().GetDesign(), before);
+    }
 }
 
 // Margins that meet or pass each other are asked about as lines below the margin are, with

@@ -230,8 +230,13 @@ TEST(RangeValidatorTest, ReadsTheNumberOfStavesBetweenItsBounds) {
     for (std::string typed : {"", "0123456789", "+12"}) {
         EXPECT_TRUE(validator.IsValidInput(typed, false)) << typed;
     }
-    for (std::string typed : {"-1", "1a", "1 ", "1.5"}) {
+    for (std::string typed : {"-1", "a", "+-", "1..", "1\t"}) {
         EXPECT_FALSE(validator.IsValidInput(typed, false)) << typed;
+    }
+    // A mark after a digit stays, or "2,5" would become 25 staves; the finished text is refused.
+    for (std::string typed : {"2,5", "1a", "1 5", "1.5", "1-2"}) {
+        EXPECT_TRUE(validator.IsValidInput(typed, false)) << typed;
+        EXPECT_FALSE(validator.IsValid(typed)) << typed;
     }
 }
 
@@ -315,7 +320,8 @@ TEST_F(EditValidatorTest, TypedCharactersAreKeptOrSilentlyRefused) {
         {kFirst, "125", 2, "-/", "12-5", 3},  // a refusal keeps the cursor where it was
         {kFirst, "", -1, "12.5 xx", "12.5 xx", 7},
         {kFirst, "", -1, "123456789012", "123456789", 9},  // text length 10: nine characters
-        {kStaves, "", -1, "12a-+5", "12+5", 4},
+        {kStaves, "", -1, "a-+5", "+5", 2},
+        {kStaves, "", -1, "2,5", "2,5", 3},  // never 25 staves
         {kStaves, "", -1, "X", "", 0},
     };
     LengthsDialog dialog;
