@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "layout/fit_message.h"
 #include "layout/manuscript_dialog.h"
 #include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
@@ -125,7 +126,7 @@ void KorvelMainWindow::CmPrintSetup() {
     Printer->Setup(this);
     UpdatePageSize(*PageSize);
     if (!DesignFitsPage(*PageSize, *Design)) {
-        MessageBox(LoadJoinedMessage(IDS_BELOW_MARGIN, IDS_BELOW_MARGIN_ADVICE),
+        MessageBox(LoadJoinedMessage(MisfitMessage(*PageSize, *Design), IDS_BELOW_MARGIN_ADVICE),
                    GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
     }
     InvalidateRect(GetHandle(), nullptr, true);

@@ -152,7 +152,8 @@ Output:
   --settings FILE          read the design from FILE instead of the program's settings file
 
 Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them,
-"12.5 mm", "1.2 cm", "0.5 in", or a bare number in the unit of --unit):
+"12.5 mm", "1.2 cm", "0.5 in", or a bare number in the unit of --unit; a comma is read as the
+decimal point, "0,5 mm"):
   --unit mm|cm|in          the unit of lengths given without one (default: the stored unit)
   --staves N               the number of staves, 1 to 500
   --between-lines LENGTH   the space between the lines of a stave
@@ -160,7 +161,9 @@ Design (each overrides the stored design; lengths as the Manuscript Design dialo
   --from-bottom-to-top       from the bottom line of a stave to the top line of the next
   --from-top-to-top          from the top line of a stave to the top line of the next
   --line-width LENGTH      the width of the lines
-  --margins LENGTH         all four margins, or four as LEFT,RIGHT,TOP,BOTTOM
+  --margins LENGTH         all four margins, or four as LEFT,RIGHT,TOP,BOTTOM; with decimal
+                           commas, four as LEFT;RIGHT;TOP;BOTTOM ("0,5;0,5;1,5;1,5"), since
+                           a text with exactly three commas is four lengths
   --margin-left LENGTH, --margin-right LENGTH, --margin-top LENGTH, --margin-bottom LENGTH
   --fill-space             the space between staves that fills the page (the dialog's Fill page)
   --fill-staves            the number of staves that fills the page (the dialog's Fill page)

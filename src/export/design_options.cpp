@@ -54,20 +54,41 @@ bool ReadStaves(const std::string& option, const std::string& text, std::int16_t
     return true;
 }
 
-// One length, or four as left,right,top,bottom: a comma is never part of a length.
-bool ReadMargins(const std::string& option, const std::string& text, UnitCode unit,
-                 ManuscriptDesign& design, std::string& error) {
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t comma = text.find(','); comma != std::string::npos;
-         comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
+    for (std::size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
     }
     parts.push_back(text.substr(start));
+    return parts;
+}
+
+// One length, or four as left,right,top,bottom. A comma is also a decimal point, so the four
+// are parted by commas only when there are exactly three of them; else by semicolons, which no
+// length holds ("0,5;0,5;1;1").
+std::vector<std::string> MarginParts(const std::string& text) {
+    if (text.find(';') != std::string::npos) {
+        return SplitAt(text, ';');
+    }
+    std::vector<std::string> parts = SplitAt(text, ',');
+    if (parts.size() == 2) {
+        return {text};  // one length with a decimal comma
+    }
+    return parts;
+}
+
+bool ReadMargins(const std::string& option, const std::string& text, UnitCode unit,
+                 ManuscriptDesign& design, std::string& error) {
+    const std::vector<std::string> parts = MarginParts(text);
     if (parts.size() != 1 && parts.size() != 4) {
         error = Quoted(option, text) +
                 "give one length for all four margins, or four as left,right,top,bottom";
+        if (parts.size() > 4 && text.find(';') == std::string::npos) {
+            error += " (left;right;top;bottom when they have decimal commas)";
+        }
         return false;
     }
     Distance* fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,

@@ -106,6 +106,10 @@ class Preparation {
             Err << kProgram << ": " << note << "\n";
         }
         if (!StavesFitPage(Page, Design)) {
+            // Lines below the bottom margin still make a page; margins that meet make none.
+            if (CheckPageFit(Page, Design) == PageFit::MarginsMeet) {
+                return BadInput(AppString(IDS_MARGINS_MEET));
+            }
             Err << kProgram << ": warning: " << AppString(IDS_BELOW_MARGIN) << "\n";
         }
         output = Line.output;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "layout/fill_page.h"
+#include "layout/fit_message.h"
 #include "layout/staves_count.h"
 #include "platform/application.h"
 #include "platform/validator.h"
@@ -111,7 +112,8 @@ bool KorvelManuscriptDlg::CanClose() {
     }
     ReadControls();
     if (!Owner->DesignFitsPage(*PageSize, Working)) {
-        const std::string question = LoadJoinedMessage(IDS_BELOW_MARGIN, IDS_BELOW_MARGIN_QUESTION);
+        const std::string question =
+            LoadJoinedMessage(MisfitMessage(*PageSize, Working), IDS_BELOW_MARGIN_QUESTION);
         if (MessageBox(question, GetApplicationObject()->GetName(),
                        MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
             return false;

@@ -67,7 +67,12 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
     dc.RestorePen();
 }
 
-bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design) {
+PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design) {
+    // Sums of two margins can pass 32 bits.
+    if (std::int64_t{design.MarginLeft} + design.MarginRight >= page.Width ||
+        std::int64_t{design.MarginTop} + design.MarginBottom >= page.Height) {
+        return PageFit::MarginsMeet;
+    }
     const std::int64_t available =
         std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
     const std::int64_t n = std::int64_t{design.NumberStaves} - 1;
@@ -76,5 +81,9 @@ bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design) {
     if (design.AddStaffWidth == 1) {
         needed += 4 * std::int64_t{design.BetweenLines} * n;
     }
-    return available >= needed;
+    return available >= needed ? PageFit::Fits : PageFit::BelowBottomMargin;
+}
+
+bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design) {
+    return CheckPageFit(page, design) == PageFit::Fits;
 }

@@ -30,6 +30,16 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
 // Draws the staves on `dc` in the metric mapping mode, with the page corner at its window origin.
 void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page);
 
-// True when the bottom line of the last stave lies at or above the bottom limit: exactly when
-// that line is drawn, or lies on the limit itself (which fits but is not drawn).
+// Whether a design fits its page, and if not, why. Margins that meet or pass each other come
+// first: then no line has room at all, whatever else is wrong.
+enum class PageFit {
+    Fits,
+    MarginsMeet,        // left and right, or top and bottom, meet or pass each other
+    BelowBottomMargin,  // the lowest lines fall below the bottom limit
+};
+PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design);
+
+// True when the margins leave room between them and the bottom line of the last stave lies at
+// or above the bottom limit: exactly when that line is drawn, or lies on the limit itself
+// (which fits but is not drawn).
 bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design);

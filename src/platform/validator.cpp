@@ -2,9 +2,11 @@
 // box that every validator's Error shows.
 #include "validator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "application.h"
 #include "frame_window.h"
@@ -41,6 +43,22 @@ std::int64_t LeadingNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A character a user may mean inside a number, given as its bytes in UTF-8.
+bool IsMark(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character.front());
+    if (first < 0x20 || first == 0x7F || (first >= 'A' && first <= 'Z') ||
+        IsContinuationByte(character.front())) {
+        return false;
+    }
+    // U+0080 to U+009F, the second set of controls.
+    return !(first == 0xC2 && character.size() > 1 &&
+             static_cast<unsigned char>(character[1]) < 0xA0);
+}
+
 // Replaces each "%ld" of `format` in turn with the next of `values`.
 std::string FillIn(const std::string& format, std::initializer_list<long> values) {
     std::string text;
@@ -58,6 +76,25 @@ std::string FillIn(const std::string& format, std::initializer_list<long> values
 
 }  // namespace
 
+bool HoldsTypedNumberText(std::string_view text, bool (*allowed)(char), bool (*endsNumber)(char)) {
+    char previous = ' ';
+    for (std::size_t at = 0; at < text.size();) {
+        // A character of several bytes: a lead byte and its continuation bytes.
+        std::size_t length = 1;
+        const bool lead = static_cast<unsigned char>(text[at]) >= 0xC0;
+        while (lead && at + length < text.size() && IsContinuationByte(text[at + length])) {
+            ++length;
+        }
+        const std::string_view character = text.substr(at, length);
+        if (!allowed(character.front()) && !(endsNumber(previous) && IsMark(character))) {
+            return false;
+        }
+        previous = character.front();
+        at += length;
+    }
+    return true;
+}
+
 bool TValidator::IsValidInput(std::string&, bool) {
     return true;
 }
@@ -72,18 +109,21 @@ unsigned TValidator::Transfer(std::string&, void*, int) {
 
 TRangeValidator::TRangeValidator(long minimum, long maximum) : Minimum(minimum), Maximum(maximum) {}
 
-bool TRangeValidator::IsValidInput(std::string& text, bool) {
-    for (char c : text) {
-        if (!IsDigit(c) && c != '+' && !(c == '-' && Minimum < 0)) {
-            return false;
-        }
+// The minus sign only when the range holds negative numbers.
+TRangeValidator::CharacterTest TRangeValidator::NumberCharacters() const {
+    if (Minimum < 0) {
+        return [](char c) { return IsDigit(c) || c == '+' || c == '-'; };
     }
-    return true;
+    return [](char c) { return IsDigit(c) || c == '+'; };
+}
+
+// Digits and signs; after a digit, any mark too ("2,5" must not become 25 staves).
+bool TRangeValidator::IsValidInput(std::string& text, bool) {
+    return HoldsTypedNumberText(text, NumberCharacters(), IsDigit);
 }
 
 bool TRangeValidator::IsValid(const std::string& text) {
-    std::string copy = text;
-    if (!IsValidInput(copy, false)) {
+    if (!std::all_of(text.begin(), text.end(), NumberCharacters())) {
         return false;
     }
     const std::int64_t value = LeadingNumber(text);

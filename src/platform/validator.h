@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TValidator {
   public:
@@ -33,9 +34,19 @@ class TRangeValidator : public TValidator {
     long Max() const { return Maximum; }
 
   private:
+    using CharacterTest = bool (*)(char);
+    CharacterTest NumberCharacters() const;
+
     long Minimum;
     long Maximum;
 };
+
+// Whether `text`, as typed, may stay in a box: every character is one `allowed` takes, or a mark
+// standing right after a character `endsNumber` takes. Refused there, a mark (a sign, a slash, a
+// grouping mark, a foreign decimal separator) would silently join the digits around it ("1/2"
+// would become "12"); kept, the finished text is refused with the validator's message. Controls
+// and capitals are never kept.
+bool HoldsTypedNumberText(std::string_view text, bool (*allowed)(char), bool (*endsNumber)(char));
 
 // Shows a validator's message, captioned with the application's name and with the exclamation
 // icon: owned by the main window's last active pop-up when that is one of the program's windows,

@@ -50,6 +50,7 @@ inline constexpr unsigned IDS_BELOW_MARGIN_ADVICE = 1006;
 inline constexpr unsigned IDS_SAVE_CHANGED_DESIGN = 1007;
 inline constexpr unsigned IDS_SETTINGS_UNREADABLE = 1008;
 inline constexpr unsigned IDS_REPLACE_UNREADABLE = 1009;
+inline constexpr unsigned IDS_MARGINS_MEET = 1010;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

@@ -6,7 +6,7 @@
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
 extern const std::array<DialogTemplate, 5> kDialogs;
-extern const std::array<StringEntry, 14> kStrings;
+extern const std::array<StringEntry, 15> kStrings;
 }  // namespace korvel_resources
 
 const ResourceSet& KorvelResources() {

@@ -26,6 +26,11 @@ bool IsBlank(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// Many locales write a decimal comma; read as anything else, "0,2 mm" would lose its fraction
+// or its meaning.
+bool IsDecimalPoint(char c) {
+    return c == '.' || c == ',';
+}
 
 // The length in ten-thousandths of the unit; wider than 32 bits, since d × 100 is.
 std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
@@ -164,7 +169,7 @@ bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit
     bool anyDigit = at > wholeStart;
 
     std::string_view fractionDigits;
-    if (at < text.size() && text[at] == '.') {
+    if (at < text.size() && IsDecimalPoint(text[at])) {
         ++at;
         const std::size_t fractionStart = at;
         while (at < text.size() && IsDigit(text[at])) {

@@ -13,7 +13,8 @@
 bool FormatDistance(char* buffer, std::size_t capacity, Distance d, UnitCode unit);
 std::string FormatDistance(Distance d, UnitCode unit);
 
-// Reads a length with an optional unit word; a number without one is in `defaultUnit`. Returns
-// false, leaving `result` as it was, for malformed text and for a length too large for a
-// Distance.
+// Reads a length with an optional unit word; a number without one is in `defaultUnit`. The
+// decimal point may be a point or a comma ("0,5 mm"), though lengths are written with the point.
+// Returns false, leaving `result` as it was, for malformed text and for a length too large for
+// a Distance.
 bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit);

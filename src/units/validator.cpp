@@ -13,17 +13,24 @@ void KorvelValidator::Error() {
     ShowValidatorMessage(text);
 }
 
-// Digits, lower-case letters, the point and blanks: whatever else is typed can never be part of
-// a distance. Capitals are refused too, since unit words compare case-sensitively.
+namespace {
+
+// The characters a distance is written with; a comma is a decimal point.
+bool IsDistanceCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == ',' || c == ' ';
+}
+
+bool EndsNumberPart(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+}  // namespace
+
+// Digits, lower-case letters, the point, the comma and blanks; after a digit, point or comma,
+// any mark too, so that none is dropped there. Capitals are refused, since unit words compare
+// case-sensitively.
 bool KorvelValidator::IsValidInput(std::string& text, bool) {
-    for (char c : text) {
-        const bool allowed =
-            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == ' ';
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
+    return HoldsTypedNumberText(text, IsDistanceCharacter, EndsNumberPart);
 }
 
 // The default unit cannot change the answer, since a missing unit word is read in any unit.

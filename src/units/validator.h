@@ -1,5 +1,6 @@
-// The validator on every length field: only characters of a distance can be typed, and the
-// finished text must read as one.
+// The validator on every length field: the characters of a distance can be typed (and, after a
+// number, any mark a user may mean in one, so that none is dropped silently), and the finished
+// text must read as one.
 #pragma once
 
 #include <string>

@@ -264,6 +264,120 @@ TEST_F(ManuscriptDesignTest, OkWithLinesBelowTheMarginAsksFirst) {
               std::string::npos);
 }
 
+// Typed key by key, a decimal comma reaches the design as the point it stands for.
+TEST_F(ManuscriptDesignTest, CommaTypedInEachLengthBoxIsTheDecimalPoint) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        int box;
+        const char* typed;
+        Distance ManuscriptDesign::*field;
+        Distance expected;
+    } rows[] = {
+        {101, "2,5", &ManuscriptDesign::BetweenLines, 2500},
+        {102, "22,75 mm", &ManuscriptDesign::BetweenStaves, 22750},
+        {108, "0,2 mm", &ManuscriptDesign::LineWidth, 200},
+        {109, "1,5 cm", &ManuscriptDesign::MarginTop, 15000},
+        {110, "20,5", &ManuscriptDesign::MarginBottom, 20500},
+        {111, "0,75 in", &ManuscriptDesign::MarginLeft, 19050},
+        {112, ",345", &ManuscriptDesign::MarginRight, 345},
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        for (const auto& row : rows) {
+            Retype(dialog, row.box, row.typed);
+            EXPECT_EQ(Text(dialog, row.box), row.typed) << row.box;
+        }
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(Messages.calls.empty());
+    for (const auto& row : rows) {
+        EXPECT_EQ(Client().GetDesign().*row.field, row.expected) << row.box << " " << row.typed;
+    }
+    // Shown again with the point.
+    Design([](QDialog& dialog) {
+        EXPECT_EQ(Text(dialog, 108), "0.2 mm");
+        EXPECT_EQ(Text(dialog, 111), "19.05 mm");
+    });
+}
+
+// "1/2 in" must not become "12 in", nor "2,5" staves 25: the mark stays, and the text is
+// refused as a whole.
+TEST_F(ManuscriptDesignTest, MarkTypedInsideANumberIsRefusedWithTheMessageNotDropped) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        int box;
+        const char* typed;
+        std::string message;
+    } rows[] = {
+        {111, "1/2 in", kDistanceMessage},
+        {101, "2-5", kDistanceMessage},
+        {105, "2,5", "Value is not in the range 1 to 500."},
+    };
+    const ManuscriptDesign before = Client().GetDesign();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Messages.calls.clear();
+        const bool closed = Design([&](QDialog& dialog) {
+            Retype(dialog, row.box, row.typed);
+            EXPECT_EQ(Text(dialog, row.box), row.typed);
+            Click(dialog, IDOK);
+            ASSERT_EQ(Messages.calls.size(), 1u);
+            EXPECT_EQ(Messages.calls[0].text, row.message);
+            EXPECT_EQ(QApplication::focusWidget(), Box(dialog, row.box));
+        });
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(Client().GetDesign(), before);
+    }
+}
+
+// Margins that meet or pass each other are asked about as lines below the margin are, with
+// their own message; it is the one shown when the lines fall below the margin as well.
+TEST_F(ManuscriptDesignTest, OkWithMarginsThatMeetOrPassAsksFirst) {
+    StartProgram(PaperSetup(kA4));
+    const std::string kQuestion =
+        "The margins meet or pass each other and leave no room for the lines.  Is this OK or do "
+        "you want to cancel and change the settings?";
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;
+    } rows[] = {
+        {"left and right pass", {{111, "110"}, {112, "110"}}},
+        {"left and right meet", {{111, "105"}, {112, "10,5 cm"}}},
+        {"top and bottom meet", {{109, "148,5"}, {110, "148.5"}}},
+        {"top and bottom pass", {{109, "200"}, {110, "100"}, {105, "1"}}},
+        {"and below the margin", {{111, "150"}, {112, "150"}, {105, "30"}}},
+    };
+    const ManuscriptDesign before = Client().GetDesign();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Messages.calls.clear();
+        Messages.answer = IDCANCEL;
+        const bool closed = Design([&](QDialog& dialog) {
+            for (const auto& [box, text] : row.typed) {
+                Retype(dialog, box, text);
+            }
+            Click(dialog, IDOK);
+            ASSERT_EQ(Messages.calls.size(), 1u);
+            EXPECT_EQ(Messages.calls[0].text, kQuestion);
+            EXPECT_EQ(Messages.calls[0].style, MB_OKCANCEL | MB_ICONQUESTION);
+            EXPECT_EQ(Messages.calls[0].owner, HandleOf(dialog));
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(Client().GetDesign(), before);
+    }
+
+    // Answered with OK, the design is taken as it is.
+    Messages.answer = IDOK;
+    EXPECT_TRUE(Design([](QDialog& dialog) {
+        Retype(dialog, 111, "110");
+        Retype(dialog, 112, "110");
+        Click(dialog, IDOK);
+    }));
+    EXPECT_EQ(Client().GetDesign().MarginLeft, 110000);
+    EXPECT_EQ(Client().GetDesign().MarginRight, 110000);
+}
+
 TEST_F(ManuscriptDesignTest, CancelEscapeAndCloseKeepTheDesignAndRepaint) {
     StartProgram(PaperSetup(kA4));
     const ManuscriptDesign before = Client().GetDesign();

@@ -72,7 +72,8 @@ TEST_F(ArgumentsTest, RefusedInputNamesTheOptionAndWritesNothing) {
         {{"--staves", "", "OUTPUT.pdf"}, "--staves \"\": " + kRange},
         {{"--staves", "12a", "OUTPUT.pdf"}, "--staves \"12a\": " + kRange},
         {{"--between-lines", "2 xx", "OUTPUT.pdf"}, "--between-lines \"2 xx\": " + kDistance},
-        {{"--between-staves", "1,5 mm", "OUTPUT.pdf"}, "--between-staves \"1,5 mm\": " + kDistance},
+        {{"--between-staves", "1;5 mm", "OUTPUT.pdf"}, "--between-staves \"1;5 mm\": " + kDistance},
+        {{"--between-staves", "1/2 in", "OUTPUT.pdf"}, "--between-staves \"1/2 in\": " + kDistance},
         {{"--line-width", "-1mm", "OUTPUT.pdf"}, "--line-width \"-1mm\": " + kDistance},
         {{"--margin-top", "1 inch", "OUTPUT.pdf"}, "--margin-top \"1 inch\": " + kDistance},
         {{"--margin-left", "99999999999", "OUTPUT.pdf"},
@@ -132,6 +133,8 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
         {"--between-lines", "2 MM", "OUTPUT.pdf"},  // typed capitals arrive in lower case
         {"--staves", "+5", "--margins=1 in", "OUTPUT.pdf"},
         {"--margins", "10,20,30,40", "--unit", "mm", "OUTPUT.PDF"},
+        {"--margins", "0,5mm", "--between-lines", "1,5", "OUTPUT.pdf"},
+        {"--margins", "0,5;0,5;1,5;1,5", "OUTPUT.pdf"},
         {"--format", "SVG", "OUTPUT.svg"},
         {"--format", "png", "OUTPUT.image"},
         {"--pages", "3", "--", "OUTPUT-dash.pdf"},

@@ -109,6 +109,17 @@ const std::vector<PageCase>& PageCases() {
          100,
          1899,
          2},
+        // 25 mm from stave to stave: 37 mm from top line to top line.
+        {"decimal commas",
+         {"--paper", "210,0mm x 297mm", "--unit", "cm", "--margins", "1,5;2;5;3,0",
+          "--between-lines", "0,3", "--between-staves", "2,5", "--from-bottom-to-top"},
+         "",
+         2100,
+         2970,
+         {500, 530, 560, 590, 620, 870, 900, 930, 960, 990},
+         150,
+         1899,
+         2},
     };
     return cases;
 }
@@ -462,6 +473,28 @@ TEST_F(ExportFileTest, LinesBelowTheMarginAreWrittenWithTheWarning) {
               "korvel-export: warning: Some of the lines are below the bottom margin and won't be "
               "printed.\n");
     EXPECT_EQ(ReadPdfPage(Path("page.pdf")).lines.size(), 64u);
+}
+
+// No line has room between margins that meet or pass each other: no file, exit status 2.
+TEST_F(ExportFileTest, MarginsThatMeetOrPassEachOtherAreRefused) {
+    const std::vector<std::string> rows[] = {
+        {"--margins", "110mm,110mm,20mm,20mm"},
+        {"--margin-left", "105mm", "--margin-right", "105mm"},
+        {"--margin-top", "148,5mm", "--margin-bottom", "148,5mm"},
+        {"--margin-top", "200mm", "--margin-bottom", "100mm", "--staves", "1"},
+        {"--margins", "110mm", "--staves", "30"},  // below the margin as well
+    };
+    for (std::vector<std::string> arguments : rows) {
+        SCOPED_TRACE(arguments.at(1));
+        arguments.insert(arguments.begin(), {"--paper", "A4"});
+        arguments.push_back(Path("page.pdf"));
+        const ExportResult run = RunProgram(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "korvel-export: The margins meet or pass each other and leave no room for the "
+                  "lines.\n");
+        EXPECT_FALSE(TempFolder::Exists(Path("page.pdf")));
+    }
 }
 
 TEST_F(ExportFileTest, AnOutputThatCannotBeWrittenGivesTheReason) {

@@ -1,6 +1,7 @@
 // Any settings file, read as a design and ruled on a page: no crash or hang, every line within
 // 0.005 mm of its exact place (or held at the edge of the 32-bit range when it lies beyond), and
-// the fit check true exactly when the last stave's bottom line is drawn or lies on the limit.
+// the fit check true exactly when the margins leave room between them and the last stave's
+// bottom line is drawn or lies on the limit.
 #include <unistd.h>
 
 #include <cstdint>
@@ -81,10 +82,13 @@ void CheckPage(const ManuscriptDesign& design, const PaperSize& page, TPoint ori
         }
     }
     Check(next == lines.size());
+    const bool marginsMeet = std::int64_t{design.MarginLeft} + design.MarginRight >= page.Width ||
+                             std::int64_t{design.MarginTop} + design.MarginBottom >= page.Height;
+    Check((CheckPageFit(page, design) == PageFit::MarginsMeet) == marginsMeet);
     if (design.NumberStaves >= 1) {
         const std::int64_t lowest =
             design.MarginTop + (design.NumberStaves - 1) * pitch + 4 * between;
-        Check(StavesFitPage(page, design) == (lowestDrawn || lowest == limit));
+        Check(StavesFitPage(page, design) == (!marginsMeet && (lowestDrawn || lowest == limit)));
     }
 }
 

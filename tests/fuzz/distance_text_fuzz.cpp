@@ -54,5 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Check(read == kUntouched);
     }
+
+    // A comma reads as the point wherever it stands.
+    std::string withPoints = text;
+    for (char& c : withPoints) {
+        c = c == ',' ? '.' : c;
+    }
+    Distance readWithPoints = kUntouched;
+    Check(ParseDistance(readWithPoints, withPoints, defaultUnit) == (read != kUntouched) &&
+          readWithPoints == read);
     return 0;
 }

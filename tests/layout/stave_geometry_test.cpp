@@ -297,7 +297,72 @@ TEST(StaveFit, DefaultAndTightDesigns) {
     EXPECT_FALSE(StavesFitPage(kA4, design));
     design.BetweenStaves = 18466;
     design.MarginLeft = 500000;
-    EXPECT_TRUE(StavesFitPage({1, 297000}, design)) << "widths take no part";
+    EXPECT_TRUE(StavesFitPage({500001 + design.MarginRight, 297000}, design))
+        << "the width counts only where the margins meet";
+}
+
+// Margins that meet or pass each other leave no room for a line, and say so before the lines
+// below the bottom margin do.
+TEST(StaveFit, MarginsThatMeetOrPassEachOtherDoNotFit) {
+    constexpr Distance kHuge = 2000000000;  // two of them pass 32 bits
+    const struct {
+        const char* name;
+        PaperSize page;
+        ManuscriptDesign design;
+        PageFit fit;
+    } rows[] = {
+        {"left and right pass",
+         kA4,
+         {.MarginLeft = 110000, .MarginRight = 110000},
+         PageFit::MarginsMeet},
+        {"left and right meet",
+         kA4,
+         {.MarginLeft = 105000, .MarginRight = 105000},
+         PageFit::MarginsMeet},
+        {"left and right a micrometre apart",
+         kA4,
+         {.MarginLeft = 104999, .MarginRight = 105000},
+         PageFit::Fits},
+        {"top and bottom meet",
+         kA4,
+         {.MarginTop = 148500, .MarginBottom = 148500},
+         PageFit::MarginsMeet},
+        {"top and bottom pass",
+         kA4,
+         {.MarginTop = 200000, .MarginBottom = 100000},
+         PageFit::MarginsMeet},
+        {"top and bottom a micrometre apart",
+         kA4,
+         {.MarginTop = 148500, .MarginBottom = 148499},
+         PageFit::BelowBottomMargin},
+        {"no staves between meeting margins",
+         kA4,
+         {.NumberStaves = 0, .MarginTop = 148500, .MarginBottom = 148500},
+         PageFit::MarginsMeet},
+        {"meeting margins and too many staves",
+         kA4,
+         {.NumberStaves = 30, .MarginLeft = 105000, .MarginRight = 105000},
+         PageFit::MarginsMeet},
+        {"too many staves", kA4, {.NumberStaves = 30}, PageFit::BelowBottomMargin},
+        {"margins past 32 bits",
+         kA4,
+         {.MarginLeft = kHuge, .MarginRight = kHuge},
+         PageFit::MarginsMeet},
+        {"top and bottom past 32 bits",
+         kA4,
+         {.MarginTop = kHuge, .MarginBottom = kHuge},
+         PageFit::MarginsMeet},
+        {"a page of no size",
+         {0, 0},
+         {.MarginTop = 0, .MarginBottom = 0, .MarginLeft = 0, .MarginRight = 0},
+         PageFit::MarginsMeet},
+        {"the default design", kA4, {}, PageFit::Fits},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CheckPageFit(row.page, row.design), row.fit);
+        EXPECT_EQ(StavesFitPage(row.page, row.design), row.fit == PageFit::Fits);
+    }
 }
 
 // The lines of `design` on A4, drawn on a white surface of `size` pixels at `dpi`.

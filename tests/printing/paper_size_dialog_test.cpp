@@ -129,6 +129,8 @@ TEST_F(PaperSizeTest, TypedSizeIsReadInTheDefaultUnitAndTurnedForLandscape) {
         {2, DMORIENT_PORTRAIT, "210", "8.5 in", {5334000, 215900}},
         {0, DMORIENT_LANDSCAPE, "210", "297", {297000, 210000}},
         {0, DMORIENT_PORTRAIT, "0 mm", "0 mm", {0, 0}},
+        {0, DMORIENT_PORTRAIT, "210,5", "29,7 cm", {210500, 297000}},  // decimal commas
+        {2, DMORIENT_PORTRAIT, "8,5", ",5 in", {215900, 12700}},
     };
     for (const auto& row : rows) {
         App.reset();
@@ -191,6 +193,31 @@ TEST_F(PaperSizeTest, AfterPrintSetupTheTypedSizeComesBeforeTheFitCheck) {
     // Twelve staves 20 mm apart do not fit the turned page: the warning follows the dialog.
     ASSERT_EQ(Messages.calls.size(), 1u);
     EXPECT_EQ(Messages.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A page narrower than its left and right margins together: the margins' own warning.
+TEST_F(PaperSizeTest, AfterPrintSetupMarginsThatMeetOnTheTypedSizeAreWarnedOf) {
+    const struct {
+        const char* width;
+        const char* height;
+    } rows[] = {
+        {"50,8", "297"},  // the two margins of 25.4 mm meet
+        {"40", "297"},
+        {"210", "50,8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.width) + " x " + row.height);
+        App.reset();
+        Messages.calls.clear();
+        StartProgram(PaperSetup(9));
+        Printer().ChangeSettings(UnknownPaper());
+        PrintSetup(TypeSize(row.width, row.height));
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls[0].text,
+                  "The margins meet or pass each other and leave no room for the lines.  To "
+                  "change the settings select \"Manuscript Design\" from the \"Settings\" menu.");
+        EXPECT_EQ(Messages.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 TEST_F(PaperSizeTest, HelpIsQuitOnlyWhenItWasUsed) {

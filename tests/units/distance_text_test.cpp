@@ -87,6 +87,12 @@ constexpr ParseRow kParseRows[] = {
     {"0.3333 in", {8465, 8465, 8465}},
     {"1 in ", {25400, 25400, 25400}},
     {" 2.5   cm", {25000, 25000, 25000}},
+    // A decimal comma is the point.
+    {"0,2 mm", {200, 200, 200}},
+    {"1,5", {1500, 15000, 38100}},
+    {",5 cm", {5000, 5000, 5000}},
+    {"5,", {5000, 50000, 127000}},
+    {"0,0001 in", {2, 2, 2}},
 };
 
 TEST(ParseDistance, ReadsEachTextAsTheTableGivesIt) {
@@ -111,9 +117,31 @@ TEST(ParseDistance, AnyOtherDefaultUnitReadsMillimetres) {
 }
 
 TEST(ParseDistance, RejectsMalformedTextAndLeavesTheResult) {
-    const char* rejected[] = {"",         "   ",    ".",      "mm",     "1,5 mm", "1.2.3",
-                              "1 IN",     "1 inch", "1 mm x", "1/8 in", "-1 mm",  "+1 mm",
-                              "1 . 5 mm", "1\tmm",  "1 Mm",   "\t1 mm", "1 mm\t", ". mm"};
+    const char* rejected[] = {"",
+                              "   ",
+                              ".",
+                              "mm",
+                              "1.2.3",
+                              "1 IN",
+                              "1 inch",
+                              "1 mm x",
+                              "1/8 in",
+                              "-1 mm",
+                              "+1 mm",
+                              "1 . 5 mm",
+                              "1\tmm",
+                              "1 Mm",
+                              "\t1 mm",
+                              "1 mm\t",
+                              ". mm",
+                              ",",
+                              "1,2,3",
+                              "1.2,3",
+                              "1,2.3",
+                              "1 , 5",
+                              "1,000.5",
+                              "1\xC2\xB7"
+                              "5"};
     for (const char* text : rejected) {
         for (UnitCode unit = 0; unit < 4; ++unit) {
             SCOPED_TRACE(std::string("\"") + text + "\" default " + std::to_string(unit));

@@ -147,9 +147,10 @@ class EditValidatorTest : public ::testing::Test {
 TEST(KorvelValidatorTest, LetsOnlyTheCharactersOfADistanceBeTyped) {
     KorvelValidator validator;
     const std::string accepted[] = {"",    "12.5 mm", "0123456789", "abcdefghijklmnopqrstuvwxyz",
-                                    ". .", "12.5 xx"};
-    const std::string refused[] = {"12,5", "-1",          "+1",   "12.5 MM", "1\tmm",
-                                   "1/8",  "12\xC2\xB5m", "\x7F", "A"};
+                                    ". .", "12.5 xx", "12,5",       "0,2 mm",
+                                    ", ,"};
+    const std::string refused[] = {"-1", "+1", "12.5 MM", "1\tmm", "\x7F",
+                                   "A",  "/",  "mm/",     "1 /",   "\xC2\xB5m"};
     for (std::string text : accepted) {
         EXPECT_TRUE(validator.IsValidInput(text, false)) << text;
     }
@@ -158,12 +159,40 @@ TEST(KorvelValidatorTest, LetsOnlyTheCharactersOfADistanceBeTyped) {
     }
 }
 
+// Refused silently after a digit, a mark would join the digits on either side into a larger
+// number; kept, the whole text is refused once it is finished.
+TEST(KorvelValidatorTest, KeepsAnyMarkTypedAfterANumberForTheFinishedTextToRefuse) {
+    KorvelValidator validator;
+    const std::string kept[] = {
+        "1/8 in",
+        "12-5",
+        "1'000",
+        "0.-5",
+        "0,/5",
+        "1\xC2\xB7"
+        "5",  // a middle dot
+        "0\xD9\xAB"
+        "5",  // the Arabic decimal separator
+        "1\xE2\x80\xAF"
+        "000",  // a narrow no-break space
+        "12\xC2\xB5m",
+    };
+    for (std::string text : kept) {
+        EXPECT_TRUE(validator.IsValidInput(text, false)) << text;
+        EXPECT_FALSE(validator.IsValid(text)) << text;
+    }
+    // Controls, capitals and a second mark in a row are still refused.
+    for (std::string text : {"1\t", "1\xC2\x85", "1M", "1//", "1\xC2\xB7\xC2\xB7", "1\x80"}) {
+        EXPECT_FALSE(validator.IsValidInput(text, false)) << text;
+    }
+}
+
 TEST(KorvelValidatorTest, IsValidExactlyWhenTheTextReadsAsADistance) {
     KorvelValidator validator;
-    const std::string valid[] = {"12.5 mm", "1 in ", " 2.5   cm",     "2.5",
-                                 "12mm",    "5.",    "2147483.647 mm"};
+    const std::string valid[] = {"12.5 mm", "1 in ",  " 2.5   cm",      "2.5",   "12mm",
+                                 "5.",      "0,2 mm", "2147483.647 mm", "1,5 cm"};
     const std::string invalid[] = {"",         "   ",           "12.5 xx",   "1 inch",
-                                   "1 IN",     "1,5 mm",        "999999999", "4294968 mm",
+                                   "1 IN",     "1,5,0 mm",      "999999999", "4294968 mm",
                                    "84547 in", "2147483.648 mm"};
     for (const std::string& text : valid) {
         EXPECT_TRUE(validator.IsValid(text)) << text;
@@ -201,8 +230,13 @@ TEST(RangeValidatorTest, ReadsTheNumberOfStavesBetweenItsBounds) {
     for (std::string typed : {"", "0123456789", "+12"}) {
         EXPECT_TRUE(validator.IsValidInput(typed, false)) << typed;
     }
-    for (std::string typed : {"-1", "1a", "1 ", "1.5"}) {
+    for (std::string typed : {"-1", "a", "+-", "1..", "1\t"}) {
         EXPECT_FALSE(validator.IsValidInput(typed, false)) << typed;
+    }
+    // A mark after a digit stays, or "2,5" would become 25 staves; the finished text is refused.
+    for (std::string typed : {"2,5", "1a", "1 5", "1.5", "1-2"}) {
+        EXPECT_TRUE(validator.IsValidInput(typed, false)) << typed;
+        EXPECT_FALSE(validator.IsValid(typed)) << typed;
     }
 }
 
@@ -276,14 +310,18 @@ TEST_F(EditValidatorTest, TypedCharactersAreKeptOrSilentlyRefused) {
     };
     const Row rows[] = {
         {kFirst, "", -1, "12.5 mm", "12.5 mm", 7},
-        {kFirst, "12", -1, ",", "12", 2},
-        {kFirst, "12", -1, "-", "12", 2},
+        {kFirst, "", -1, "0,2 mm", "0,2 mm", 6},  // a decimal comma
+        {kFirst, "12", -1, "-", "12-", 3},        // kept after a digit, refused when finished
+        {kFirst, "", -1, "1/2 in", "1/2 in", 6},  // never "12 in"
+        {kFirst, "", -1, "-1", "1", 1},           // a sign before any digit joins nothing
+        {kFirst, "1 ", -1, "/2", "1 2", 3},
         {kFirst, "12", -1, "M", "12m", 3},    // the lower-case style turns capitals round
         {kSecond, "12", -1, "M", "12", 2},    // without it, a capital is refused
-        {kFirst, "125", 2, ",.", "12.5", 3},  // a refusal keeps the cursor where it was
+        {kFirst, "125", 2, "-/", "12-5", 3},  // a refusal keeps the cursor where it was
         {kFirst, "", -1, "12.5 xx", "12.5 xx", 7},
         {kFirst, "", -1, "123456789012", "123456789", 9},  // text length 10: nine characters
-        {kStaves, "", -1, "12a-+5", "12+5", 4},
+        {kStaves, "", -1, "a-+5", "+5", 2},
+        {kStaves, "", -1, "2,5", "2,5", 3},  // never 25 staves
         {kStaves, "", -1, "X", "", 0},
     };
     LengthsDialog dialog;
@@ -351,8 +389,7 @@ TEST_F(EditValidatorTest, PastedTextIsHeldToTheRulesOfTypedText) {
         QString after;
     };
     const Row rows[] = {
-        {"12.5 MM", "12.5 mm"},
-        {"12,5 mm", "1 mm"},
+        {"12.5 MM", "12.5 mm"},     {"12,5 mm", "12,5 mm"}, {"mm/2", "1 mm"},
         {"1234567890", "1 mm"},  // ten characters: one more than may be typed
         {"123456789", "123456789"},
     };
