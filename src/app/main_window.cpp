@@ -11,6 +11,7 @@
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 #include "platform/system.h"
 #include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
@@ -149,7 +150,7 @@ void KorvelMainWindow::CmUnits() {
 
 // A save that fails says so; what was to be saved stays in force, and the old file stays whole.
 void KorvelMainWindow::ReportFailedSave(const std::string& what, const SettingsFile& settings) {
-    MessageBox(what + " could not be saved to \"" + settings.GetFileName() +
+    MessageBox(what + " could not be saved to \"" + EscapeControlBytes(settings.GetFileName()) +
                    "\": " + settings.LastWriteError(),
                GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -76,8 +76,8 @@ std::optional<std::string> WriteSvg(QIODevice& out, const PageFileSetup& setup,
 std::optional<std::string> WritePng(QIODevice& out, const PageFileSetup& setup,
                                     const DrawPage& drawPage) {
     const double dpi = setup.dotsPerInch;
-    const int width = static_cast<int>(std::lround(setup.width * dpi / kMicrometresPerInch));
-    const int height = static_cast<int>(std::lround(setup.height * dpi / kMicrometresPerInch));
+    const int width = static_cast<int>(PngPixels(setup.width, setup.dotsPerInch));
+    const int height = static_cast<int>(PngPixels(setup.height, setup.dotsPerInch));
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_Grayscale8);
     if (image.isNull()) {
         return "an image of " + std::to_string(width) + " x " + std::to_string(height) +
