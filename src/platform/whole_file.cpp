@@ -106,6 +106,40 @@ std::string TemporaryNameBeside(const std::string& target) {
 
 }  // namespace
 
+// Why no file can be written at `path`, found without writing anything: what is there after
+// every link (`target`) is not a regular file, or one this user may not write, or nothing is
+// there and the folder takes no new file. Empty otherwise.
+std::string RefusalOf(const std::string& path, std::string& target) {
+    if (!FollowLinks(path, target)) {
+        return std::strerror(errno);
+    }
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return std::strerror(errno);
+        }
+        // A new file: its folder must be there and take it.
+        const std::string folder = FolderOf(target);
+        if (access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+            return std::strerror(errno);
+        }
+        return {};
+    }
+    if (const char* why = NotAFile(info.st_mode)) {
+        return why;
+    }
+    // A file this user may not write stays as it is, as cp or a shell's redirection leaves it.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+std::string WholeFileRefusal(const std::string& path) {
+    std::string target;
+    return RefusalOf(path, target);
+}
+
 WholeFile::WholeFile(std::string path) : Path(std::move(path)) {}
 
 WholeFile::~WholeFile() {
@@ -128,18 +162,8 @@ bool WholeFile::Fail(std::string reason) {
 }
 
 bool WholeFile::Open() {
-    if (!FollowLinks(Path, Target)) {
-        return Fail();
-    }
-    struct stat info {};
-    if (stat(Target.c_str(), &info) == 0) {
-        if (const char* why = NotAFile(info.st_mode)) {
-            return Fail(why);
-        }
-        // A file this user may not write stays as it is, as cp or a shell's redirection leaves it.
-        if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
-            return Fail();
-        }
+    if (std::string why = RefusalOf(Path, Target); !why.empty()) {
+        return Fail(std::move(why));
     }
     for (int tries = 0; tries < kMostNames; ++tries) {
         std::string name = TemporaryNameBeside(Target);

@@ -13,6 +13,12 @@
 #include <string>
 #include <string_view>
 
+// Why a WholeFile for `path` would be refused before anything is written, for a check ahead of
+// time: what is there, after every link, is a folder, a device, a FIFO or a socket, the links
+// loop, the file is not this user's to write, or there is none and its folder is missing or
+// closed to this user. Empty when nothing there stands in the way.
+std::string WholeFileRefusal(const std::string& path);
+
 class WholeFile {
   public:
     explicit WholeFile(std::string path);

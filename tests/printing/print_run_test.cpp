@@ -2,9 +2,13 @@
 // failing jobs, on the test printer that writes each job as a PDF.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +26,7 @@
 #include "printing/printout.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
+#include "support/output_cases.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -340,5 +345,85 @@ TEST_F(PrintRunTest, WithoutPrintersCopiesArePagesOfOneFile) {
     }
     EXPECT_TRUE(Messages.calls.empty());
 }
+
+// Answers the Print dialog as a user does: the file printer chosen, the name typed, a click on
+// Print. A dialog still up after the click has refused the name, and is cancelled then.
+void ClickPrintToFile(const std::string& file, bool* refused) {
+    WhenModalShown([file, refused](QWidget* widget) {
+        auto* printers = widget->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = widget->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = widget->findChild<QDialogButtonBox*>();
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* button :
+             buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                print = button;
+            }
+        }
+        if (printers == nullptr || name == nullptr || print == nullptr) {
+            ADD_FAILURE() << "expected the Print dialog, got "
+                          << widget->windowTitle().toStdString();
+            widget->close();
+            return;
+        }
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        name->setText(QString::fromStdString(file));
+        QTest::mouseClick(print, Qt::LeftButton);
+        *refused = widget->isVisible();
+        if (*refused) {
+            qobject_cast<QDialog*>(widget)->reject();
+        }
+    });
+}
+
+// Print to a PDF file over what is not a plain name: only a regular file is replaced (after the
+// question whether to), a link is followed to its file, and a folder, device, FIFO or socket is
+// refused in a message box while the dialog stays for another name; nothing else in the folder
+// moves or appears.
+class PrintToFileOutputTest : public PrintRunTest,
+                              public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(PrintToFileOutputTest, OnlyARegularFileIsReplaced) {
+    const OutputCase& row = GetParam();
+    const std::string folder = Folder.Path() + "out/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::optional<std::string> name = row.make(folder);
+    if (!name) {
+        GTEST_SKIP() << "this user may not make " << row.name;
+    }
+    const std::string output = folder + *name;
+    const FolderSnapshot before = SnapshotOf(folder);
+    const bool existed = before.count(row.written) == 1;
+    Printer = std::make_unique<TPrinter>();
+    bool refused = false;
+    ClickPrintToFile(output, &refused);
+    KorvelPrintout printout(kTitle, &Drawer);
+
+    const bool printed = Printer->Print(&Parent, printout, true);
+
+    EXPECT_EQ(printed, row.reason.empty());
+    EXPECT_EQ(refused, !row.reason.empty());
+    if (row.reason.empty()) {
+        EXPECT_EQ(PdfPageCount(folder + row.written), 1);
+        ASSERT_EQ(Messages.calls.size(), existed ? 1u : 0u);
+        if (existed) {
+            EXPECT_EQ(Messages.calls.front().text,
+                      "\"" + output + "\" already exists. Do you want to replace it?");
+            EXPECT_EQ(Messages.calls.front().style, MB_OKCANCEL | MB_ICONQUESTION);
+        }
+    } else {
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls.front().text, "Cannot print to \"" + output + "\": " + row.reason +
+                                                   ". Please choose another file name.");
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(Messages.calls.front().caption, "Korvel");
+    }
+    ExpectOnlyWritten(before, SnapshotOf(folder), row.written, "%PDF-");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PrintToFileOutputTest, ::testing::ValuesIn(OutputCases()),
+                         [](const ::testing::TestParamInfo<OutputCase>& info) {
+                             return OutputCaseName(info.param);
+                         });
 
 }  // namespace
