@@ -426,4 +426,42 @@ INSTANTIATE_TEST_SUITE_P(Outputs, PrintToFileOutputTest, ::testing::ValuesIn(Out
                              return OutputCaseName(info.param);
                          });
 
+// Declining to replace a file keeps it, and the Print dialog stays up for another name.
+TEST_F(PrintRunTest, DecliningToReplaceAFileKeepsIt) {
+    const std::string file = Folder.Write("sheet.pdf", "the old sheet");
+    Messages.answer = IDCANCEL;
+    Printer = std::make_unique<TPrinter>();
+    bool refused = false;
+    ClickPrintToFile(file, &refused);
+    KorvelPrintout printout(kTitle, &Drawer);
+    EXPECT_FALSE(Printer->Print(&Parent, printout, true));
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls.front().text,
+              "\"" + file + "\" already exists. Do you want to replace it?");
+    EXPECT_EQ(TempFolder::Read(file), "the old sheet");
+    EXPECT_EQ(Drawer.Draws, 0);
+}
+
+// A file name repeated in a message shows its control bytes, so the message stays one line: in
+// the Print dialog's refusal, and in the report of a job whose file could not be written.
+TEST_F(PrintRunTest, AFileNameInAMessageShowsItsControlBytes) {
+    const std::string file = Folder.Path() + "gone\n\x1b[1m/sheet.pdf";
+    const std::string shown = Folder.Path() + "gone\\n\\x1b[1m/sheet.pdf";
+    Printer = std::make_unique<TPrinter>();
+    bool refused = false;
+    ClickPrintToFile(file, &refused);
+    KorvelPrintout printout(kTitle, &Drawer);
+    EXPECT_FALSE(Printer->Print(&Parent, printout, true));
+    EXPECT_TRUE(refused);
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintOkToFile(QString::fromStdString(file))));
+    ASSERT_EQ(Messages.calls.size(), 2u);
+    EXPECT_EQ(Messages.calls[0].text, "Cannot print to \"" + shown +
+                                          "\": No such file or directory. Please choose another "
+                                          "file name.");
+    EXPECT_EQ(Messages.calls[1].text, "'Korvel manuscript paper' could not be printed to \"" +
+                                          shown + "\": No such file or directory");
+}
+
 }  // namespace
