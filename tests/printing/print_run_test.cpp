@@ -380,7 +380,18 @@ void ClickPrintToFile(const std::string& file, bool* refused) {
 // question whether to), a link is followed to its file, and a folder, device, FIFO or socket is
 // refused in a message box while the dialog stays for another name; nothing else in the folder
 // moves or appears.
-class PrintToFileOutputTest : public PrintRunTest,
+class PrintToFileTest : public PrintRunTest {
+  protected:
+    // Prints on the file printer, the Print dialog answered by ClickPrintToFile.
+    bool PrintByClicking(const std::string& file, bool& refused) {
+        Printer = std::make_unique<TPrinter>();
+        ClickPrintToFile(file, &refused);
+        KorvelPrintout printout(kTitle, &Drawer);
+        return Printer->Print(&Parent, printout, true);
+    }
+};
+
+class PrintToFileOutputTest : public PrintToFileTest,
                               public ::testing::WithParamInterface<OutputCase> {};
 
 TEST_P(PrintToFileOutputTest, OnlyARegularFileIsReplaced) {
@@ -394,12 +405,9 @@ TEST_P(PrintToFileOutputTest, OnlyARegularFileIsReplaced) {
     const std::string output = folder + *name;
     const FolderSnapshot before = SnapshotOf(folder);
     const bool existed = before.count(row.written) == 1;
-    Printer = std::make_unique<TPrinter>();
     bool refused = false;
-    ClickPrintToFile(output, &refused);
-    KorvelPrintout printout(kTitle, &Drawer);
 
-    const bool printed = Printer->Print(&Parent, printout, true);
+    const bool printed = PrintByClicking(output, refused);
 
     EXPECT_EQ(printed, row.reason.empty());
     EXPECT_EQ(refused, !row.reason.empty());
@@ -427,14 +435,11 @@ INSTANTIATE_TEST_SUITE_P(Outputs, PrintToFileOutputTest, ::testing::ValuesIn(Out
                          });
 
 // Declining to replace a file keeps it, and the Print dialog stays up for another name.
-TEST_F(PrintRunTest, DecliningToReplaceAFileKeepsIt) {
+TEST_F(PrintToFileTest, DecliningToReplaceAFileKeepsIt) {
     const std::string file = Folder.Write("sheet.pdf", "the old sheet");
     Messages.answer = IDCANCEL;
-    Printer = std::make_unique<TPrinter>();
     bool refused = false;
-    ClickPrintToFile(file, &refused);
-    KorvelPrintout printout(kTitle, &Drawer);
-    EXPECT_FALSE(Printer->Print(&Parent, printout, true));
+    EXPECT_FALSE(PrintByClicking(file, refused));
     EXPECT_TRUE(refused);
     ASSERT_EQ(Messages.calls.size(), 1u);
     EXPECT_EQ(Messages.calls.front().text,
@@ -445,14 +450,11 @@ TEST_F(PrintRunTest, DecliningToReplaceAFileKeepsIt) {
 
 // A file name repeated in a message shows its control bytes, so the message stays one line: in
 // the Print dialog's refusal, and in the report of a job whose file could not be written.
-TEST_F(PrintRunTest, AFileNameInAMessageShowsItsControlBytes) {
+TEST_F(PrintToFileTest, AFileNameInAMessageShowsItsControlBytes) {
     const std::string file = Folder.Path() + "gone\n\x1b[1m/sheet.pdf";
     const std::string shown = Folder.Path() + "gone\\n\\x1b[1m/sheet.pdf";
-    Printer = std::make_unique<TPrinter>();
     bool refused = false;
-    ClickPrintToFile(file, &refused);
-    KorvelPrintout printout(kTitle, &Drawer);
-    EXPECT_FALSE(Printer->Print(&Parent, printout, true));
+    EXPECT_FALSE(PrintByClicking(file, refused));
     EXPECT_TRUE(refused);
     PrintDialogSeen seen;
     EXPECT_FALSE(PrintWithDialog(&seen, PrintOkToFile(QString::fromStdString(file))));
