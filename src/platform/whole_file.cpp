@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -89,12 +91,16 @@ std::string TemporaryNameBeside(const std::string& target) {
     std::string name = folder + "." + target.substr(folder.size()) + ".";
     unsigned char random[kNameLength];
     if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-        // Too early in the boot for the system's random numbers: the clock and the process.
-        unsigned long long mixed =
-            static_cast<unsigned long long>(std::time(nullptr)) * 2654435761u ^
-            static_cast<unsigned long long>(getpid()) ^ static_cast<unsigned long long>(clock());
+        // Too early in the boot for the system's random numbers: the clock, the process and a
+        // count of the names made, stirred by a linear congruential step.
+        static std::atomic<std::uint64_t> made{0};
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                              static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+                              static_cast<std::uint64_t>(getpid()) << 40 ^ made++;
         for (unsigned char& byte : random) {
-            mixed = mixed * 6364136223846793005ull + 1442695040888963407ull;
+            mixed = mixed * 6364136223846793005u + 1442695040888963407u;
             byte = static_cast<unsigned char>(mixed >> 56);
         }
     }
@@ -103,8 +109,6 @@ std::string TemporaryNameBeside(const std::string& target) {
     }
     return name;
 }
-
-}  // namespace
 
 // Why no file can be written at `path`, found without writing anything: what is there after
 // every link (`target`) is not a regular file, or one this user may not write, or nothing is
@@ -120,7 +124,8 @@ std::string RefusalOf(const std::string& path, std::string& target) {
         }
         // A new file: its folder must be there and take it.
         const std::string folder = FolderOf(target);
-        if (access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+        if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) !=
+            0) {
             return std::strerror(errno);
         }
         return {};
@@ -134,6 +139,8 @@ std::string RefusalOf(const std::string& path, std::string& target) {
     }
     return {};
 }
+
+}  // namespace
 
 std::string WholeFileRefusal(const std::string& path) {
     std::string target;
