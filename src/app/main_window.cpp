@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/frame_window.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 #include "platform/system.h"
 #include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
@@ -212,7 +213,7 @@ bool KorvelMainWindow::SaveSettings(const std::string& what,
 
 // A save that fails says so; what was to be saved stays in force, and the old file stays whole.
 void KorvelMainWindow::ReportFailedSave(const std::string& what, const SettingsFile& settings) {
-    MessageBox(what + " could not be saved to \"" + settings.GetFileName() +
+    MessageBox(what + " could not be saved to \"" + EscapeControlBytes(settings.GetFileName()) +
                    "\": " + settings.LastWriteError(),
                GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
 }

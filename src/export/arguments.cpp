@@ -144,17 +144,21 @@ output, with --format.
 Output:
   --format pdf|svg|png     the kind of file, for - or to confirm the extension
   --paper PAPER            a paper name (A4, Letter, Legal, A3, A5, B5, ...), or a width and
-                           height such as "210mm x 297mm" or "8.5 in x 11 in"; without it, the
+                           height with a unit, mm, cm or in, such as "210mm x 297mm" or
+                           "8.5 x 11 in" (a bare pair only with --unit), or px for the pixels
+                           of a PNG image at --dpi, such as "1404x1872px"; without it, the
                            default printer's paper, else the locale's
   --landscape              the paper on its side, the longer edge across
   --pages N                a PDF of N identical pages (1 to 1000; default 1)
-  --dpi N                  the resolution of a PNG image (50 to 1200; default 300)
+  --dpi N                  the resolution of a PNG image (50 to 1200; default 300); an image
+                           has at most 200 megapixels
   --settings FILE          read the design from FILE instead of the program's settings file
 
 Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them,
 "12.5 mm", "1.2 cm", "0.5 in", or a bare number in the unit of --unit; a comma is read as the
 decimal point, "0,5 mm"):
-  --unit mm|cm|in          the unit of lengths given without one (default: the stored unit)
+  --unit mm|cm|in          the unit of lengths given without one (default: the stored unit,
+                           but not for --paper)
   --staves N               the number of staves, 1 to 500
   --between-lines LENGTH   the space between the lines of a stave
   --between-staves LENGTH  the space between staves, measured as one of:
@@ -171,6 +175,9 @@ decimal point, "0,5 mm"):
 
   -h, --help               show this text
   -V, --version            show the version
+
+OUTPUT is written only over a regular file or a new one (a symbolic link is followed), and
+only once it is whole; a folder, device, FIFO or socket is refused.
 
 Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing
 is written then).

@@ -1,14 +1,35 @@
 // Papers for korvel-export from the same printer settings and paper table as the main window.
 #include "export/export_paper.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "layout/printer_paper.h"
+#include "platform/page_file.h"
 #include "platform/paper_names.h"
 #include "platform/printer.h"
 #include "units/distance_text.h"
 
 namespace {
+
+constexpr char kAccepted[] =
+    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
+    "5080 mm, such as \"210mm x 297mm\"";
+constexpr char kNoUnit[] =
+    "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
+    "\"210 x 297 mm\" or \"1404 x 1872 px\"";
+constexpr char kPixelsNeedAnImage[] =
+    "a size in pixels (px) is a PNG image's: name the output .png or give --format png";
+
+constexpr std::string_view kPixels = "px";
+// No unit word but "px" holds an "x", and that one ends it, so the "x" after it parts the sides.
+constexpr std::string_view kUnitWords[] = {"mm", "cm", "in", kPixels};
+constexpr std::int64_t kMicrometresPerInch = 25400;
+constexpr std::size_t kLongestPixelCount = 9;
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -23,20 +44,114 @@ bool Fits(const PaperSize& page) {
            page.Height <= kLargestSheet;
 }
 
+// One side of a size as written: its number, and its unit word (empty when it has none).
+struct SideText {
+    std::string number;
+    std::string unit;
+};
+
+// "NUMBER [UNIT]" from `at` on, with the blanks around it. The number runs to a blank or a
+// letter, and reading it is left to the reading of lengths.
+SideText ReadSide(std::string_view text, std::size_t& at) {
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+    };
+    SideText side;
+    skipBlanks();
+    while (at < text.size() && text[at] != ' ' && !(text[at] >= 'a' && text[at] <= 'z')) {
+        side.number += text[at++];
+    }
+    skipBlanks();
+    for (const std::string_view word : kUnitWords) {
+        if (text.substr(at).starts_with(word)) {
+            side.unit = word;
+            at += word.size();
+            break;
+        }
+    }
+    skipBlanks();
+    return side;
+}
+
+// The two sides of "WIDTH x HEIGHT" (in lower case), or nothing for text of another form.
+std::optional<std::pair<SideText, SideText>> ReadSides(std::string_view text) {
+    std::size_t at = 0;
+    SideText width = ReadSide(text, at);
+    if (at == text.size() || text[at] != 'x') {
+        return std::nullopt;
+    }
+    ++at;
+    SideText height = ReadSide(text, at);
+    if (at != text.size() || width.number.empty() || height.number.empty()) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+// The micrometres that the PNG writer turns back into `number` pixels: the nearest to them, off
+// by less than half a pixel at any resolution up to 12700 dots per inch.
+bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, std::string& why) {
+    if (number.size() > kLongestPixelCount ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const std::int64_t pixels = std::stoll(number);
+    const std::int64_t micrometres = (pixels * kMicrometresPerInch + dotsPerInch / 2) / dotsPerInch;
+    if (micrometres > kLargestSheet) {
+        why = "at " + std::to_string(dotsPerInch) + " dots per inch a side has at most " +
+              std::to_string(PngPixels(kLargestSheet, dotsPerInch)) + " pixels (5080 mm)";
+        return false;
+    }
+    length = static_cast<Distance>(micrometres);
+    assert(PngPixels(length, dotsPerInch) == pixels);
+    return true;
+}
+
+bool ReadSideLength(const SideText& side, UnitCode unit, int dotsPerInch, Distance& length,
+                    std::string& why) {
+    if (side.unit == kPixels) {
+        return ReadPixels(side.number, dotsPerInch, length, why);
+    }
+    return ParseDistance(length, side.unit.empty() ? side.number : side.number + " " + side.unit,
+                         unit);
+}
+
 }  // namespace
 
-std::optional<PaperSize> PaperFromText(const std::string& text, UnitCode unit) {
+std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<UnitCode> givenUnit,
+                                       int dotsPerInch, std::string& why) {
     if (const std::optional<DevMode> standard = StandardPaperSetup(Trimmed(text))) {
         return PrinterPaperSize(*standard);
     }
-    // No unit word holds an "x", so it parts the two lengths.
-    const std::size_t times = text.find('x');
-    if (times == std::string::npos || text.find('x', times + 1) != std::string::npos) {
+    why = kAccepted;
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::optional<std::pair<SideText, SideText>> sides = ReadSides(lower);
+    if (!sides) {
+        return std::nullopt;
+    }
+    auto& [width, height] = *sides;
+    // "8.5 x 11 in", as it is said: the one unit given is both numbers'.
+    if (width.unit.empty()) {
+        width.unit = height.unit;
+    } else if (height.unit.empty()) {
+        height.unit = width.unit;
+    }
+    if (width.unit.empty() && !givenUnit) {
+        why = kNoUnit;
+        return std::nullopt;
+    }
+    if ((width.unit == kPixels || height.unit == kPixels) && dotsPerInch == 0) {
+        why = kPixelsNeedAnImage;
         return std::nullopt;
     }
     PaperSize page;
-    if (!ParseDistance(page.Width, text.substr(0, times), unit) ||
-        !ParseDistance(page.Height, text.substr(times + 1), unit) || !Fits(page)) {
+    const UnitCode unit = givenUnit.value_or(0);
+    if (!ReadSideLength(width, unit, dotsPerInch, page.Width, why) ||
+        !ReadSideLength(height, unit, dotsPerInch, page.Height, why) || !Fits(page)) {
         return std::nullopt;
     }
     return page;

@@ -11,9 +11,15 @@
 // The largest sheet a PDF can carry, 200 inches a side.
 inline constexpr Distance kLargestSheet = 5080000;
 
-// A standard paper's name, or "WIDTH x HEIGHT" with each length read as the dialogs read one
-// (a bare number in `unit`); nothing for any other text or a side of 0 or beyond kLargestSheet.
-std::optional<PaperSize> PaperFromText(const std::string& text, UnitCode unit);
+// A standard paper's name, or "WIDTH x HEIGHT": two lengths as the dialogs read one ("210mm",
+// "8.5 in"), or whole pixels ("1404px") when `dotsPerInch` is the PNG image's resolution (0 for
+// a file of another kind), turned into the micrometres that give back those pixels. A number
+// without a unit takes the other's ("8.5 x 11 in"); with a unit on neither, `givenUnit` (the
+// one --unit names), or none at all: a bare "1404x1872" may be meant in pixels as well as in
+// millimetres. Nothing for other text or a side of 0 or beyond kLargestSheet, with the reason
+// in `why`.
+std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<UnitCode> givenUnit,
+                                       int dotsPerInch, std::string& why);
 
 // The default printer's paper and orientation, without asking anyone: where the printer's
 // settings name no size, the locale's paper.

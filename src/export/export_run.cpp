@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 
 #include "export/arguments.h"
@@ -12,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/page_file.h"
 #include "platform/profile.h"
+#include "platform/shown_text.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
@@ -28,6 +30,7 @@ constexpr int kMostPages = 1000;
 constexpr int kFewestDots = 50;
 constexpr int kMostDots = 1200;
 constexpr int kDefaultDots = 300;
+constexpr std::int64_t kMostImagePixels = 200'000'000;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -121,8 +124,9 @@ class Preparation {
     }
 
   private:
+    // Every refusal is one line, whatever bytes the arguments it repeats hold.
     int BadInput(const std::string& error) {
-        Err << kProgram << ": " << error << "\n";
+        Err << kProgram << ": " << EscapeControlBytes(error) << "\n";
         return kExportBadInput;
     }
 
@@ -218,11 +222,13 @@ class Preparation {
 
     bool ReadPaper(std::string& error) {
         if (Line.paper) {
-            const std::optional<PaperSize> page = PaperFromText(*Line.paper, Unit);
+            const bool image = Setup.format == PageFileFormat::Png;
+            std::string why;
+            const std::optional<PaperSize> page =
+                PaperFromText(*Line.paper, Line.unit ? std::optional<UnitCode>(Unit) : std::nullopt,
+                              image ? Setup.dotsPerInch : 0, why);
             if (!page) {
-                error = "--paper \"" + *Line.paper +
-                        "\": accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a "
-                        "width and height up to 5080 mm, such as \"210mm x 297mm\"";
+                error = "--paper \"" + *Line.paper + "\": " + why;
                 return false;
             }
             Page = *page;
@@ -232,7 +238,24 @@ class Preparation {
         if (Line.landscape) {
             TurnToLandscape(Page);
         }
-        return true;
+        return ImageFits(error);
+    }
+
+    // Refused before anything is drawn: the image is made whole in memory, a byte a pixel, and
+    // a page of 200 inches a side at 1200 dots per inch would take 58 GB.
+    bool ImageFits(std::string& error) const {
+        if (Setup.format != PageFileFormat::Png) {
+            return true;
+        }
+        const std::int64_t width = PngPixels(Page.Width, Setup.dotsPerInch);
+        const std::int64_t height = PngPixels(Page.Height, Setup.dotsPerInch);
+        if (width * height <= kMostImagePixels) {
+            return true;
+        }
+        error = "a PNG image of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels is larger than the " + std::to_string(kMostImagePixels / 1'000'000) +
+                " megapixels korvel-export makes: give a lower --dpi or a smaller --paper";
+        return false;
     }
 
     PageFileSetup& Setup;
@@ -258,7 +281,8 @@ int WriteExport(const ExportJob& job, std::ostream& err) {
         job.output, job.file, [&job](TDC& dc) { DrawStaveLines(dc, job.design, job.page); });
     if (failure) {
         const std::string where = job.output == "-" ? "standard output" : job.output;
-        err << kProgram << ": cannot write \"" << where << "\": " << *failure << "\n";
+        err << kProgram << ": cannot write \"" << EscapeControlBytes(where)
+            << "\": " << EscapeControlBytes(*failure) << "\n";
         return kExportWriteFailed;
     }
     return kExportDone;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "shown_text.h"
+
 namespace {
 
 // The options that take a value, without their leading dash (Qt also takes each with two):
@@ -85,5 +87,6 @@ std::string VersionText(const std::string& name, const std::string& version) {
 }
 
 std::string RefusalText(const std::string& program, const std::string& argument) {
-    return program + ": unknown argument '" + argument + "' (see " + program + " --help)\n";
+    return program + ": unknown argument '" + EscapeControlBytes(argument) + "' (see " + program +
+           " --help)\n";
 }

@@ -26,6 +26,7 @@
 
 #include "application.h"
 #include "message_box.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -333,12 +334,13 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     const QString found = FindCollection(helpFile, name, folders);
     if (found.isEmpty()) {
         MessageBox(window,
-                   QStringLiteral("Cannot find the help file %1. It belongs in %2 or in %3.")
-                       .arg(name,
-                            QDir::toNativeSeparators(folders[0].isEmpty() ? QStringLiteral(".")
-                                                                          : folders[0]),
-                            QDir::toNativeSeparators(folders[1]))
-                       .toStdString(),
+                   EscapeControlBytes(
+                       QStringLiteral("Cannot find the help file %1. It belongs in %2 or in %3.")
+                           .arg(name,
+                                QDir::toNativeSeparators(folders[0].isEmpty() ? QStringLiteral(".")
+                                                                              : folders[0]),
+                                QDir::toNativeSeparators(folders[1]))
+                           .toStdString()),
                    ApplicationName(), MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
@@ -355,9 +357,9 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
         OpenEngine(UsableCollection(found, besideProgram), problem);
     if (engine == nullptr) {
         MessageBox(window,
-                   QStringLiteral("Cannot open the help file %1. %2")
-                       .arg(QDir::toNativeSeparators(found), problem)
-                       .toStdString(),
+                   EscapeControlBytes(QStringLiteral("Cannot open the help file %1. %2")
+                                          .arg(QDir::toNativeSeparators(found), problem)
+                                          .toStdString()),
                    ApplicationName(), MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }

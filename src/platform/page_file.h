@@ -21,6 +21,10 @@ struct PageFileSetup {
     std::string creator;
 };
 
+// The pixels of a PNG image along a side of `length` micrometres at `dotsPerInch`, to the nearest
+// whole pixel; 64 bits, so that the size of an image too large to make can still be told.
+std::int64_t PngPixels(std::int32_t length, int dotsPerInch);
+
 // Draws every page with `drawPage` and writes the file to `path`, or to standard output for "-".
 // An existing file is replaced only by the whole new one. Returns why it could not be written.
 std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,

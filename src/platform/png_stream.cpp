@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "decimal_text.h"
+#include "page_file.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ class PngWriter {
 std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawing& drawing,
                                          int dotsPerInch, std::string& out) {
     const std::int64_t width =
-        std::max<std::int64_t>(1, ScaleRounded(sheet.width, dotsPerInch, kMicrometresPerInch));
+        std::max<std::int64_t>(1, PngPixels(sheet.width, dotsPerInch));
     const std::int64_t height =
-        std::max<std::int64_t>(1, ScaleRounded(sheet.height, dotsPerInch, kMicrometresPerInch));
+        std::max<std::int64_t>(1, PngPixels(sheet.height, dotsPerInch));
     if (width > kWidestImage || height > kWidestImage) {
         return "an image of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels is too large to make";
@@ -203,4 +204,8 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "the PNG encoder could not finish the image";
     }
     return std::nullopt;
+}
+
+std::int64_t PngPixels(std::int32_t length, int dotsPerInch) {
+    return ScaleRounded(length, dotsPerInch, kMicrometresPerInch);
 }

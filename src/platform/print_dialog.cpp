@@ -1,9 +1,17 @@
 // The system's Print dialog, offering the printer, copies and collation, and nothing that would
 // print less than the whole document.
+#include <sys/stat.h>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 
+#include "application.h"
+#include "message_box.h"
+#include "qt_handles.h"
 #include "qt_printers.h"
+#include "shown_text.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -17,6 +25,10 @@ class PrintDialog : public QPrintDialog {
         setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                    QAbstractPrintDialog::PrintShowPageSize);
         setPrintRange(QAbstractPrintDialog::AllPages);
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+            connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::CheckAndAccept);
+        }
     }
 
     void setVisible(bool visible) override {
@@ -33,6 +45,41 @@ class PrintDialog : public QPrintDialog {
     }
 
   private:
+    // Qt's own check of a file name opens the file to see whether it can be written: it waits
+    // for ever on a FIFO, opens a device, makes and then removes the file a dangling link points
+    // to (and the link with it), and refuses a folder in words of its own. For a file the rule
+    // of every page file comes instead, with the question Qt asks before a file is replaced.
+    void CheckAndAccept() {
+        const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (file == nullptr || !file->isEnabled()) {
+            if (!QMetaObject::invokeMethod(this, "_q_checkFields")) {
+                accept();
+            }
+            return;
+        }
+        if (FileAccepted(file->text().toStdString())) {
+            accept();
+        }
+    }
+
+    bool FileAccepted(const std::string& path) {
+        const TApplication* app = GetApplicationObject();
+        const std::string caption = app != nullptr ? app->GetName() : std::string();
+        const std::string shown = EscapeControlBytes(path);
+        if (const std::string why = WholeFileRefusal(path); !why.empty()) {
+            MessageBox(
+                HandleOf(this),
+                "Cannot print to \"" + shown + "\": " + why + ". Please choose another file name.",
+                caption, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        struct stat existing {};
+        return stat(path.c_str(), &existing) != 0 ||
+               MessageBox(HandleOf(this),
+                          "\"" + shown + "\" already exists. Do you want to replace it?", caption,
+                          MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    }
+
     bool ToFile;
 };
 

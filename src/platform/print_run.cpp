@@ -25,6 +25,7 @@
 #include "printing_dialog.h"
 #include "printout.h"
 #include "qt_printers.h"
+#include "shown_text.h"
 #include "types.h"
 #include "whole_file.h"
 #include "window.h"
@@ -390,10 +391,12 @@ std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, con
 
 void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
                              const std::string& reason) const {
-    ReportFailureOn(parent, title,
-                    PrintsToFile() ? "to \"" + Device().outputFileName().toStdString() + "\""
-                                   : "on " + DeviceName(),
-                    reason);
+    ReportFailureOn(
+        parent, title,
+        PrintsToFile()
+            ? "to \"" + EscapeControlBytes(Device().outputFileName().toStdString()) + "\""
+            : "on " + EscapeControlBytes(DeviceName()),
+        reason);
 }
 
 void TPrinter::ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,

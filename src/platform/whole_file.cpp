@@ -1,15 +1,151 @@
-// WholeFile on POSIX files: mkstemp in the same folder, written, then given the file's name.
-// Each failing call names its own reason.
+// WholeFile on POSIX files: a temporary file of a name of its own beside the file it replaces,
+// written, then given that file's name. Each failing call names its own reason.
 #include "whole_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <utility>
+
+#include "temporary_files.h"
+
+namespace {
+
+// As many links as the system itself follows before it calls the path a loop.
+constexpr int kMostLinks = 40;
+// Tries at a free temporary name; each is one of 62 to the sixth.
+constexpr int kMostNames = 100;
+constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameLength = 6;
+// A new file gets a document's permissions.
+constexpr mode_t kNewFileMode = 0644;
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Where `path` leads, every symbolic link followed (a relative one from its own folder); a name
+// that is not there yet is where the file will be made. False, with errno, for a loop of links
+// or a path that cannot be looked at.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0) {
+            return errno == ENOENT;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return true;
+        }
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) {
+            return false;
+        }
+        if (static_cast<std::size_t>(length) == link.size()) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : FolderOf(target) + link;
+    }
+}
+
+// Why what is there cannot be replaced by a file; nothing for a regular file.
+const char* NotAFile(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return nullptr;
+    }
+    if (S_ISDIR(mode)) {
+        return "it is a folder, not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "it is a device, not a regular file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "it is a FIFO (a named pipe), not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "it is a socket, not a regular file";
+    }
+    return "it is not a regular file";
+}
+
+// ".NAME.XXXXXX" beside `target`, the X's letters and digits drawn at random.
+std::string TemporaryNameBeside(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    std::string name = folder + "." + target.substr(folder.size()) + ".";
+    unsigned char random[kNameLength];
+    if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        // Too early in the boot for the system's random numbers: the clock, the process and a
+        // count of the names made, stirred by a linear congruential step.
+        static std::atomic<std::uint64_t> made{0};
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                              static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+                              static_cast<std::uint64_t>(getpid()) << 40 ^ made++;
+        for (unsigned char& byte : random) {
+            mixed = mixed * 6364136223846793005u + 1442695040888963407u;
+            byte = static_cast<unsigned char>(mixed >> 56);
+        }
+    }
+    for (const unsigned char byte : random) {
+        name += kNameLetters[byte % (sizeof kNameLetters - 1)];
+    }
+    return name;
+}
+
+// Why no file can be written at `path`, found without writing anything: what is there after
+// every link (`target`) is not a regular file, or one this user may not write, or nothing is
+// there and the folder takes no new file. Empty otherwise.
+std::string RefusalOf(const std::string& path, std::string& target) {
+    if (!FollowLinks(path, target)) {
+        return std::strerror(errno);
+    }
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return std::strerror(errno);
+        }
+        // A new file: its folder must be there and take it.
+        const std::string folder = FolderOf(target);
+        if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) !=
+            0) {
+            return std::strerror(errno);
+        }
+        return {};
+    }
+    if (const char* why = NotAFile(info.st_mode)) {
+        return why;
+    }
+    // A file this user may not write stays as it is, as cp or a shell's redirection leaves it.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WholeFileRefusal(const std::string& path) {
+    std::string target;
+    return RefusalOf(path, target);
+}
 
 WholeFile::WholeFile(std::string path) : Path(std::move(path)) {}
 
@@ -20,25 +156,39 @@ WholeFile::~WholeFile() {
     if (!Committed && !Temporary.empty()) {
         unlink(Temporary.c_str());
     }
+    ForgetTemporaryFile(Mark);
 }
 
 bool WholeFile::Fail() {
-    Failure = std::strerror(errno);
+    return Fail(std::strerror(errno));
+}
+
+bool WholeFile::Fail(std::string reason) {
+    Failure = std::move(reason);
     return false;
 }
 
 bool WholeFile::Open() {
-    const std::size_t slash = Path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? Path : Path.substr(slash + 1);
-    std::string pattern = folder + "." + name + ".XXXXXX";
-    Descriptor = mkstemp(pattern.data());
-    if (Descriptor < 0) {
-        return Fail();
+    if (std::string why = RefusalOf(Path, Target); !why.empty()) {
+        return Fail(std::move(why));
     }
-    Temporary = pattern;
-    return true;
+    for (int tries = 0; tries < kMostNames; ++tries) {
+        std::string name = TemporaryNameBeside(Target);
+        // Kept before the file exists, so that no moment is left where a signal could strand it.
+        Mark = KeepTemporaryFile(name);
+        Descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (Descriptor >= 0) {
+            Temporary = std::move(name);
+            return true;
+        }
+        const int error = errno;
+        ForgetTemporaryFile(std::exchange(Mark, -1));
+        errno = error;
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    return Fail();
 }
 
 bool WholeFile::Commit(std::string_view bytes) {
@@ -52,29 +202,66 @@ bool WholeFile::Commit(std::string_view bytes) {
         }
         written += static_cast<std::size_t>(now);
     }
-    // The file keeps the permissions of the one it replaces; a new one gets a document's.
-    struct stat old {};
-    const mode_t mode = stat(Path.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
-    if (fchmod(Descriptor, mode) != 0) {
-        return Fail();
+    if (!KeepOwnerAndMode()) {
+        return false;
     }
     const int descriptor = std::exchange(Descriptor, -1);
     if (close(descriptor) != 0) {
         return Fail();
     }
-    // At every moment the name holds the whole old file or the whole new one, and a failure
-    // leaves the old one as it was. Where the system can, the two are swapped in one step and
-    // the old one, now under the temporary name, goes: a rename over the old file would make the
-    // file system write the new one out at once (its guard for programs that replace files
-    // without syncing them), which costs more than drawing the whole page.
+    return PutInPlace();
+}
+
+// The new file takes the old one's permissions, and its owner and group where this user may give
+// them (root may; a member of the group may give the group); else it is this user's, as any file
+// this user makes.
+bool WholeFile::KeepOwnerAndMode() {
+    struct stat old {};
+    if (stat(Target.c_str(), &old) != 0) {
+        return errno == ENOENT ? fchmod(Descriptor, kNewFileMode) == 0 || Fail() : Fail();
+    }
+    if (const char* why = NotAFile(old.st_mode)) {
+        return Fail(why);
+    }
+    [[maybe_unused]] const bool ownerKept =
+        fchown(Descriptor, old.st_uid, old.st_gid) == 0 ||
+        fchown(Descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+    // After the owner, since a change of owner clears the set-user-ID and set-group-ID bits.
+    return fchmod(Descriptor, old.st_mode & 07777) == 0 || Fail();
+}
+
+// At every moment the name holds the whole old file or the whole new one, and a failure leaves
+// the old one as it was. Where the system can, the two are swapped in one step and the old one,
+// now under the temporary name, goes: a rename over the old file would make the file system
+// write the new one out at once (its guard for programs that replace files without syncing
+// them), which costs more than drawing the whole page.
+bool WholeFile::PutInPlace() {
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
-    if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Path.c_str(), RENAME_EXCHANGE) == 0) {
+    if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE) == 0) {
+        // Whatever took the name since Open and is not a file goes back where it was.
+        struct stat old {};
+        const char* why = lstat(Temporary.c_str(), &old) == 0 ? NotAFile(old.st_mode) : nullptr;
+        if (why != nullptr) {
+            renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE);
+            return Fail(why);
+        }
         unlink(Temporary.c_str());
         Committed = true;
         return true;
     }
+    if (errno == ENOENT) {
+        // Nothing there to swap with: the name is taken only while it is still free.
+        if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            Committed = true;
+            return true;
+        }
+        if (errno != EINVAL) {
+            return Fail();
+        }
+    }
 #endif
-    if (std::rename(Temporary.c_str(), Path.c_str()) != 0) {
+    if (std::rename(Temporary.c_str(), Target.c_str()) != 0) {
         return Fail();
     }
     Committed = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ const std::string kRange = "Value is not in the range 1 to 500.";
 const std::string kPaper =
     "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
     "5080 mm, such as \"210mm x 297mm\"";
+const std::string kNoUnit =
+    "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
+    "\"210 x 297 mm\" or \"1404 x 1872 px\"";
+const std::string kPixelsNeedAnImage =
+    "a size in pixels (px) is a PNG image's: name the output .png or give --format png";
+const std::string kTooLarge =
+    " pixels is larger than the 200 megapixels korvel-export makes: give a lower --dpi or a "
+    "smaller --paper";
 
 class ArgumentsTest : public ::testing::Test {
   protected:
@@ -87,6 +96,34 @@ TEST_F(ArgumentsTest, RefusedInputNamesTheOptionAndWritesNothing) {
         {{"--paper", "0mm x 297mm", "OUTPUT.pdf"}, "--paper \"0mm x 297mm\": " + kPaper},
         {{"--paper", "6000mm x 297mm", "OUTPUT.pdf"}, "--paper \"6000mm x 297mm\": " + kPaper},
         {{"--paper", "210mm", "OUTPUT.pdf"}, "--paper \"210mm\": " + kPaper},
+        {{"--paper", "1 inch x 2 inch", "OUTPUT.pdf"}, "--paper \"1 inch x 2 inch\": " + kPaper},
+        {{"--paper", "1404x1872", "OUTPUT.png"}, "--paper \"1404x1872\": " + kNoUnit},
+        {{"--paper", "210 x 297", "OUTPUT.pdf"}, "--paper \"210 x 297\": " + kNoUnit},
+        {{"--paper", "1404x1872px", "OUTPUT.pdf"},
+         "--paper \"1404x1872px\": " + kPixelsNeedAnImage},
+        {{"--paper", "1404px x 1872px", "--format", "svg", "-"},
+         "--paper \"1404px x 1872px\": " + kPixelsNeedAnImage},
+        {{"--paper", "1404.5 x 1872 px", "OUTPUT.png"}, "--paper \"1404.5 x 1872 px\": " + kPaper},
+        {{"--paper", "0 x 1872 px", "OUTPUT.png"}, "--paper \"0 x 1872 px\": " + kPaper},
+        {{"--paper", "60001 x 10 px", "OUTPUT.png"},
+         "--paper \"60001 x 10 px\": at 300 dots per inch a side has at most 60000 pixels (5080 "
+         "mm)"},
+        {{"--paper", "12001x10px", "--dpi", "60", "OUTPUT.png"},
+         "--paper \"12001x10px\": at 60 dots per inch a side has at most 12000 pixels (5080 mm)"},
+        // An image is made whole in memory: its size is bounded before anything is drawn.
+        {{"--paper", "20001 x 10000 px", "OUTPUT.png"}, "a PNG image of 20001 x 10000" + kTooLarge},
+        {{"--paper", "2000mm x 2000mm", "--dpi", "1200", "OUTPUT.png"},
+         "a PNG image of 94488 x 94488" + kTooLarge},
+        {{"--paper", "A0", "--landscape", "--dpi", "600", "OUTPUT.png"},
+         "a PNG image of 28087 x 19866" + kTooLarge},
+        // What is repeated of the input shows its control bytes, so the message stays one line.
+        {{"--paper", "A4\n\x1b[2J\x7f", "OUTPUT.pdf"}, "--paper \"A4\\n\\x1b[2J\\x7f\": " + kPaper},
+        {{"--staves", "1\t2\r", "OUTPUT.pdf"}, "--staves \"1\\t2\\x0d\": " + kRange},
+        {{"--col\x1b]0;x\x07our", "OUTPUT.pdf"},
+         "unknown option \"--col\\x1b]0;x\\x07our\" (korvel-export --help lists them)"},
+        {{"OUTPUTsheet\n.doc"},
+         "cannot tell the kind of file from \"" + OutputFolder() +
+             "sheet\\n.doc\": name it .pdf, .svg or .png, or give --format"},
         {{"--pages", "0", "OUTPUT.pdf"}, "--pages \"0\": accepts a whole number from 1 to 1000"},
         {{"--pages", "1001", "OUTPUT.pdf"},
          "--pages \"1001\": accepts a whole number from 1 to 1000"},
@@ -130,6 +167,7 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
         {"--paper", " JIS B5 ", "OUTPUT.pdf"},
         {"--paper", "8.5 in x 11 in", "OUTPUT.pdf"},
         {"--unit", "in", "--paper", "8.5x11", "OUTPUT.pdf"},
+        {"--paper", "210MM X 297MM", "OUTPUT.pdf"},
         {"--between-lines", "2 MM", "OUTPUT.pdf"},  // typed capitals arrive in lower case
         {"--staves", "+5", "--margins=1 in", "OUTPUT.pdf"},
         {"--margins", "10,20,30,40", "--unit", "mm", "OUTPUT.PDF"},
@@ -146,6 +184,59 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
         EXPECT_EQ(Run(row), kExportDone) << Err.str();
         EXPECT_EQ(Err.str(), "");
         EXPECT_TRUE(TempFolder::Exists(InFolder(row).back()));
+    }
+}
+
+// A size is read as it is said: one unit given serves both numbers, --unit serves bare ones, and
+// pixels go through the resolution to micrometres that the image turns back into those pixels.
+TEST_F(ArgumentsTest, PaperSizesAreReadAsTheyAreSaid) {
+    const struct {
+        std::vector<std::string> arguments;
+        Distance width;  // micrometres
+        Distance height;
+    } rows[] = {
+        {{"--paper", "8.5 x 11 in", "OUTPUT.pdf"}, 215900, 279400},
+        {{"--paper", "8.5in x 11", "OUTPUT.pdf"}, 215900, 279400},
+        {{"--paper", "210x297mm", "OUTPUT.pdf"}, 210000, 297000},
+        {{"--paper", "21 cm x 297 mm", "OUTPUT.pdf"}, 210000, 297000},
+        {{"--unit", "cm", "--paper", "21 x 29.7", "OUTPUT.pdf"}, 210000, 297000},
+        {{"--unit", "cm", "--paper", "8.5 x 11 in", "OUTPUT.pdf"}, 215900, 279400},
+        // 300 dots per inch unless told; a sheet narrower than the stored margins needs its own
+        {{"--paper", "300 x 600 px", "--margins", "0mm,0mm,0mm,0mm", "OUTPUT.png"}, 25400, 50800},
+        {{"--paper", "1404x1872px", "--dpi", "226", "OUTPUT.png"}, 157795, 210393},
+        {{"--paper", "1872x1404px", "--dpi", "226", "--landscape", "OUTPUT.png"}, 210393, 157795},
+        {{"--paper", "20000 x 10000 px", "OUTPUT.png"}, 1693333, 846667},  // just 200 megapixels
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments[1]);
+        ExportJob job;
+        Err.str({});
+        EXPECT_EQ(PrepareExport(InFolder(row.arguments), job, Out, Err), std::nullopt) << Err.str();
+        EXPECT_EQ(job.page.Width, row.width);
+        EXPECT_EQ(job.page.Height, row.height);
+    }
+}
+
+// The image comes out in exactly the pixels asked for, at any resolution.
+TEST_F(ArgumentsTest, AnImageInPixelsHasThosePixels) {
+    const struct {
+        int width;
+        int height;
+        int dpi;
+    } rows[] = {
+        {1404, 1872, 226}, {1, 1, 50}, {2480, 3508, 300}, {999, 1000, 1200}, {333, 777, 97}};
+    for (const auto& row : rows) {
+        const std::string size =
+            std::to_string(row.width) + "x" + std::to_string(row.height) + "px";
+        SCOPED_TRACE(size + " at " + std::to_string(row.dpi));
+        // Margins of their own, so that the smallest sheets leave room for the lines.
+        ASSERT_EQ(Run({"--paper", size, "--dpi", std::to_string(row.dpi), "--margins",
+                       "0mm,0mm,0mm,0mm", "OUTPUT.png"}),
+                  kExportDone)
+            << Err.str();
+        const QImage image(QString::fromStdString(OutputFolder() + ".png"));
+        EXPECT_EQ(image.width(), row.width);
+        EXPECT_EQ(image.height(), row.height);
     }
 }
 

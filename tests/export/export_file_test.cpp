@@ -535,4 +535,35 @@ TEST_F(ExportFileTest, AnExistingFileIsReplacedOnlyWhole) {
     EXPECT_EQ(files(), QStringList{"page.pdf"}) << "the old file is gone once replaced";
 }
 
+// An image too large is refused before any of it is made: the program runs in an address space
+// that holds a small image with room to spare but not this one, and says what the image would
+// have been. (AddressSanitizer reserves more address space than any such bound.)
+TEST_F(ExportFileTest, AnImageOverTheBoundIsRefusedBeforeItIsMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    const std::optional<rlim_t> addressSpace;
+#else
+    const std::optional<rlim_t> addressSpace = rlim_t{150} << 20;
+#endif
+    {
+        ExportChild small({"--paper", "A4", Path("small.png")}, addressSpace);
+        ASSERT_EQ(small.Wait(), 0) << small.ErrorText();
+    }
+    ExportChild large({"--paper", "1200mm x 1200mm", Path("large.png")}, addressSpace);
+    const int status = large.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(large.ErrorText(),
+              "korvel-export: a PNG image of 14173 x 14173 pixels is larger than the 200 "
+              "megapixels korvel-export makes: give a lower --dpi or a smaller --paper\n");
+    EXPECT_FALSE(TempFolder::Exists(Path("large.png")));
+}
+
+// A file that cannot be written is named with its control bytes shown, on one line.
+TEST_F(ExportFileTest, AFileNameInAMessageShowsItsControlBytes) {
+    const ExportResult run = RunProgram({"--paper", "A4", Path("no\nfolder/\x1b[1mpage.pdf")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvel-export: cannot write \"" + Path("no\\nfolder/\\x1b[1mpage.pdf") +
+                           "\": No such file or directory\n");
+}
+
 }  // namespace

@@ -1,12 +1,19 @@
 // Runs the built korvel-export as a whole process, and reads back what it wrote.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +59,92 @@ inline ExportResult RunProgram(const std::vector<std::string>& arguments,
     result.err = process.readAllStandardError().toStdString();
     return result;
 }
+
+extern char** environ;
+
+// korvel-export as a child of the test's own process, for a test that signals it or bounds its
+// memory. The signals a program may be stopped by have their default action in it, as in a
+// program a shell starts, whatever the test's own process does with them; `ignored` is one it
+// starts with ignored, as under nohup.
+class ExportChild {
+  public:
+    explicit ExportChild(const std::vector<std::string>& arguments,
+                         std::optional<rlim_t> addressSpace = std::nullopt, int ignored = 0) {
+        std::vector<std::string> line{ExportProgram()};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : line) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        int errors[2];
+        if (pipe(errors) != 0) {
+            return;
+        }
+        Pid = fork();
+        if (Pid == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            dup2(errors[1], STDERR_FILENO);
+            const int nothing = open("/dev/null", O_RDWR);
+            dup2(nothing, STDIN_FILENO);
+            dup2(nothing, STDOUT_FILENO);
+            for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) {
+                std::signal(signal, signal == ignored ? SIG_IGN : SIG_DFL);
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            if (addressSpace) {
+                const rlimit limit{*addressSpace, *addressSpace};
+                setrlimit(RLIMIT_AS, &limit);
+            }
+            execve(argv[0], argv.data(), environ);
+            _exit(127);
+        }
+        close(errors[1]);
+        ErrorPipe = errors[0];
+    }
+    ~ExportChild() {
+        if (Pid > 0 && !Status) {
+            kill(Pid, SIGKILL);
+            Wait();
+        }
+        if (ErrorPipe >= 0) {
+            close(ErrorPipe);
+        }
+    }
+    ExportChild(const ExportChild&) = delete;
+    ExportChild& operator=(const ExportChild&) = delete;
+
+    bool Started() const { return Pid > 0; }
+    void Signal(int signal) const { kill(Pid, signal); }
+    bool Running() {
+        int status = 0;
+        if (!Status && waitpid(Pid, &status, WNOHANG) == Pid) {
+            Status = status;
+        }
+        return !Status;
+    }
+    // The wait status, once the program has ended; what it wrote on its standard error is kept.
+    int Wait() {
+        char buffer[4096];
+        for (ssize_t length; (length = read(ErrorPipe, buffer, sizeof buffer)) > 0;) {
+            Err.append(buffer, static_cast<std::size_t>(length));
+        }
+        int status = 0;
+        if (!Status && waitpid(Pid, &status, 0) == Pid) {
+            Status = status;
+        }
+        return Status.value_or(-1);
+    }
+    const std::string& ErrorText() const { return Err; }
+
+  private:
+    pid_t Pid = -1;
+    int ErrorPipe = -1;
+    std::optional<int> Status;
+    std::string Err;
+};
 
 // The lines of page `page` of `pdf` in a window rendered at 2540 dots per inch, so that one
 // pixel is 0.01 mm; `x`, `y`, `width` and `height` are in those pixels.

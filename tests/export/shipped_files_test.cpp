@@ -45,4 +45,23 @@ TEST(ShippedFilesTest, ManualPageAndCompletionKnowEveryOption) {
     EXPECT_EQ(LongOptions(bash.readAllStandardOutput().toStdString()), help);
 }
 
+// A width and height typed without a unit are offered the units, pixels among them; a name is
+// completed from the papers.
+TEST(ShippedFilesTest, CompletionOffersAPapersUnits) {
+    const auto complete = [](const QString& word) {
+        QProcess bash;
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("source '%1korvel-export.bash-completion' && "
+                                   "COMP_WORDS=(korvel-export --paper '%2') && COMP_CWORD=2 && "
+                                   "_korvel_export && printf '%s\\n' \"${COMPREPLY[@]}\"")
+                        .arg(QString::fromStdString(kFolder), word)});
+        EXPECT_TRUE(bash.waitForFinished(10000));
+        return bash.readAllStandardOutput().toStdString();
+    };
+    EXPECT_EQ(complete(QStringLiteral("1404x1872")),
+              "1404x1872mm\n1404x1872cm\n1404x1872in\n1404x1872px\n");
+    EXPECT_EQ(complete(QStringLiteral("Le")), "Letter\nLegal\n");
+}
+
 }  // namespace

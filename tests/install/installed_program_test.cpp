@@ -309,6 +309,10 @@ TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
         {{"korvel.ini"}, 2, "", "korvel: unknown argument 'korvel.ini' (see korvel --help)\n"},
         {{"-style", "fusion", "-x"}, 2, "", "korvel: unknown argument '-x' (see korvel --help)\n"},
         {{"--bogus", "--help"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
+        {{"--bo\ngus\x1b[2J"},
+         2,
+         "",
+         "korvel: unknown argument '--bo\\ngus\\x1b[2J' (see korvel --help)\n"},
         {{"-name", "paper", "--help"}, 0, "Usage: korvel [OPTION]\n", ""},
         // An X11 option that the offscreen platform leaves for nobody.
         {{"-platform", "offscreen", "-display", ":1"},

@@ -2,9 +2,13 @@
 // failing jobs, on the test printer that writes each job as a PDF.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +26,7 @@
 #include "printing/printout.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
+#include "support/output_cases.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -339,6 +344,126 @@ TEST_F(PrintRunTest, WithoutPrintersCopiesArePagesOfOneFile) {
         EXPECT_EQ(ReadPdfPage(file, 3).lines.size(), 10u);
     }
     EXPECT_TRUE(Messages.calls.empty());
+}
+
+// Answers the Print dialog as a user does: the file printer chosen, the name typed, a click on
+// Print. A dialog still up after the click has refused the name, and is cancelled then.
+void ClickPrintToFile(const std::string& file, bool* refused) {
+    WhenModalShown([file, refused](QWidget* widget) {
+        auto* printers = widget->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = widget->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = widget->findChild<QDialogButtonBox*>();
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* button :
+             buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                print = button;
+            }
+        }
+        if (printers == nullptr || name == nullptr || print == nullptr) {
+            ADD_FAILURE() << "expected the Print dialog, got "
+                          << widget->windowTitle().toStdString();
+            widget->close();
+            return;
+        }
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        name->setText(QString::fromStdString(file));
+        QTest::mouseClick(print, Qt::LeftButton);
+        *refused = widget->isVisible();
+        if (*refused) {
+            qobject_cast<QDialog*>(widget)->reject();
+        }
+    });
+}
+
+// Print to a PDF file over what is not a plain name: only a regular file is replaced (after the
+// question whether to), a link is followed to its file, and a folder, device, FIFO or socket is
+// refused in a message box while the dialog stays for another name; nothing else in the folder
+// moves or appears.
+class PrintToFileTest : public PrintRunTest {
+  protected:
+    // Prints on the file printer, the Print dialog answered by ClickPrintToFile.
+    bool PrintByClicking(const std::string& file, bool& refused) {
+        Printer = std::make_unique<TPrinter>();
+        ClickPrintToFile(file, &refused);
+        KorvelPrintout printout(kTitle, &Drawer);
+        return Printer->Print(&Parent, printout, true);
+    }
+};
+
+class PrintToFileOutputTest : public PrintToFileTest,
+                              public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(PrintToFileOutputTest, OnlyARegularFileIsReplaced) {
+    const OutputCase& row = GetParam();
+    const std::string folder = Folder.Path() + "out/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::optional<std::string> name = row.make(folder);
+    if (!name) {
+        GTEST_SKIP() << "this user may not make " << row.name;
+    }
+    const std::string output = folder + *name;
+    const FolderSnapshot before = SnapshotOf(folder);
+    const bool existed = before.count(row.written) == 1;
+    bool refused = false;
+
+    const bool printed = PrintByClicking(output, refused);
+
+    EXPECT_EQ(printed, row.reason.empty());
+    EXPECT_EQ(refused, !row.reason.empty());
+    if (row.reason.empty()) {
+        EXPECT_EQ(PdfPageCount(folder + row.written), 1);
+        ASSERT_EQ(Messages.calls.size(), existed ? 1u : 0u);
+        if (existed) {
+            EXPECT_EQ(Messages.calls.front().text,
+                      "\"" + output + "\" already exists. Do you want to replace it?");
+            EXPECT_EQ(Messages.calls.front().style, MB_OKCANCEL | MB_ICONQUESTION);
+        }
+    } else {
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls.front().text, "Cannot print to \"" + output + "\": " + row.reason +
+                                                   ". Please choose another file name.");
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(Messages.calls.front().caption, "Korvel");
+    }
+    ExpectOnlyWritten(before, SnapshotOf(folder), row.written, "%PDF-");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PrintToFileOutputTest, ::testing::ValuesIn(OutputCases()),
+                         [](const ::testing::TestParamInfo<OutputCase>& info) {
+                             return OutputCaseName(info.param);
+                         });
+
+// Declining to replace a file keeps it, and the Print dialog stays up for another name.
+TEST_F(PrintToFileTest, DecliningToReplaceAFileKeepsIt) {
+    const std::string file = Folder.Write("sheet.pdf", "the old sheet");
+    Messages.answer = IDCANCEL;
+    bool refused = false;
+    EXPECT_FALSE(PrintByClicking(file, refused));
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls.front().text,
+              "\"" + file + "\" already exists. Do you want to replace it?");
+    EXPECT_EQ(TempFolder::Read(file), "the old sheet");
+    EXPECT_EQ(Drawer.Draws, 0);
+}
+
+// A file name repeated in a message shows its control bytes, so the message stays one line: in
+// the Print dialog's refusal, and in the report of a job whose file could not be written.
+TEST_F(PrintToFileTest, AFileNameInAMessageShowsItsControlBytes) {
+    const std::string file = Folder.Path() + "gone\n\x1b[1m/sheet.pdf";
+    const std::string shown = Folder.Path() + "gone\\n\\x1b[1m/sheet.pdf";
+    bool refused = false;
+    EXPECT_FALSE(PrintByClicking(file, refused));
+    EXPECT_TRUE(refused);
+    PrintDialogSeen seen;
+    EXPECT_FALSE(PrintWithDialog(&seen, PrintOkToFile(QString::fromStdString(file))));
+    ASSERT_EQ(Messages.calls.size(), 2u);
+    EXPECT_EQ(Messages.calls[0].text, "Cannot print to \"" + shown +
+                                          "\": No such file or directory. Please choose another "
+                                          "file name.");
+    EXPECT_EQ(Messages.calls[1].text, "'Korvel manuscript paper' could not be printed to \"" +
+                                          shown + "\": No such file or directory");
 }
 
 }  // namespace
