@@ -151,10 +151,8 @@ class PngWriter {
 
 std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawing& drawing,
                                          int dotsPerInch, std::string& out) {
-    const std::int64_t width =
-        std::max<std::int64_t>(1, PngPixels(sheet.width, dotsPerInch));
-    const std::int64_t height =
-        std::max<std::int64_t>(1, PngPixels(sheet.height, dotsPerInch));
+    const std::int64_t width = std::max<std::int64_t>(1, PngPixels(sheet.width, dotsPerInch));
+    const std::int64_t height = std::max<std::int64_t>(1, PngPixels(sheet.height, dotsPerInch));
     if (width > kWidestImage || height > kWidestImage) {
         return "an image of " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels is too large to make";
