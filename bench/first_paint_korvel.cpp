@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "first_paint_quits.h"
-#include "platform/frame_window.h"
+#include "platform/ui/frame_window.h"
 #include "resources/program_paths.h"
 
 int main(int argc, char** argv) {

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "layout/stave_geometry.h"
-#include "platform/page_drawing.h"
-#include "platform/pdf_document.h"
-#include "platform/png_stream.h"
-#include "platform/svg_document.h"
+#include "platform/draw/page_drawing.h"
+#include "platform/draw/pdf_document.h"
+#include "platform/draw/png_stream.h"
+#include "platform/draw/svg_document.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "layout/stave_geometry.h"
-#include "platform/dc.h"
+#include "platform/draw/dc.h"
 
 namespace {
 

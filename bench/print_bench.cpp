@@ -16,8 +16,8 @@
 #include <string>
 
 #include "layout/stave_geometry.h"
-#include "platform/application.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
+#include "platform/ui/application.h"
 #include "printing/printout.h"
 #include "resources/resources.h"
 

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/profile.h"
-#include "platform/profile_file.h"
+#include "platform/core/profile.h"
+#include "platform/core/profile_file.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -64,8 +64,8 @@ void HundredMegabytesRefused(benchmark::State& state) {
 // The classic way: each key looked up in the file afresh.
 void LargestFileOncePerKey(benchmark::State& state) {
     const std::string path = SettingsOf("largest.ini", kLargestProfileFile);
-    const char* keys[] = {"Margins",       "NumberStaves", "BetweenLines", "BetweenStaves",
-                          "LineWidth",     "AddStaffWidth", "Units",       "Margins"};
+    const char* keys[] = {"Margins",   "NumberStaves",  "BetweenLines", "BetweenStaves",
+                          "LineWidth", "AddStaffWidth", "Units",        "Margins"};
     for (auto _ : state) {
         char buffer[512];
         for (const char* key : keys) {

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "app/application.h"
+#include "platform/ui/frame_window.h"
 #include "resources/program_paths.h"
-#include "platform/frame_window.h"
 #include "support/cups_server.h"
 
 namespace {

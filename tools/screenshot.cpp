@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "platform/ui/frame_window.h"
 #include "resources/program_paths.h"
-#include "platform/frame_window.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/frame_window.h"
-#include "platform/types.h"
+#include "platform/core/types.h"
+#include "platform/ui/frame_window.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "support/menu.h"

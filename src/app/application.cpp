@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "platform/frame_window.h"
+#include "platform/ui/frame_window.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

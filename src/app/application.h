@@ -1,7 +1,7 @@
 // The Korvel application object: makes the frame, its menu and icon, and the main window.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 class KorvelApp : public TApplication {
   public:

@@ -13,7 +13,7 @@
 
 class SettingsFile;
 class TDC;
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 
 class KorvelMainWindow : public DesignWindow, public PageDrawer {
   public:

@@ -10,8 +10,8 @@
 
 #include "layout/fill_page.h"
 #include "layout/staves_count.h"
-#include "platform/message_box.h"
-#include "platform/validator.h"
+#include "platform/core/validator.h"
+#include "platform/ui/message_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
 

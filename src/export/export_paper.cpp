@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "layout/printer_paper.h"
-#include "platform/page_file.h"
-#include "platform/paper_names.h"
-#include "platform/printer.h"
+#include "platform/draw/page_file.h"
+#include "platform/draw/paper_names.h"
+#include "platform/print/printer.h"
 #include "units/distance_text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/design.h"
-#include "platform/page_file.h"
+#include "platform/draw/page_file.h"
 
 // Exit statuses: the file was written; it could not be; the command line was wrong.
 inline constexpr int kExportDone = 0;

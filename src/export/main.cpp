@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/export_run.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "layout/design.h"
-#include "platform/window.h"
+#include "platform/ui/window.h"
 
 class DesignWindow : public TWindow {
   public:

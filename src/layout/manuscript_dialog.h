@@ -7,9 +7,9 @@
 
 #include "layout/design.h"
 #include "layout/design_window.h"
-#include "platform/button.h"
-#include "platform/dialog.h"
-#include "platform/edit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
 #include "resources/window_help.h"
 #include "units/distance.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "layout/paper_table.h"
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 std::optional<PaperSize> PrinterPaperSize(const DevMode& settings) {
     if ((settings.dmFields & DM_PAPERLENGTH) != 0) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/dc.h"
+#include "platform/draw/dc.h"
 
 namespace {
 

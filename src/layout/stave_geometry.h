@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "layout/design.h"
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 class TDC;
 

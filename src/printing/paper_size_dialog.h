@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "layout/paper_table.h"
-#include "platform/dialog.h"
-#include "platform/edit.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
 #include "resources/window_help.h"
 #include "units/distance.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/printout.h"
+#include "platform/print/printout.h"
 #include "printing/page_drawer.h"
 
 class KorvelPrintout : public TPrintout {

@@ -1,7 +1,7 @@
 // The dialog templates: each control at its place in dialog units, in tab order.
 #include <array>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

@@ -1,7 +1,7 @@
 // Menu 1: three pop-ups; every command stays available at all times.
 #include <array>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

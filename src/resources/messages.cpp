@@ -2,7 +2,7 @@
 // messages with texts filled in.
 #include "resources/messages.h"
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 std::string LoadJoinedMessage(unsigned first, unsigned second) {
     const TApplication* app = GetApplicationObject();

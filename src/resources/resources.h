@@ -1,7 +1,7 @@
 // The program's resources: menu 1, its dialogs, its strings and icons 1 to 3.
 #pragma once
 
-#include "platform/resource.h"
+#include "platform/core/resource.h"
 
 // Every resource the program and its framework use, for the application object.
 const ResourceSet& KorvelResources();

@@ -1,7 +1,7 @@
 // WindowHelp over WinHelp with the help file beside the program.
 #include "resources/window_help.h"
 
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "resources/program_paths.h"
 
 void WindowHelp::ShowContents(HWND window) {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile.h"
-#include "platform/profile_text.h"
-#include "platform/types.h"
+#include "platform/core/profile.h"
+#include "platform/core/profile_text.h"
+#include "platform/core/types.h"
 
 namespace {
 

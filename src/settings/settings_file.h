@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "layout/design.h"
-#include "platform/profile.h"
-#include "platform/profile_file.h"
+#include "platform/core/profile.h"
+#include "platform/core/profile_file.h"
 
 // Reads and writes one settings file through the profile functions; keeps no file open. The
 // location is decided when the object is made: the file beside the program when it exists

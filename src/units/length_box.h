@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/edit.h"
+#include "platform/ui/edit.h"
 #include "units/distance.h"
 
 // Nine typed characters: the box is made with a text length of ten.

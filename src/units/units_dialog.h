@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/button.h"
-#include "platform/dialog.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dialog.h"
 #include "units/distance.h"
 
 class DlgUnits : public TDialog {

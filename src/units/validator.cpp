@@ -1,7 +1,7 @@
 // KorvelValidator: the distance format's characters while typing, ParseDistance when finished.
 #include "units/validator.h"
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "resources/ids.h"
 #include "units/distance_text.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/validator.h"
+#include "platform/core/validator.h"
 
 class KorvelValidator : public TValidator {
   public:

@@ -8,7 +8,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "platform/frame_window.h"
+#include "platform/ui/frame_window.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
 

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 #include "main_window_fixture.h"
-#include "platform/profile_file.h"
+#include "platform/core/profile_file.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "support/dialog_input.h"

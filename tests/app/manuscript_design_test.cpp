@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource.h"
+#include "platform/core/resource.h"
 #include "printing/printing_window.h"
 #include "support/dialog_input.h"
 #include "support/pdf_lines.h"

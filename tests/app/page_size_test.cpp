@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
 #include "resources/program_paths.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "export/export_run.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/temp_folder.h"

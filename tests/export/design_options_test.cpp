@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "resources/resources.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "export/export_process.h"
 #include "export/export_run.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "export/export_process.h"
-#include "platform/profile_file.h"
+#include "platform/core/profile_file.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"

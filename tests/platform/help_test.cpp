@@ -1,6 +1,6 @@
 // The help engine calls: recording for tests, the help window and its topics, the help book's
 // keywords and links, and help files that are missing or broken.
-#include "platform/help.h"
+#include "platform/help/help.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,8 +27,8 @@
 
 #include <string>
 
-#include "platform/application.h"
-#include "platform/qt_handles.h"
+#include "platform/ui/application.h"
+#include "platform/ui/qt_handles.h"
 #include "support/modal.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"

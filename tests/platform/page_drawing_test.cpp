@@ -3,8 +3,8 @@
 // another make one path, a move or another pen starts the next.
 #include <gtest/gtest.h>
 
-#include "platform/dc.h"
-#include "platform/page_drawing.h"
+#include "platform/draw/dc.h"
+#include "platform/draw/page_drawing.h"
 
 namespace {
 

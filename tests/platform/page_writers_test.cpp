@@ -6,10 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "platform/decimal_text.h"
-#include "platform/pdf_document.h"
-#include "platform/png_stream.h"
-#include "platform/svg_document.h"
+#include "platform/core/decimal_text.h"
+#include "platform/draw/pdf_document.h"
+#include "platform/draw/png_stream.h"
+#include "platform/draw/svg_document.h"
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,7 @@
 // The profile functions on real files: lookup rules, rewrites that keep the rest of the file,
 // failed writes, and the configuration folder.
-#include "platform/profile.h"
-#include "platform/profile_file.h"
+#include "platform/core/profile.h"
+#include "platform/core/profile_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/profile_text.h"
-#include "platform/types.h"
+#include "platform/core/profile_text.h"
+#include "platform/core/types.h"
 #include "support/file_size_limit.h"
 #include "support/pipe_feed.h"
 #include "support/temp_folder.h"

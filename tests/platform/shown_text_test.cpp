@@ -1,5 +1,5 @@
 // Input repeated in a message keeps the message one line and sends no control to a terminal.
-#include "platform/shown_text.h"
+#include "platform/core/shown_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // WholeFile where the process tests cannot reach: what an ordinary user may not replace, an
 // owner that cannot be given, and outputs that change kind between Open and Commit.
-#include "platform/whole_file.h"
+#include "platform/core/whole_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

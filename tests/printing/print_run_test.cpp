@@ -17,11 +17,11 @@
 #include <optional>
 
 #include "layout/stave_geometry.h"
-#include "platform/application.h"
-#include "platform/dc.h"
-#include "platform/printer.h"
-#include "platform/types.h"
-#include "platform/window.h"
+#include "platform/core/types.h"
+#include "platform/draw/dc.h"
+#include "platform/print/printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/window.h"
 #include "printing/print_dialogs.h"
 #include "printing/printout.h"
 #include "resources/resources.h"

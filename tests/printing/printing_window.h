@@ -15,11 +15,11 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "resources/program_paths.h"
-#include "platform/application.h"
-#include "platform/frame_window.h"
-#include "platform/printer.h"
+#include "platform/print/printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
 #include "resources/ids.h"
+#include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/menu.h"
 #include "support/modal.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/dc.h"
+#include "platform/draw/dc.h"
 #include "printing/printout.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/help.h"
-#include "platform/message_box.h"
+#include "platform/help/help.h"
+#include "platform/ui/message_box.h"
 
 class MessageBoxRecorder {
   public:

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/edit.h"
-#include "platform/frame_window.h"
-#include "platform/resource.h"
+#include "platform/core/resource.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/frame_window.h"
 #include "support/modal.h"
 #include "support/recorders.h"
 

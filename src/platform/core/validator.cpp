@@ -1,0 +1,151 @@
+// The framework's validators: the accepting defaults, the integer range check, and the message
+// box that every validator's Error shows.
+#include "validator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/system.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+// The framework's own string: "Value is not in the range %ld to %ld."
+constexpr unsigned kRangeErrorString = 32522;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number at the start of `text`: an optional sign, then digits; 0 when there are none.
+// Runs of digits too long for 64 bits stop growing, and so stay out of any 32-bit range.
+std::int64_t LeadingNumber(const std::string& text) {
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    std::size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    std::int64_t value = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > kCap) {
+            value = kCap;
+        }
+    }
+    return negative ? -value : value;
+}
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A character a user may mean inside a number, given as its bytes in UTF-8.
+bool IsMark(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character.front());
+    if (first < 0x20 || first == 0x7F || (first >= 'A' && first <= 'Z') ||
+        IsContinuationByte(character.front())) {
+        return false;
+    }
+    // U+0080 to U+009F, the second set of controls.
+    return !(first == 0xC2 && character.size() > 1 &&
+             static_cast<unsigned char>(character[1]) < 0xA0);
+}
+
+// Replaces each "%ld" of `format` in turn with the next of `values`.
+std::string FillIn(const std::string& format, std::initializer_list<long> values) {
+    std::string text;
+    auto next = values.begin();
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        if (next != values.end() && format.compare(at, 3, "%ld") == 0) {
+            text += std::to_string(*next++);
+            at += 2;
+        } else {
+            text += format[at];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+bool HoldsTypedNumberText(std::string_view text, bool (*allowed)(char), bool (*endsNumber)(char)) {
+    char previous = ' ';
+    for (std::size_t at = 0; at < text.size();) {
+        // A character of several bytes: a lead byte and its continuation bytes.
+        std::size_t length = 1;
+        const bool lead = static_cast<unsigned char>(text[at]) >= 0xC0;
+        while (lead && at + length < text.size() && IsContinuationByte(text[at + length])) {
+            ++length;
+        }
+        const std::string_view character = text.substr(at, length);
+        if (!allowed(character.front()) && !(endsNumber(previous) && IsMark(character))) {
+            return false;
+        }
+        previous = character.front();
+        at += length;
+    }
+    return true;
+}
+
+bool TValidator::IsValidInput(std::string&, bool) {
+    return true;
+}
+
+bool TValidator::IsValid(const std::string&) {
+    return true;
+}
+
+unsigned TValidator::Transfer(std::string&, void*, int) {
+    return 0;
+}
+
+TRangeValidator::TRangeValidator(long minimum, long maximum) : Minimum(minimum), Maximum(maximum) {}
+
+// The minus sign only when the range holds negative numbers.
+TRangeValidator::CharacterTest TRangeValidator::NumberCharacters() const {
+    if (Minimum < 0) {
+        return [](char c) { return IsDigit(c) || c == '+' || c == '-'; };
+    }
+    return [](char c) { return IsDigit(c) || c == '+'; };
+}
+
+// Digits and signs; after a digit, any mark too ("2,5" must not become 25 staves).
+bool TRangeValidator::IsValidInput(std::string& text, bool) {
+    return HoldsTypedNumberText(text, NumberCharacters(), IsDigit);
+}
+
+bool TRangeValidator::IsValid(const std::string& text) {
+    if (!std::all_of(text.begin(), text.end(), NumberCharacters())) {
+        return false;
+    }
+    const std::int64_t value = LeadingNumber(text);
+    return value >= Minimum && value <= Maximum;
+}
+
+void TRangeValidator::Error() {
+    const TApplication* app = GetApplicationObject();
+    const std::string format = app != nullptr ? app->LoadString(kRangeErrorString) : std::string();
+    ShowValidatorMessage(FillIn(format, {Minimum, Maximum}));
+}
+
+void ShowValidatorMessage(const std::string& text) {
+    const TApplication* app = GetApplicationObject();
+    const std::string caption = app != nullptr ? app->GetName() : std::string();
+    const TWindow* mainWindow = app != nullptr ? app->GetMainWindow() : nullptr;
+    const HWND mainHandle = mainWindow != nullptr ? mainWindow->GetHandle() : nullptr;
+    const TWindow* owner =
+        mainHandle != nullptr ? GetWindowPtr(GetLastActivePopup(mainHandle)) : nullptr;
+    if (owner != nullptr) {
+        MessageBox(owner->GetHandle(), text, caption, MB_ICONEXCLAMATION);
+    } else {
+        MessageBox(nullptr, text, caption, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    }
+}

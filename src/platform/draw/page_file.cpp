@@ -1,0 +1,63 @@
+// Page files from a recorded page: the PDF and SVG written by our own writers, the PNG drawn in
+// bands and encoded row by row; each written whole or not at all.
+#include "page_file.h"
+
+#include <cstdio>
+
+#include "page_drawing.h"
+#include "pdf_document.h"
+#include "platform/core/whole_file.h"
+#include "png_stream.h"
+#include "svg_document.h"
+
+namespace {
+
+std::optional<std::string> Encode(const PageFileSetup& setup, const PageDrawing& drawing,
+                                  std::string& bytes) {
+    const PageSheet sheet{setup.width, setup.height, setup.title, setup.creator};
+    switch (setup.format) {
+        case PageFileFormat::Svg:
+            bytes = SvgDocument(sheet, drawing);
+            return std::nullopt;
+        case PageFileFormat::Png:
+            return WritePngImage(sheet, drawing, setup.dotsPerInch, bytes);
+        case PageFileFormat::Pdf:
+            break;
+    }
+    bytes = PdfDocument(sheet, drawing, setup.pages);
+    return std::nullopt;
+}
+
+// Standard output gets the file only once it is complete, so a failed drawing sends nothing.
+std::optional<std::string> WriteToStandardOutput(const std::string& bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        return "standard output could not take the file";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,
+                                         const std::function<void(TDC&)>& drawPage) {
+    const PageDrawing drawing = RecordPage(drawPage);
+    std::optional<WholeFile> file;
+    if (path != "-") {
+        file.emplace(path);
+        if (!file->Open()) {
+            return file->Error();
+        }
+    }
+    std::string bytes;
+    if (std::optional<std::string> failure = Encode(setup, drawing, bytes)) {
+        return failure;
+    }
+    if (!file) {
+        return WriteToStandardOutput(bytes);
+    }
+    if (!file->Commit(bytes)) {
+        return file->Error();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,230 @@
+// TPrinter on QPrinter: the current printer and its settings as the classic record, and the
+// dialogs that change them.
+#include "printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <future>
+
+#include "platform/cups/cups_client.h"
+#include "platform/ui/window.h"
+#include "printing_dialog.h"
+#include "qt_printers.h"
+
+namespace {
+
+constexpr char kFilePrinterName[] = "PDF file";
+
+}  // namespace
+
+std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName) {
+    std::unique_ptr<QPrinter> printer;
+    if (printerName.isEmpty()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        if (model.outputFormat() == QPrinter::PdfFormat) {
+            printer->setOutputFileName(model.outputFileName());
+        }
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName),
+                                             QPrinter::HighResolution);
+    }
+    printer->setFullPage(true);
+    printer->setPageSize(model.pageLayout().pageSize());
+    printer->setPageOrientation(model.pageLayout().orientation());
+    printer->setDocName(model.docName());
+    printer->setCopyCount(model.copyCount());
+    printer->setCollateCopies(model.collateCopies());
+    printer->setColorMode(model.colorMode());
+    printer->setDuplex(model.duplex());
+    return printer;
+}
+
+// The default printer before its device is made: its name (empty for the PDF file printer), its
+// paper and orientation, once the print system has answered.
+struct TPrinter::PendingDevice {
+    QString name;
+    QPageSize paper = LocaleDefaultPaper();
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::future<std::optional<CupsQueueDefaults>> lookup;
+
+    PendingDevice& Settled() {
+        if (lookup.valid()) {
+            if (const std::optional<CupsQueueDefaults> defaults = lookup.get()) {
+                name = QString::fromStdString(defaults->name);
+                if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
+                    paper = QPageSize(
+                        QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
+                        QPageSize::Millimeter);
+                }
+                orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+            }
+        }
+        return *this;
+    }
+};
+
+// Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
+// own look-up loads every printer and the default one's description. The question goes out at
+// once and is answered while the window is being made; the device is made when first needed.
+TPrinter::TPrinter() : Pending(std::make_unique<PendingDevice>()) {
+    Pending->lookup = std::async(std::launch::async, [] { return CupsSession().DefaultQueue(); });
+}
+
+TPrinter::PendingDevice& TPrinter::Defaults() const {
+    return Pending->Settled();
+}
+
+QPrinter& TPrinter::Device() const {
+    if (!Printer) {
+        const PendingDevice& pending = Defaults();
+        QPrinterInfo info =
+            pending.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(pending.name);
+        // A default printer gone since start-up gives way to the default one now.
+        if (info.isNull() && !pending.name.isEmpty()) {
+            info = QPrinterInfo::defaultPrinter();
+        }
+        Printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        if (info.isNull()) {
+            Printer->setOutputFormat(QPrinter::PdfFormat);
+        }
+        Printer->setPageSize(pending.paper);
+        Printer->setPageOrientation(pending.orientation);
+        Printer->setFullPage(true);
+        Printer->setCollateCopies(true);
+        Pending.reset();
+    }
+    return *Printer;
+}
+
+TPrinter::TPrinter(const DevMode& settings, std::string outputFolder)
+    : Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      GivenSetup(settings),
+      OutputFolder(std::move(outputFolder)) {
+    Device().setOutputFormat(QPrinter::PdfFormat);
+    Device().setFullPage(true);
+    const QPageLayout layout = LayoutOf(settings);
+    Device().setPageSize(layout.pageSize());
+    Device().setPageOrientation(layout.orientation());
+    Device().setCollateCopies(true);
+}
+
+TPrinter::~TPrinter() = default;
+
+DevMode TPrinter::GetSetup() const {
+    DevMode mode;
+    if (GivenSetup) {
+        mode = *GivenSetup;
+    } else if (Printer) {
+        mode = SetupOf(Printer->pageLayout());
+    } else {
+        mode = SetupOf(QPageLayout(Defaults().paper, Defaults().orientation, QMarginsF()));
+    }
+    mode.dmCopies = static_cast<std::int16_t>(Copies);
+    return mode;
+}
+
+bool TPrinter::PrintsToFile() const {
+    if (!Printer) {
+        return Defaults().name.isEmpty();
+    }
+    return Printer->outputFormat() == QPrinter::PdfFormat;
+}
+
+std::string TPrinter::QueueName() const {
+    if (PrintsToFile()) {
+        return {};
+    }
+    return (Printer ? Printer->printerName() : Defaults().name).toStdString();
+}
+
+bool TPrinter::WritesJobFiles() const {
+    return !OutputFolder.empty() && PrintsToFile();
+}
+
+std::string TPrinter::DeviceName() const {
+    return PrintsToFile() ? kFilePrinterName : QueueName();
+}
+
+std::string TPrinter::OutputName() const {
+    if (WritesJobFiles()) {
+        return OutputFolder;
+    }
+    if (PrintsToFile()) {
+        return Device().outputFileName().toStdString();
+    }
+    return WhereOf(QString::fromStdString(QueueName())).toStdString();
+}
+
+// The first job number whose file is not there yet, so no job overwrites another.
+std::string TPrinter::NextJobFile() const {
+    const QDir folder(QString::fromStdString(OutputFolder));
+    for (int job = 1;; ++job) {
+        const QString name = folder.filePath(QStringLiteral("job-%1.pdf").arg(job));
+        if (!QFileInfo::exists(name)) {
+            return name.toStdString();
+        }
+    }
+}
+
+void TPrinter::FollowChangedPrinter() {
+    if (GivenSetup) {
+        if (PrintsToFile()) {
+            GivenSetup = SetupOf(Device().pageLayout());
+        } else {
+            GivenSetup.reset();
+        }
+    }
+}
+
+void TPrinter::FollowDefaultPrinter(const std::string& queue) {
+    if (!Printer) {
+        Defaults().name = QString::fromStdString(queue);
+        return;
+    }
+    Printer = MakePrinterLike(Device(), QString::fromStdString(queue));
+    FollowChangedPrinter();
+}
+
+void TPrinter::Setup(TWindow* parent) {
+    const std::optional<PrinterChoice> choice =
+        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, Device());
+    if (!choice) {
+        return;
+    }
+    const bool samePrinter = choice->printerName.isEmpty()
+                                 ? PrintsToFile()
+                                 : !PrintsToFile() && Device().printerName() == choice->printerName;
+    const QPageLayout before = Device().pageLayout();
+    if (!samePrinter) {
+        Printer = MakePrinterLike(Device(), choice->printerName);
+    }
+    Device().setPageSize(choice->paper);
+    Device().setPageOrientation(choice->orientation);
+    if (!samePrinter || !Device().pageLayout().isEquivalentTo(before)) {
+        FollowChangedPrinter();
+    }
+}
+
+// The dialog works on a printer of its own, which replaces the held one on OK only: Cancel
+// leaves every setting as it was.
+bool TPrinter::RunPrintDialog(TWindow* parent) {
+    std::unique_ptr<QPrinter> chosen =
+        ::RunPrintDialog(parent != nullptr ? parent->Widget() : nullptr, Device(), PrintsToFile());
+    if (!chosen) {
+        return false;
+    }
+    const bool samePrinter = chosen->outputFormat() == Device().outputFormat() &&
+                             chosen->printerName() == Device().printerName();
+    const bool samePaper = chosen->pageLayout().isEquivalentTo(Device().pageLayout());
+    Copies = std::max(1, chosen->copyCount());
+    Collate = chosen->collateCopies();
+    Printer = std::move(chosen);
+    if (!samePrinter || !samePaper) {
+        FollowChangedPrinter();
+    }
+    return true;
+}

@@ -1,0 +1,98 @@
+// The current printer and its settings, shown as the classic printer-settings record; the Print
+// and Print Setup dialogs and the print run.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/cups/print_server_patience.h"
+#include "platform/draw/printer_settings.h"
+
+class TWindow;
+class TPrintout;
+class TPrintingDialog;
+class QPrinter;
+class QPagedPaintDevice;
+
+class TPrinter {
+  public:
+    // The system's default printer with its default paper; the PDF file printer with the
+    // locale's paper when there is none.
+    TPrinter();
+    // A printer that shows `settings` as its own, prints on their paper and writes every job
+    // into `outputFolder` as "job-<n>.pdf", with "job-<n>.txt" beside it naming the job and its
+    // copies (for tests).
+    TPrinter(const DevMode& settings, std::string outputFolder);
+    virtual ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // The settings of the current printer.
+    DevMode GetSetup() const;
+    // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
+    virtual void Setup(TWindow* parent);
+    // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
+    // or failed; a failed job is reported in a message box with the print system's reason.
+    virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+
+    // The printer's name ("PDF file" for the file printer) and where its pages go.
+    std::string DeviceName() const;
+    std::string OutputName() const;
+    // The choices last made in the Print dialog.
+    int GetCopies() const { return Copies; }
+    bool GetCollate() const { return Collate; }
+    // The device, made on first use.
+    QPrinter& Device() const;
+
+  protected:
+    mutable std::unique_ptr<QPrinter> Printer;
+    std::optional<DevMode> GivenSetup;
+    std::string OutputFolder;
+
+  private:
+    // How the copies are made: jobs of their own, a copy count the device honours, or pages
+    // repeated in one job for a device (a file) that cannot make copies.
+    struct JobPlan {
+        int jobs = 1;
+        int copiesPerJob = 1;
+        int passes = 1;          // the whole document, once a copy (collated)
+        int repeatsPerPage = 1;  // each page, once a copy (not collated)
+    };
+
+    // What one print run shares between its jobs.
+    struct Run;
+
+    bool RunPrintDialog(TWindow* parent);
+    JobPlan PlanJobs() const;
+    // The "Printing" dialog over `parent`, made once and shown for every run.
+    TPrintingDialog& PrintingDialogOver(TWindow* parent);
+    // The reason when the job failed.
+    std::optional<std::string> PrintJob(Run& run, TPrintout& printout, const JobPlan& plan);
+    // Draws the document once per copy the job makes by itself, on `device`; false when the
+    // run was cancelled meanwhile.
+    bool DrawJob(Run& run, TPrintout& printout, const JobPlan& plan, QPagedPaintDevice& device);
+    void ReportFailure(TWindow* parent, const std::string& title, const std::string& reason) const;
+    void ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
+                         const std::string& reason) const;
+    // After a dialog changed the printer or its paper: the held record follows.
+    void FollowChangedPrinter();
+    // The system's default printer now (the file printer when there is none) in the place of a
+    // printer that has gone, on the same paper.
+    void FollowDefaultPrinter(const std::string& queue);
+    // The print queue the held printer prints on; empty for the file printer.
+    std::string QueueName() const;
+    bool PrintsToFile() const;
+    bool WritesJobFiles() const;
+    std::string NextJobFile() const;
+
+    int Copies = 1;
+    bool Collate = true;
+    std::unique_ptr<TPrintingDialog> RunDialog;
+    struct PendingDevice;
+    // The default printer's settings, waiting for the print system's answer if need be.
+    PendingDevice& Defaults() const;
+    mutable std::unique_ptr<PendingDevice> Pending;
+};

@@ -1,0 +1,123 @@
+// TPrintingDialog: the "Printing" template as a modeless window whose Cancel ends the run.
+#include "printing_dialog.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/core/resource.h"
+
+namespace {
+
+constexpr int kDialogPrinting = 32599;
+constexpr int kPageLine = 104;
+constexpr int kNowPrinting = -1;
+constexpr int kTitleLine = 101;
+constexpr int kDeviceLine = 102;
+constexpr std::size_t kLineLength = 79;
+
+// The text a control of the template starts with; empty when the template lacks it.
+std::string_view TemplateText(const DialogTemplate& dialog, int id) {
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.id == id) {
+            return control.text;
+        }
+    }
+    return {};
+}
+
+// `pattern` with each "%s" or "%d" in turn replaced by the next of `values`, cut to the 79
+// characters a dialog line holds.
+std::string FormatDialogLine(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string line;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() &&
+                                 (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
+        if (placeholder) {
+            if (next != values.end()) {
+                line += *next++;
+            }
+            ++i;
+        } else {
+            line += pattern[i];
+        }
+    }
+    return line.substr(0, kLineLength);
+}
+
+}  // namespace
+
+TPrintingDialog::TPrintingDialog(TWindow* parent) : TDialog(parent, kDialogPrinting) {}
+
+void TPrintingDialog::SetupWindow() {
+    TDialog::SetupWindow();
+    // The run is called off with Cancel only: the window's own close button is greyed.
+    Widget()->setWindowFlag(Qt::CustomizeWindowHint, true);
+    Widget()->setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void TPrintingDialog::SetLine(int id, const std::string& text) {
+    if (auto* label = qobject_cast<QLabel*>(ControlWidget(id))) {
+        label->setText(QString::fromStdString(text));
+    }
+}
+
+void TPrintingDialog::Start(const std::string& documentTitle, const std::string& device,
+                            const std::string& output) {
+    if (Widget() == nullptr) {
+        Create();
+    }
+    CancelPressed = false;
+    SetLine(kTitleLine, FormatDialogLine(TemplateText(Template(), kTitleLine), {documentTitle}));
+    SetDevice(device, output);
+    for (const ControlTemplate& control : Template().controls) {
+        if (QWidget* widget = ControlWidget(control.id)) {
+            widget->setVisible(control.visible);
+            widget->setEnabled((control.style & WS_DISABLED) == 0);
+        }
+    }
+    Widget()->show();
+}
+
+void TPrintingDialog::SetDevice(const std::string& device, const std::string& output) {
+    SetLine(kDeviceLine, FormatDialogLine(TemplateText(Template(), kDeviceLine), {device, output}));
+}
+
+void TPrintingDialog::SetPage(int page) {
+    auto* pageLine = qobject_cast<QLabel*>(ControlWidget(kPageLine));
+    if (pageLine == nullptr) {
+        return;
+    }
+    pageLine->setText(QString::fromStdString(
+        FormatDialogLine(TemplateText(Template(), kPageLine), {std::to_string(page)})));
+    pageLine->show();
+    if (QWidget* nowPrinting = ControlWidget(kNowPrinting)) {
+        nowPrinting->hide();
+    }
+}
+
+void TPrintingDialog::Finish() {
+    if (Widget() != nullptr) {
+        Widget()->hide();
+    }
+}
+
+TCommandHandler TPrintingDialog::Find(unsigned id) {
+    static constexpr std::array<TCommandEntry<TPrintingDialog>, 1> kCommands{{
+        {IDCANCEL, &TPrintingDialog::CmCancelRun},
+    }};
+    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
+        return handler;
+    }
+    return TDialog::Find(id);
+}
+
+void TPrintingDialog::CmCancelRun() {
+    CancelPressed = true;
+    if (QWidget* cancel = ControlWidget(IDCANCEL)) {
+        cancel->setEnabled(false);
+    }
+}

@@ -1,0 +1,42 @@
+// Inside the platform: the settings record and Qt's page layout, printers made like one another,
+// the Print and Print Setup dialogs.
+#pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/draw/page_layouts.h"
+
+class QWidget;
+
+// What the user chose in Print Setup.
+struct PrinterChoice {
+    QString printerName;  // empty: the PDF file printer
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// A printer for the queue `printerName` (the PDF file printer when empty) that carries the
+// paper, copies, collation and document name of `model`, drawing on the whole sheet.
+std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName);
+
+// The papers `printerName` offers, in its own order; every standard paper for the PDF file
+// printer or a printer that names none.
+QList<QPageSize> PapersOf(const QString& printerName);
+
+// Where the pages of `printerName` go: its device address, else its location; for the PDF
+// file printer, "Local file".
+QString WhereOf(const QString& printerName);
+
+// Runs the Print Setup dialog over the settings of `current`; the choice on OK, nothing on
+// Cancel.
+std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current);
+
+// Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
+// on OK the printer chosen, with its copies and collation, keeping the paper of `current` unless
+// the user changed it in the dialog; nothing on Cancel.
+std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& current, bool toFile);

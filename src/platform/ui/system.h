@@ -1,0 +1,13 @@
+// Window services the program calls by their classic names.
+#pragma once
+
+#include <string>
+
+#include "platform/core/types.h"
+
+// The pop-up window that `owner` activated last (a dialog or message box), else `owner` itself.
+HWND GetLastActivePopup(HWND owner);
+// Schedules a repaint of the whole window (no rectangle) or a part of it.
+void InvalidateRect(HWND window, const TRect* rect, bool erase);
+int GetWindowText(HWND window, char* buffer, int size);
+void SetWindowText(HWND window, const std::string& text);
