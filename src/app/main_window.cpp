@@ -22,7 +22,18 @@
 
 namespace {
 constexpr char kSettingsFileName[] = "korvel.ini";
+
+// A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
+// now decides which of its edges runs across, so the preview and the fit check see the sheet the
+// printer will use.
+void TurnKeptSize(PaperSize& size, const DevMode& settings) {
+    const bool landscape =
+        (settings.dmFields & DM_ORIENTATION) != 0 && settings.dmOrientation == DMORIENT_LANDSCAPE;
+    if (landscape != (size.Width > size.Height)) {
+        std::swap(size.Width, size.Height);
+    }
 }
+}  // namespace
 
 KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
     : DesignWindow(parent),
@@ -72,7 +83,7 @@ void KorvelMainWindow::Destroy(int retVal) {
 
 // The page size from the printer's settings: their own dimensions, else the paper table, else
 // what the user types in the Unknown Paper Size dialog. Landscape turns a size found here; a
-// size kept after Cancel is already turned.
+// size kept after Cancel is turned to the orientation chosen now.
 void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     const DevMode settings = Printer->GetSetup();
     if (const std::optional<PaperSize> known = PrinterPaperSize(settings)) {
@@ -84,6 +95,7 @@ void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
             size.Width = typed.Width;
             size.Height = typed.Height;
         } else if (size.Width != 0 || size.Height != 0) {
+            TurnKeptSize(size, settings);
             return;
         } else {
             // Nothing in force yet: the locale's default paper, never a size nobody chose.
