@@ -11,6 +11,7 @@
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
+#include "platform/status_note.h"
 #include "platform/system.h"
 #include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
@@ -22,6 +23,7 @@
 
 namespace {
 constexpr char kSettingsFileName[] = "korvel.ini";
+constexpr char kNoAnswerNote[] = "The print server did not answer: the page is the locale's paper.";
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
 // now decides which of its edges runs across, so the preview and the fit check see the sheet the
@@ -65,9 +67,28 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
     return TWindow::Find(id);
 }
 
+// The window is shown at once, on the paper the printer has until the print system answers; the
+// page follows the printer's own paper when the answer comes.
 void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
     UpdatePageSize(*PageSize);
+    NoteSilentPrintServer();
+    Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
+}
+
+void KorvelMainWindow::FollowPrinterPaper() {
+    const PaperSize before = *PageSize;
+    UpdatePageSize(*PageSize);
+    NoteSilentPrintServer();
+    if (*PageSize != before) {
+        InvalidateRect(GetHandle(), nullptr, true);
+    }
+}
+
+void KorvelMainWindow::NoteSilentPrintServer() {
+    if (Printer->DefaultsUnanswered()) {
+        ShowStatusNote(*this, kNoAnswerNote);
+    }
 }
 
 void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {

@@ -47,6 +47,10 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
 
   private:
+    // The page follows the printer's paper once the print system has told it.
+    void FollowPrinterPaper();
+    // Says so in the frame when the print system gave no answer about the default printer.
+    void NoteSilentPrintServer();
     void ReportFailedSave(const std::string& what, const SettingsFile& settings);
 
     std::unique_ptr<ManuscriptDesign> Design;

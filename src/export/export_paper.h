@@ -15,9 +15,10 @@ inline constexpr Distance kLargestSheet = 5080000;
 // (a bare number in `unit`); nothing for any other text or a side of 0 or beyond kLargestSheet.
 std::optional<PaperSize> PaperFromText(const std::string& text, UnitCode unit);
 
-// The default printer's paper and orientation, without asking anyone: where the printer's
-// settings name no size, the locale's paper.
-PaperSize DefaultPrinterPaper();
+// The default printer's paper and orientation as the print system gives them within its
+// bound; where it names no size, the locale's paper, and `note` says so when the print server
+// did not answer.
+PaperSize DefaultPrinterPaper(std::string& note);
 
 // The sheet on its side: the longer edge across.
 void TurnToLandscape(PaperSize& page);

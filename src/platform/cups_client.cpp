@@ -118,20 +118,27 @@ bool CupsSession::Connect() {
     if (Http != nullptr) {
         return true;
     }
-    if (Called) {
-        return false;  // refused before: asking again would only wait again
+    // Refused before: asking again would only wait again.
+    if (!Called) {
+        Called = true;
+        const auto bound = static_cast<int>(PrintServerPatience().count());
+        Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, bound,
+                            nullptr);
+        // A server that takes no connection in within the bound has not answered, like one that
+        // takes it in and says nothing.
+        ConnectGaveUp = Http == nullptr && std::chrono::steady_clock::now() >= Deadline;
+        if (Http != nullptr) {
+            // The library calls back at every slice a request waits; the callback ends the wait
+            // once the bound has passed or the user has cancelled.
+            httpSetTimeout(Http, kWaitSlice, &CupsSession::KeepWaiting, this);
+        }
     }
-    Called = true;
-    const auto bound = static_cast<int>(PrintServerPatience().count());
-    Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, bound,
-                        nullptr);
-    if (Http == nullptr) {
-        return false;
-    }
-    // The library calls back at every slice a request waits; the callback ends the wait once the
-    // bound has passed or the user has cancelled.
-    httpSetTimeout(Http, kWaitSlice, &CupsSession::KeepWaiting, this);
-    return true;
+    GaveUp = ConnectGaveUp;
+    return Http != nullptr;
+}
+
+bool CupsSession::NoAnswer() const {
+    return GaveUp && (Cancel == nullptr || !Cancel->load());
 }
 
 CupsAnswer CupsSession::LastAnswer(const char* fallback) const {

@@ -39,7 +39,7 @@ class CupsSession {
     CupsSession& operator=(const CupsSession&) = delete;
 
     // The default queue with its paper and orientation; nothing when there is none or no
-    // server answers.
+    // server answers (NoAnswer() then says so).
     std::optional<CupsQueueDefaults> DefaultQueue();
     // Whether `queue` exists; the answer says why not.
     CupsAnswer FindQueue(const std::string& queue);
@@ -49,6 +49,9 @@ class CupsSession {
     // Hands a PDF document to `queue` as one job named `title`.
     CupsAnswer PrintPdf(const std::string& queue, const std::string& title,
                         const std::string& document, const CupsOptions& options);
+
+    // Whether the last request ended because the server did not answer within the bound.
+    bool NoAnswer() const;
 
   private:
     bool Connect();
@@ -64,4 +67,5 @@ class CupsSession {
     std::chrono::steady_clock::time_point Deadline;
     bool GaveUp = false;
     bool Called = false;
+    bool ConnectGaveUp = false;
 };

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <future>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "cups_client.h"
 #include "printing_dialog.h"
@@ -42,39 +46,120 @@ std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& 
     return printer;
 }
 
+// The start-up question about the default printer, shared by the thread that asks it and the
+// printer that takes the answer: either may end first.
+struct DefaultsLookup {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::optional<CupsQueueDefaults> defaults;
+    bool noAnswer = false;
+    // Tells the window thread the answer is there; run under `lock`, cleared when nobody listens.
+    std::function<void()> tell;
+};
+
 // The default printer before its device is made: its name (empty for the PDF file printer), its
-// paper and orientation, once the print system has answered.
+// paper and orientation, once the print system has answered. Until then the page is the
+// locale's paper.
 struct TPrinter::PendingDevice {
     QString name;
     QPageSize paper = LocaleDefaultPaper();
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::future<std::optional<CupsQueueDefaults>> lookup;
+    std::shared_ptr<DefaultsLookup> lookup;
+    bool noAnswer = false;
 
-    PendingDevice& Settled() {
-        if (lookup.valid()) {
-            if (const std::optional<CupsQueueDefaults> defaults = lookup.get()) {
-                name = QString::fromStdString(defaults->name);
-                if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
-                    paper = QPageSize(
-                        QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
-                        QPageSize::Millimeter);
-                }
-                orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-            }
+    PendingDevice() = default;
+    PendingDevice(const PendingDevice&) = delete;
+    PendingDevice& operator=(const PendingDevice&) = delete;
+    ~PendingDevice() {
+        if (lookup) {
+            const std::lock_guard<std::mutex> hold(lookup->lock);
+            lookup->tell = nullptr;
         }
-        return *this;
+    }
+
+    bool Settled() const { return lookup == nullptr; }
+
+    // Takes the answer when it is there, waiting for it at most `patience`: a print system that
+    // has not answered by then leaves the locale's paper and the PDF file printer.
+    void Settle(std::chrono::milliseconds patience) {
+        if (!lookup) {
+            return;
+        }
+        std::unique_lock<std::mutex> hold(lookup->lock);
+        if (!lookup->ended.wait_for(hold, patience, [this] { return lookup->done; })) {
+            if (patience.count() == 0) {
+                return;
+            }
+            noAnswer = true;
+        } else if (const std::optional<CupsQueueDefaults>& defaults = lookup->defaults) {
+            name = QString::fromStdString(defaults->name);
+            if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
+                paper =
+                    QPageSize(QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
+                              QPageSize::Millimeter);
+            }
+            orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        } else {
+            noAnswer = lookup->noAnswer;
+        }
+        lookup->tell = nullptr;
+        hold.unlock();
+        lookup.reset();
     }
 };
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
 // own look-up loads every printer and the default one's description. The question goes out at
-// once and is answered while the window is being made; the device is made when first needed.
-TPrinter::TPrinter() : Pending(std::make_unique<PendingDevice>()) {
-    Pending->lookup = std::async(std::launch::async, [] { return CupsSession().DefaultQueue(); });
+// once on a thread of its own, which the window never waits for: the window thread hears of the
+// answer through a queued call, and the device is made when first needed.
+TPrinter::TPrinter()
+    : Mailbox(std::make_unique<QObject>()), Pending(std::make_unique<PendingDevice>()) {
+    auto lookup = std::make_shared<DefaultsLookup>();
+    Pending->lookup = lookup;
+    QObject* mailbox = Mailbox.get();
+    lookup->tell = [this, mailbox] {
+        QMetaObject::invokeMethod(
+            mailbox, [this] { LookupEnded(); }, Qt::QueuedConnection);
+    };
+    // The thread outlives a printer given up on, holding the question's state with it.
+    std::thread([lookup] {
+        CupsSession cups;
+        std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
+        const std::lock_guard<std::mutex> hold(lookup->lock);
+        lookup->defaults = std::move(defaults);
+        lookup->noAnswer = cups.NoAnswer();
+        lookup->done = true;
+        lookup->ended.notify_all();
+        if (lookup->tell) {
+            lookup->tell();
+        }
+    }).detach();
 }
 
 TPrinter::PendingDevice& TPrinter::Defaults() const {
-    return Pending->Settled();
+    Pending->Settle(PrintServerPatience());
+    NoAnswerAtStart = Pending->noAnswer;
+    return *Pending;
+}
+
+void TPrinter::LookupEnded() {
+    if (Pending) {
+        Pending->Settle(std::chrono::milliseconds(0));
+        NoAnswerAtStart = Pending->noAnswer;
+    }
+    // Only a caller shown the paper the printer had before its answer needs to hear of it.
+    if (std::exchange(InterimShown, false) && SetupArrived) {
+        SetupArrived();
+    }
+}
+
+bool TPrinter::SetupKnown() const {
+    return !Pending || Pending->Settled();
+}
+
+void TPrinter::WhenSetupKnown(std::function<void()> then) {
+    SetupArrived = std::move(then);
 }
 
 QPrinter& TPrinter::Device() const {
@@ -121,7 +206,11 @@ DevMode TPrinter::GetSetup() const {
     } else if (Printer) {
         mode = SetupOf(Printer->pageLayout());
     } else {
-        mode = SetupOf(QPageLayout(Defaults().paper, Defaults().orientation, QMarginsF()));
+        // Never waits: until the print system answers, the paper the window shows meanwhile.
+        Pending->Settle(std::chrono::milliseconds(0));
+        NoAnswerAtStart = Pending->noAnswer;
+        InterimShown = InterimShown || !Pending->Settled();
+        mode = SetupOf(QPageLayout(Pending->paper, Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
     return mode;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 class TWindow;
 class TPrintout;
 class TPrintingDialog;
+class QObject;
 class QPrinter;
 class QPagedPaintDevice;
 
@@ -37,8 +39,17 @@ class TPrinter {
     TPrinter(const TPrinter&) = delete;
     TPrinter& operator=(const TPrinter&) = delete;
 
-    // The settings of the current printer.
+    // The settings of the current printer. Never waits: until the print system has answered
+    // the start-up question, the locale's paper.
     DevMode GetSetup() const;
+    // Whether the settings are the printer's own, or the print system gave no answer in time.
+    bool SetupKnown() const;
+    // Whether the print system gave no answer at start-up within the bound: the settings are
+    // then the locale's paper on the PDF file printer.
+    bool DefaultsUnanswered() const { return NoAnswerAtStart; }
+    // `then` runs on the window thread when the answer to the start-up question comes after
+    // GetSetup gave the paper shown meanwhile.
+    void WhenSetupKnown(std::function<void()> then);
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
@@ -99,9 +110,16 @@ class TPrinter {
     bool Collate = true;
     std::unique_ptr<TPrintingDialog> RunDialog;
     struct PendingDevice;
-    // The default printer's settings, waiting for the print system's answer if need be.
+    // The default printer's settings, waiting for the print system's answer at most the bound.
     PendingDevice& Defaults() const;
+    // On the window thread, when the start-up question has been answered or given up.
+    void LookupEnded();
+    // Receives the queued call that says the start-up question has ended.
+    std::unique_ptr<QObject> Mailbox;
     mutable std::unique_ptr<PendingDevice> Pending;
+    mutable bool InterimShown = false;
+    mutable bool NoAnswerAtStart = false;
+    std::function<void()> SetupArrived;
 };
 
 // How long the print server may take to answer before a print or a look-up counts as failed.
@@ -112,3 +130,5 @@ void SetPrintServerPatience(std::chrono::milliseconds patience);
 // The settings of the locale's default paper (A4, or Letter where the locale measures in
 // inches), portrait.
 DevMode LocaleDefaultSetup();
+// That paper's short name: "A4" or "Letter".
+std::string LocaleDefaultPaperName();

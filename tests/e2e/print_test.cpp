@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -17,14 +18,16 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "resources/program_paths.h"
+#include "export/export_process.h"
 #include "platform/frame_window.h"
 #include "platform/printer.h"
 #include "printing/print_dialogs.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
+#include "resources/program_paths.h"
 #include "support/cups_server.h"
 #include "support/menu.h"
+#include "support/modal.h"
 #include "support/paint_counter.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
@@ -78,6 +81,18 @@ class PrintE2eTest : public ::testing::Test {
         App = std::make_unique<KorvelApp>();
         ASSERT_TRUE(App->InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(App->GetMainWindow()->Widget()));
+        if (WaitForPrinterSettings) {
+            ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }))
+                << "the print system's answer about the default printer never came";
+            QTest::qWait(0);
+        }
+    }
+
+    // The note in the frame's status line; empty when there is none.
+    std::string StatusNote() const {
+        auto* frame = qobject_cast<QMainWindow*>(App->GetMainWindow()->Widget());
+        QStatusBar* status = frame != nullptr ? frame->findChild<QStatusBar*>() : nullptr;
+        return status != nullptr ? status->currentMessage().toStdString() : std::string();
     }
 
     KorvelMainWindow& Client() const {
@@ -148,6 +163,8 @@ class PrintE2eTest : public ::testing::Test {
     MessageBoxRecorder Messages;
     std::unique_ptr<KorvelApp> App;
     std::size_t JobsBefore = 0;
+    // StartProgram waits until the print system has said which paper the default printer has.
+    bool WaitForPrinterSettings = true;
 };
 
 // The program starts on the system's default printer and its default paper (this queue's is
@@ -463,6 +480,76 @@ TEST_F(PrintE2eTest, PrintServerStoppedBeforePrintIsReportedAfterTheBound) {
               "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
               "not answer within 1.5 seconds.");
     EXPECT_TRUE(Client().IsWindowEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+PaperSize LocalePaper() {
+    const DevMode locale = LocaleDefaultSetup();
+    return {locale.dmPaperWidth * 100, locale.dmPaperLength * 100};
+}
+
+// A print server that answers only late: the window is shown and painted on the locale's paper
+// while it is stopped, and the page turns to the queue's Letter once it answers.
+TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    ASSERT_TRUE(Cups().Pause());
+    WaitForPrinterSettings = false;
+    StartProgram();
+    PaintCounter paints;
+    Client().Widget()->installEventFilter(&paints);
+    Client().Widget()->update();
+    ASSERT_TRUE(WaitFor([&] { return paints.Paints > 0; })) << "the window did not paint";
+    EXPECT_FALSE(Client().GetPrinter().SetupKnown()) << "the stopped server cannot have answered";
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+
+    paints.Paints = 0;
+    ASSERT_TRUE(Cups().Resume());
+    ASSERT_TRUE(WaitFor([this] {
+        return Client().GetPageSize() == PaperSize({215900, 279400});
+    })) << "the page did not follow the queue's paper";
+    ASSERT_TRUE(WaitFor([&] { return paints.Paints > 0; })) << "no repaint on the new paper";
+    EXPECT_EQ(StatusNote(), "");
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A server that never answers: after the bound the page stays the locale's paper and the frame
+// says why.
+TEST_F(PrintE2eTest, StartUpWithAServerThatNeverAnswersSaysSo) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Cups().Pause());
+    StartProgram();
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+    EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the locale's paper.");
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// korvel-export without --paper asks the print server for the default queue's paper: a server
+// that does not answer gives the locale's paper and one line saying so; no server at all gives
+// the locale's paper without a word.
+TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
+    const std::string output = Folder.Path() + "page.pdf";
+    ExportResult run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2159, 1) << "the queue's Letter";
+
+    ASSERT_TRUE(Cups().Pause());
+    run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address(), "LC_ALL=C"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "korvel-export: the print server did not answer; the page is A4, the locale's "
+              "paper\n");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
+    ASSERT_TRUE(Cups().Resume());
+
+    run = RunProgram({output}, {"CUPS_SERVER=127.0.0.1:9", "LC_ALL=C"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
 }
 
 }  // namespace
