@@ -74,6 +74,7 @@ void KorvelMainWindow::SetupWindow() {
     UpdatePageSize(*PageSize);
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
+    Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
 }
 
 void KorvelMainWindow::FollowPrinterPaper() {
@@ -144,6 +145,12 @@ void KorvelMainWindow::CmPrint() {
 
 void KorvelMainWindow::CmPrintSetup() {
     Printer->Setup(this);
+    FollowChosenPaper();
+}
+
+// After Print Setup, or a paper chosen in the Print dialog: the page follows the printer's
+// settings, with a warning when the design no longer fits it.
+void KorvelMainWindow::FollowChosenPaper() {
     UpdatePageSize(*PageSize);
     if (!DesignFitsPage(*PageSize, *Design)) {
         MessageBox(LoadJoinedMessage(IDS_BELOW_MARGIN, IDS_BELOW_MARGIN_ADVICE),

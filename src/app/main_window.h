@@ -51,6 +51,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void FollowPrinterPaper();
     // Says so in the frame when the print system gave no answer about the default printer.
     void NoteSilentPrintServer();
+    void FollowChosenPaper();
     void ReportFailedSave(const std::string& what, const SettingsFile& settings);
 
     std::unique_ptr<ManuscriptDesign> Design;

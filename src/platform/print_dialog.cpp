@@ -1,7 +1,8 @@
-// The system's Print dialog, offering the printer, copies and collation, and nothing that would
-// print less than the whole document.
+// The system's Print dialog, offering the printer, its paper, copies and collation, and nothing
+// that would print less than the whole document.
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 #include "qt_printers.h"
 
@@ -19,8 +20,22 @@ class PrintDialog : public QPrintDialog {
         setPrintRange(QAbstractPrintDialog::AllPages);
     }
 
+    // Whether the user opened the printer's properties, where the paper and orientation are
+    // chosen, for the printer now chosen.
+    bool PaperShown() const { return Shown; }
+
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
+        if (visible && !Watching) {
+            Watching = true;
+            if (auto* properties = findChild<QPushButton*>(QStringLiteral("properties"))) {
+                connect(properties, &QPushButton::clicked, this, [this] { Shown = true; });
+            }
+            // Another printer starts on papers of its own, which the user has not seen yet.
+            if (auto* printers = findChild<QComboBox*>(QStringLiteral("printers"))) {
+                connect(printers, &QComboBox::currentIndexChanged, this, [this] { Shown = false; });
+            }
+        }
         // The dialog starts every printer it is given on one of the system's, and nothing in its
         // public interface chooses its own file printer: its printer list is the one place the
         // program reaches inside the dialog, so a file printer chosen before is chosen again.
@@ -34,6 +49,8 @@ class PrintDialog : public QPrintDialog {
 
   private:
     bool ToFile;
+    bool Watching = false;
+    bool Shown = false;
 };
 
 }  // namespace
@@ -45,11 +62,14 @@ std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& curren
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
-    // The dialog hands back the paper the printer's driver prefers, whatever was chosen before,
-    // and its public interface does not say whether the user changed it: the paper chosen before
-    // stays (Print Setup is where it changes).
-    chosen->setPageSize(current.pageLayout().pageSize());
-    chosen->setPageOrientation(current.pageLayout().orientation());
+    // The dialog starts a printer of the print system on the paper its driver prefers, whatever
+    // it was given, and says nothing of it unless its properties are opened: the paper and
+    // orientation shown there are taken, else the ones given stay. The pages are drawn on the
+    // whole sheet, whatever margins the properties show.
+    if (!dialog.PaperShown()) {
+        chosen->setPageSize(current.pageLayout().pageSize());
+        chosen->setPageOrientation(current.pageLayout().orientation());
+    }
     chosen->setFullPage(true);
     return chosen;
 }

@@ -162,6 +162,10 @@ void TPrinter::WhenSetupKnown(std::function<void()> then) {
     SetupArrived = std::move(then);
 }
 
+void TPrinter::WhenPaperChosen(std::function<void()> then) {
+    PaperChosen = std::move(then);
+}
+
 QPrinter& TPrinter::Device() const {
     if (!Printer) {
         const PendingDevice& pending = Defaults();
@@ -314,6 +318,10 @@ bool TPrinter::RunPrintDialog(TWindow* parent) {
     Printer = std::move(chosen);
     if (!samePrinter || !samePaper) {
         FollowChangedPrinter();
+    }
+    // The page is drawn for the paper the printer now prints on.
+    if (!samePaper && PaperChosen) {
+        PaperChosen();
     }
     return true;
 }

@@ -50,6 +50,9 @@ class TPrinter {
     // `then` runs on the window thread when the answer to the start-up question comes after
     // GetSetup gave the paper shown meanwhile.
     void WhenSetupKnown(std::function<void()> then);
+    // `then` runs when the Print dialog chose another paper or orientation, before anything is
+    // drawn on it.
+    void WhenPaperChosen(std::function<void()> then);
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
@@ -120,6 +123,7 @@ class TPrinter {
     mutable bool InterimShown = false;
     mutable bool NoAnswerAtStart = false;
     std::function<void()> SetupArrived;
+    std::function<void()> PaperChosen;
 };
 
 // How long the print server may take to answer before a print or a look-up counts as failed.

@@ -46,6 +46,7 @@ QString WhereOf(const QString& printerName);
 std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current);
 
 // Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
-// on OK the printer chosen, with its copies and collation, keeping the paper of `current` unless
-// the user changed it in the dialog; nothing on Cancel.
+// on OK the printer chosen, with its copies and collation and the paper it prints on: the one
+// shown in the dialog's printer properties when the user opened them, else that of `current`;
+// nothing on Cancel.
 std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& current, bool toFile);

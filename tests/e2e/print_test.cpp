@@ -230,6 +230,23 @@ TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {
     ExpectDefaultSheet(2100, 2970, 1846);
 }
 
+// A paper chosen in the Print dialog's printer properties is the sheet printed and the page
+// drawn; a Print dialog whose properties were not opened keeps the paper in force.
+TEST_F(PrintE2eTest, PrintsOnThePaperChosenInThePrintDialog) {
+    StartProgram();
+    PrintDialogAnswer answer = PrintOk();
+    answer.paper = QStringLiteral("A4");
+    Print(answer);
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    ExpectDefaultSheet(2100, 2970, 1846);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+    EXPECT_TRUE(Messages.calls.empty());
+
+    Print();
+    ASSERT_EQ(NewJobs(2).size(), 2u);
+    ExpectDefaultSheet(2100, 2970, 1846);
+}
+
 // A printer chosen in the Print dialog stays for the later prints and for Print Setup; the page
 // is drawn for the page size already in force.
 TEST_F(PrintE2eTest, PrinterChosenInThePrintDialogStays) {
