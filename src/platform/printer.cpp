@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "cups_client.h"
+#include "pending_printer.h"
 #include "printing_dialog.h"
 #include "qt_printers.h"
 #include "window.h"
@@ -45,69 +46,6 @@ std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& 
     printer->setDuplex(model.duplex());
     return printer;
 }
-
-// The start-up question about the default printer, shared by the thread that asks it and the
-// printer that takes the answer: either may end first.
-struct DefaultsLookup {
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-    std::optional<CupsQueueDefaults> defaults;
-    bool noAnswer = false;
-    // Tells the window thread the answer is there; run under `lock`, cleared when nobody listens.
-    std::function<void()> tell;
-};
-
-// The default printer before its device is made: its name (empty for the PDF file printer), its
-// paper and orientation, once the print system has answered. Until then the page is the
-// locale's paper.
-struct TPrinter::PendingDevice {
-    QString name;
-    QPageSize paper = LocaleDefaultPaper();
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::shared_ptr<DefaultsLookup> lookup;
-    bool noAnswer = false;
-
-    PendingDevice() = default;
-    PendingDevice(const PendingDevice&) = delete;
-    PendingDevice& operator=(const PendingDevice&) = delete;
-    ~PendingDevice() {
-        if (lookup) {
-            const std::lock_guard<std::mutex> hold(lookup->lock);
-            lookup->tell = nullptr;
-        }
-    }
-
-    bool Settled() const { return lookup == nullptr; }
-
-    // Takes the answer when it is there, waiting for it at most `patience`: a print system that
-    // has not answered by then leaves the locale's paper and the PDF file printer.
-    void Settle(std::chrono::milliseconds patience) {
-        if (!lookup) {
-            return;
-        }
-        std::unique_lock<std::mutex> hold(lookup->lock);
-        if (!lookup->ended.wait_for(hold, patience, [this] { return lookup->done; })) {
-            if (patience.count() == 0) {
-                return;
-            }
-            noAnswer = true;
-        } else if (const std::optional<CupsQueueDefaults>& defaults = lookup->defaults) {
-            name = QString::fromStdString(defaults->name);
-            if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
-                paper =
-                    QPageSize(QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
-                              QPageSize::Millimeter);
-            }
-            orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-        } else {
-            noAnswer = lookup->noAnswer;
-        }
-        lookup->tell = nullptr;
-        hold.unlock();
-        lookup.reset();
-    }
-};
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
 // own look-up loads every printer and the default one's description. The question goes out at

@@ -86,6 +86,8 @@ class TPrinter {
     // What one print run shares between its jobs.
     struct Run;
 
+    // False when the run ends before the Print dialog: cancelled, or the printer not reached.
+    bool ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt);
     bool RunPrintDialog(TWindow* parent);
     JobPlan PlanJobs() const;
     // The "Printing" dialog over `parent`, made once and shown for every run.

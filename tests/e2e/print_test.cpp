@@ -569,4 +569,50 @@ TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
     EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
 }
 
+// Presses Cancel in the "Printing" dialog as soon as it shows, noting what it showed.
+class CancelWhenPrintingShows : public QObject {
+  public:
+    CancelWhenPrintingShows() { QApplication::instance()->installEventFilter(this); }
+    ~CancelWhenPrintingShows() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
+            widget->windowTitle() == QStringLiteral("Printing") && !Seen.shown) {
+            QTimer::singleShot(100, this, [this] {
+                Seen = LookAtPrintingDialog();
+                if (QDialog* dialog = PrintingDialog()) {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control2")),
+                                      Qt::LeftButton);
+                }
+            });
+        }
+        return false;
+    }
+
+    PrintingDialogSeen Seen;
+};
+
+// File > Print with a stopped print server shows the "Printing" dialog at once, before the
+// printer is asked for; its Cancel ends the wait, with nothing printed and nothing to report.
+TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEndsTheWait) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    const CancelWhenPrintingShows canceller;
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(canceller.Seen.shown);
+    EXPECT_EQ(canceller.Seen.title, "'Korvel manuscript paper' on the");
+    EXPECT_EQ(canceller.Seen.device, "korveltest on ");
+    EXPECT_TRUE(canceller.Seen.cancelEnabled);
+    EXPECT_FALSE(seen.shown) << "the Print dialog would wait on the server";
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+    ASSERT_TRUE(Cups().Resume());
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
 }  // namespace
