@@ -4,6 +4,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include "print_server_wait.h"
+#include "qt_handles.h"
 #include "qt_printers.h"
 
 namespace {
@@ -47,7 +49,39 @@ class PrintDialog : public QPrintDialog {
         }
     }
 
+    // Qt's accept asks the print server about the chosen printer without bound: the server is
+    // asked first, within the bound, while the windows keep repainting. A server that does not
+    // answer is reported, and the dialog stays open.
+    void accept() override {
+        auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        const bool toFile =
+            printers == nullptr || printers->currentIndex() == printers->count() - 1;
+        if (Checking) {
+            return;  // an accept already waits for the server
+        }
+        if (toFile) {
+            QPrintDialog::accept();
+            return;
+        }
+        const std::string queue = printers->currentText().toStdString();
+        CupsAnswer found;
+        std::atomic<bool> never{false};
+        Checking = true;
+        setEnabled(false);
+        OffWindowThread([&] { found = CupsSession().FindQueue(queue); }, never,
+                        [] { return false; });
+        setEnabled(true);
+        Checking = false;
+        if (found.kind == CupsAnswer::Kind::NoAnswer) {
+            ReportNotPrinted(HandleOf(this), printer()->docName().toStdString(), "on " + queue,
+                             FailureOf(found).value_or(std::string()));
+            return;
+        }
+        QPrintDialog::accept();
+    }
+
   private:
+    bool Checking = false;
     bool ToFile;
     bool Watching = false;
     bool Shown = false;

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -131,6 +133,18 @@ class PrintE2eTest : public ::testing::Test {
         EXPECT_TRUE(seen.shown);
         EXPECT_EQ(seen.printer, QString::fromLatin1(CupsServer::kQueue));
         return watcher.Seen;
+    }
+
+    // The one message of a run that gave up on the stopped server after 1.5 seconds; the window
+    // is usable again.
+    void ExpectNoAnswerReported() {
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls.front().text,
+                  "'Korvel manuscript paper' could not be printed on korveltest: The print server "
+                  "did not answer within 1.5 seconds.");
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(PrintingDialog(), nullptr);
+        EXPECT_TRUE(Client().IsWindowEnabled());
     }
 
     // The jobs finished since the test began, once `count` of them are.
@@ -454,13 +468,7 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
         EXPECT_TRUE(stopper.Seen.printingDialogShown);
         EXPECT_GT(stopper.Seen.paintsWhileStopped, 0) << "the preview froze";
     }
-    ASSERT_EQ(Messages.calls.size(), 1u);
-    EXPECT_EQ(Messages.calls.front().text,
-              "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
-              "not answer within 1.5 seconds.");
-    EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(PrintingDialog(), nullptr);
-    EXPECT_TRUE(Client().IsWindowEnabled());
+    ExpectNoAnswerReported();
 
     ASSERT_TRUE(Cups().Resume());
     Messages.calls.clear();
@@ -612,6 +620,35 @@ TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEnds
     EXPECT_EQ(PrintingDialog(), nullptr);
     EXPECT_TRUE(Client().IsWindowEnabled());
     ASSERT_TRUE(Cups().Resume());
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
+// The print server stopped while the Print dialog is open: OK waits on it no longer than the
+// bound, says so naming the printer, and leaves the dialog open, where Cancel still works.
+TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
+    SetPrintServerPatience(std::chrono::milliseconds(1500));
+    StartProgram();
+    bool shown = false;
+    bool stillOpen = false;
+    std::size_t messagesWhileOpen = 0;
+    WhenModalShown([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QPrintDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << widget->windowTitle().toStdString();
+        shown = true;
+        ASSERT_TRUE(Cups().Pause());
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stillOpen = dialog->isVisible();
+        messagesWhileOpen = Messages.calls.size();
+        ASSERT_TRUE(Cups().Resume());
+        dialog->reject();
+    });
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messagesWhileOpen, 1u);
+    ExpectNoAnswerReported();
     EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
 }
 
