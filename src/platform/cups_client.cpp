@@ -253,6 +253,84 @@ CupsAnswer CupsSession::DeviceUri(const std::string& queue, std::string& uri) {
     return answer;
 }
 
+CupsAnswer CupsSession::QueueNames(std::vector<std::string>& names) {
+    names.clear();
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    Ipp request(ippNewRequest(IPP_OP_CUPS_GET_PRINTERS));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    const CupsAnswer answer = LastAnswer("The print server did not list its printers.");
+    if (!answer.ok() || response == nullptr) {
+        return answer;
+    }
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response.get()); attribute != nullptr;
+         attribute = ippNextAttribute(response.get())) {
+        const char* name = ippGetName(attribute);
+        if (name != nullptr && std::string_view(name) == "printer-name") {
+            names.emplace_back(ippGetString(attribute, 0, nullptr));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return answer;
+}
+
+namespace {
+
+// The paper a media keyword names; nothing for a range of custom sizes or an unknown name.
+std::optional<CupsPaper> PaperNamed(const char* keyword) {
+    if (keyword == nullptr || std::string_view(keyword).starts_with("custom_")) {
+        return std::nullopt;
+    }
+    pwg_media_t* media = pwgMediaForPWG(keyword);
+    if (media == nullptr) {
+        media = pwgMediaForPPD(keyword);
+    }
+    if (media == nullptr || media->width <= 0 || media->length <= 0) {
+        return std::nullopt;
+    }
+    return CupsPaper{media->ppd != nullptr ? media->ppd : media->pwg, media->width, media->length};
+}
+
+}  // namespace
+
+CupsAnswer CupsSession::QueueDetails(const std::string& queue, CupsQueueDetails& details) {
+    details = {};
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(queue).c_str());
+    static const char* const kWanted[] = {"media-supported", "media-default", "device-uri"};
+    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(kWanted), nullptr, kWanted);
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    const CupsAnswer answer = LastAnswer("The printer is no longer available.");
+    if (!answer.ok() || response == nullptr) {
+        return answer;
+    }
+    if (ipp_attribute_t* media =
+            ippFindAttribute(response.get(), "media-supported", IPP_TAG_ZERO)) {
+        for (int i = 0; i < ippGetCount(media); ++i) {
+            if (const std::optional<CupsPaper> paper =
+                    PaperNamed(ippGetString(media, i, nullptr))) {
+                details.papers.push_back(*paper);
+            }
+        }
+    }
+    if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
+        details.defaultPaper = PaperNamed(ippGetString(media, 0, nullptr)).value_or(CupsPaper{});
+    }
+    ipp_attribute_t* uri = ippFindAttribute(response.get(), "device-uri", IPP_TAG_URI);
+    if (const char* address = uri != nullptr ? ippGetString(uri, 0, nullptr) : nullptr) {
+        details.uri = WithoutUserInfo(address);
+    }
+    return answer;
+}
+
 CupsAnswer CupsSession::PrintPdf(const std::string& queue, const std::string& title,
                                  const std::string& document, const CupsOptions& options) {
     if (!Connect()) {

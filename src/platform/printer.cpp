@@ -220,24 +220,43 @@ void TPrinter::FollowDefaultPrinter(const std::string& queue) {
     FollowChangedPrinter();
 }
 
+// The printer, paper and orientation held, without making the device: Print Setup asks the print
+// server itself, within its bound.
+PrinterChoice TPrinter::HeldChoice() const {
+    if (Printer) {
+        return {PrintsToFile() ? QString() : Printer->printerName(),
+                Printer->pageLayout().pageSize(), Printer->pageLayout().orientation()};
+    }
+    const PendingDevice& pending = Defaults();
+    return {pending.name, pending.paper, pending.orientation};
+}
+
 void TPrinter::Setup(TWindow* parent) {
+    const PrinterChoice before = HeldChoice();
     const std::optional<PrinterChoice> choice =
-        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, Device());
+        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, before);
     if (!choice) {
         return;
     }
-    const bool samePrinter = choice->printerName.isEmpty()
-                                 ? PrintsToFile()
-                                 : !PrintsToFile() && Device().printerName() == choice->printerName;
-    const QPageLayout before = Device().pageLayout();
+    const bool samePrinter = choice->printerName == before.printerName;
+    const bool samePaper =
+        choice->paper.isEquivalentTo(before.paper) && choice->orientation == before.orientation;
+    if (samePrinter && samePaper) {
+        return;
+    }
+    if (!Printer) {
+        // Still no device: it is made on the choice when first needed.
+        Pending->name = choice->printerName;
+        Pending->paper = choice->paper;
+        Pending->orientation = choice->orientation;
+        return;
+    }
     if (!samePrinter) {
         Printer = MakePrinterLike(Device(), choice->printerName);
     }
     Device().setPageSize(choice->paper);
     Device().setPageOrientation(choice->orientation);
-    if (!samePrinter || !Device().pageLayout().isEquivalentTo(before)) {
-        FollowChangedPrinter();
-    }
+    FollowChangedPrinter();
 }
 
 // The dialog works on a printer of its own, which replaces the held one on OK only: Cancel

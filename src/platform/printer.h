@@ -13,6 +13,7 @@ class TWindow;
 class TPrintout;
 class TPrintingDialog;
 class QObject;
+struct PrinterChoice;
 class QPrinter;
 class QPagedPaintDevice;
 
@@ -88,6 +89,7 @@ class TPrinter {
 
     // False when the run ends before the Print dialog: cancelled, or the printer not reached.
     bool ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt);
+    PrinterChoice HeldChoice() const;
     bool RunPrintDialog(TWindow* parent);
     JobPlan PlanJobs() const;
     // The "Printing" dialog over `parent`, made once and shown for every run.

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -650,6 +652,53 @@ TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
     EXPECT_EQ(messagesWhileOpen, 1u);
     ExpectNoAnswerReported();
     EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
+// Print Setup with a stopped print server opens at once on the printer in use, says it waits for
+// the server, and Cancel ends it at once.
+TEST_F(PrintE2eTest, PrintSetupWithAStoppedServerIsUsableAndCancelEndsIt) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    QStringList printers;
+    QString where;
+    bool closed = false;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("where"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(label, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            printers << list->itemText(i);
+        }
+        where = label->text();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(printers, QStringList({QStringLiteral("korveltest"), QStringLiteral("PDF file")}));
+    EXPECT_EQ(where, QStringLiteral("Waiting for the print server..."));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A print server that does not answer within the bound: the dialog says so, and OK keeps what can
+// be kept, the printer and its paper, turned as the user chose.
+TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupOk({}, true));
+    ChooseMenuItem(CM_PRINTSETUP);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.where, QStringLiteral("The print server did not answer within 0.8 seconds."));
+    EXPECT_EQ(seen.printer, QStringLiteral("korveltest"));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({279400, 215900}));
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), CupsServer::kQueue);
+    EXPECT_TRUE(Messages.calls.empty()) << "Letter on its side still fits the default design";
 }
 
 }  // namespace

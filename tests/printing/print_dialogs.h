@@ -171,6 +171,7 @@ inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer
 
 struct SetupDialogSeen {
     bool shown = false;
+    QString where;  // once the print server has answered or the wait has ended
     QStringList printers;
     QString printer;
     QStringList papers;
@@ -213,6 +214,12 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             return;
         }
         seen->shown = true;
+        auto* where = widget->findChild<QLabel*>(QStringLiteral("where"));
+        const auto answered = [where] {
+            return where == nullptr || !where->text().startsWith(QStringLiteral("Waiting"));
+        };
+        EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
+        seen->where = where != nullptr ? where->text() : QString();
         for (int i = 0; i < printers->count(); ++i) {
             seen->printers << printers->itemText(i);
         }
@@ -226,6 +233,7 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             const int index = ItemStartingWith(*printers, *answer.printer);
             EXPECT_GE(index, 0) << "no printer " << answer.printer->toStdString();
             printers->setCurrentIndex(index);
+            EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
         }
         if (answer.paper) {
             const int index = ItemStartingWith(*papers, *answer.paper);
