@@ -2,6 +2,8 @@
 // stopped here, is the machine's only printer, and its queue writes the sheets as a PDF.
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -699,6 +701,30 @@ TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
     EXPECT_EQ(Client().GetPageSize(), PaperSize({279400, 215900}));
     EXPECT_EQ(Client().GetPrinter().DeviceName(), CupsServer::kQueue);
     EXPECT_TRUE(Messages.calls.empty()) << "Letter on its side still fits the default design";
+}
+
+// A print server that has gone (its port refuses connections) costs no wait: the program starts
+// on the PDF file printer without a note, and File > Print opens the Print dialog on it.
+TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    // The print system's library keeps the address it read on this thread until told again.
+    const std::shared_ptr<void> restore(nullptr, [server](void*) {
+        qputenv("CUPS_SERVER", server);
+        cupsSetServer(nullptr);
+    });
+    StartProgram();
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+    EXPECT_EQ(StatusNote(), "");
+
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.printer, QStringLiteral("Print to File (PDF)"));
+    EXPECT_TRUE(Messages.calls.empty());
 }
 
 }  // namespace
