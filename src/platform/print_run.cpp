@@ -233,13 +233,7 @@ bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
     bool noAnswer = false;
     {
         const DisabledWidget disabled(MenuOf(parent));
-        if (!SetupKnown()) {
-            const std::shared_ptr<DefaultsLookup> lookup = Pending->lookup;
-            OffWindowThread([&] { lookup->WaitEnded(PrintServerPatience(), cancel); }, cancel,
-                            cancelled);
-            Pending->Settle(std::chrono::milliseconds(1));
-            NoAnswerAtStart = Pending->noAnswer;
-        }
+        AwaitDefaults(cancel, cancelled);
         const std::string queue = QueueName();
         if (!dialog.Cancelled()) {
             dialog.SetDevice(DeviceName(), {});

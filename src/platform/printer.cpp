@@ -14,6 +14,7 @@
 
 #include "cups_client.h"
 #include "pending_printer.h"
+#include "print_server_wait.h"
 #include "printing_dialog.h"
 #include "qt_printers.h"
 #include "window.h"
@@ -90,6 +91,17 @@ void TPrinter::LookupEnded() {
     if (std::exchange(InterimShown, false) && SetupArrived) {
         SetupArrived();
     }
+}
+
+void TPrinter::AwaitDefaults(std::atomic<bool>& cancel, const std::function<bool()>& cancelled) {
+    if (SetupKnown()) {
+        return;
+    }
+    const std::shared_ptr<DefaultsLookup> lookup = Pending->lookup;
+    OffWindowThread([&] { lookup->WaitEnded(PrintServerPatience(), cancel); }, cancel, cancelled);
+    // Still no answer by the bound: the question is given up on.
+    Pending->Settle(std::chrono::milliseconds(1));
+    NoAnswerAtStart = Pending->noAnswer;
 }
 
 bool TPrinter::SetupKnown() const {
@@ -222,11 +234,13 @@ void TPrinter::FollowDefaultPrinter(const std::string& queue) {
 
 // The printer, paper and orientation held, without making the device: Print Setup asks the print
 // server itself, within its bound.
-PrinterChoice TPrinter::HeldChoice() const {
+PrinterChoice TPrinter::HeldChoice() {
     if (Printer) {
         return {PrintsToFile() ? QString() : Printer->printerName(),
                 Printer->pageLayout().pageSize(), Printer->pageLayout().orientation()};
     }
+    std::atomic<bool> cancel{false};
+    AwaitDefaults(cancel, [] { return false; });
     const PendingDevice& pending = Defaults();
     return {pending.name, pending.paper, pending.orientation};
 }

@@ -2,6 +2,7 @@
 // and Print Setup dialogs and the print run.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -89,7 +90,10 @@ class TPrinter {
 
     // False when the run ends before the Print dialog: cancelled, or the printer not reached.
     bool ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt);
-    PrinterChoice HeldChoice() const;
+    PrinterChoice HeldChoice();
+    // Waits for the answer to the start-up question, at most the bound, while the windows keep
+    // working; `cancelled` calls the wait off.
+    void AwaitDefaults(std::atomic<bool>& cancel, const std::function<bool()>& cancelled);
     bool RunPrintDialog(TWindow* parent);
     JobPlan PlanJobs() const;
     // The "Printing" dialog over `parent`, made once and shown for every run.

@@ -139,6 +139,16 @@ class PrintE2eTest : public ::testing::Test {
         return watcher.Seen;
     }
 
+    // Starts the program while the print server is stopped, before it can answer; the preview's
+    // paints are counted in Paints from then on.
+    void StartWhileTheServerIsStopped() {
+        SetPrintServerPatience(std::chrono::seconds(60));
+        ASSERT_TRUE(Cups().Pause());
+        WaitForPrinterSettings = false;
+        StartProgram();
+        Client().Widget()->installEventFilter(&Paints);
+    }
+
     // The one message of a run that gave up on the stopped server after 1.5 seconds; the window
     // is usable again.
     void ExpectNoAnswerReported() {
@@ -183,6 +193,7 @@ class PrintE2eTest : public ::testing::Test {
     std::size_t JobsBefore = 0;
     // StartProgram waits until the print system has said which paper the default printer has.
     bool WaitForPrinterSettings = true;
+    PaintCounter Paints;
 };
 
 // The program starts on the system's default printer and its default paper (this queue's is
@@ -523,23 +534,18 @@ PaperSize LocalePaper() {
 // A print server that answers only late: the window is shown and painted on the locale's paper
 // while it is stopped, and the page turns to the queue's Letter once it answers.
 TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
-    SetPrintServerPatience(std::chrono::seconds(60));
-    ASSERT_TRUE(Cups().Pause());
-    WaitForPrinterSettings = false;
-    StartProgram();
-    PaintCounter paints;
-    Client().Widget()->installEventFilter(&paints);
+    StartWhileTheServerIsStopped();
     Client().Widget()->update();
-    ASSERT_TRUE(WaitFor([&] { return paints.Paints > 0; })) << "the window did not paint";
+    ASSERT_TRUE(WaitFor([&] { return Paints.Paints > 0; })) << "the window did not paint";
     EXPECT_FALSE(Client().GetPrinter().SetupKnown()) << "the stopped server cannot have answered";
     EXPECT_EQ(Client().GetPageSize(), LocalePaper());
 
-    paints.Paints = 0;
+    Paints.Paints = 0;
     ASSERT_TRUE(Cups().Resume());
     ASSERT_TRUE(WaitFor([this] {
         return Client().GetPageSize() == PaperSize({215900, 279400});
     })) << "the page did not follow the queue's paper";
-    ASSERT_TRUE(WaitFor([&] { return paints.Paints > 0; })) << "no repaint on the new paper";
+    ASSERT_TRUE(WaitFor([&] { return Paints.Paints > 0; })) << "no repaint on the new paper";
     EXPECT_EQ(StatusNote(), "");
     EXPECT_TRUE(Messages.calls.empty());
 }
@@ -725,6 +731,32 @@ TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.printer, QStringLiteral("Print to File (PDF)"));
     EXPECT_TRUE(Messages.calls.empty());
+}
+
+// Print Setup chosen before the print server has answered the start-up question waits for the
+// answer with the window still painting, then opens on the default printer.
+TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) {
+    StartWhileTheServerIsStopped();
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [this] { Client().Widget()->update(); });
+    repaint.start(50);
+    QTimer resume;
+    QObject::connect(&resume, &QTimer::timeout, [&] {
+        if (Paints.Paints > 2) {
+            resume.stop();
+            EXPECT_FALSE(Client().GetPrinter().SetupKnown());
+            EXPECT_TRUE(Cups().Resume());
+        }
+    });
+    resume.start(20);
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupCancel());
+    ChooseMenuItem(CM_PRINTSETUP);
+    repaint.stop();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_GT(Paints.Paints, 2) << "the preview froze";
+    EXPECT_EQ(seen.printer, QStringLiteral("korveltest (default printer)"));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
 }
 
 }  // namespace
