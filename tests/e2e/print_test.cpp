@@ -759,4 +759,36 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
 }
 
+// Choosing another printer in Print Setup asks for its papers off the window thread: with the
+// server stopped meanwhile the dialog says it waits, then that the server did not answer, and OK
+// keeps the printer chosen on the paper in use.
+TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    StartProgram();
+    QStringList whereSeen;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        auto* where = dialog->findChild<QLabel*>(QStringLiteral("where"));
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(where, nullptr);
+        const QString waiting = QStringLiteral("Waiting for the print server...");
+        ASSERT_TRUE(WaitFor([&] { return where->text() != waiting; }));
+        ASSERT_TRUE(Cups().Pause());
+        printers->setCurrentIndex(printers->findData(QString::fromLatin1(kOtherQueue)));
+        whereSeen << where->text();
+        EXPECT_TRUE(WaitFor([&] { return where->text() != waiting; }));
+        whereSeen << where->text();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(whereSeen, QStringList({QStringLiteral("Waiting for the print server..."),
+                                      QStringLiteral("The print server did not answer within 0.8 "
+                                                     "seconds.")}));
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), kOtherQueue);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
 }  // namespace
