@@ -15,6 +15,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/system.h"
+#include "platform/ui/status_note.h"
 #include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
@@ -25,7 +26,19 @@
 
 namespace {
 constexpr char kSettingsFileName[] = "korvel.ini";
+constexpr char kNoAnswerNote[] = "The print server did not answer: the page is the locale's paper.";
+
+// A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
+// now decides which of its edges runs across, so the preview and the fit check see the sheet the
+// printer will use.
+void TurnKeptSize(PaperSize& size, const DevMode& settings) {
+    const bool landscape =
+        (settings.dmFields & DM_ORIENTATION) != 0 && settings.dmOrientation == DMORIENT_LANDSCAPE;
+    if (landscape != (size.Width > size.Height)) {
+        std::swap(size.Width, size.Height);
+    }
 }
+}  // namespace
 
 KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
     : DesignWindow(parent),
@@ -68,9 +81,29 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
     return TWindow::Find(id);
 }
 
+// The window is shown at once, on the paper the printer has until the print system answers; the
+// page follows the printer's own paper when the answer comes.
 void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
     UpdatePageSize(*PageSize);
+    NoteSilentPrintServer();
+    Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
+    Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
+}
+
+void KorvelMainWindow::FollowPrinterPaper() {
+    const PaperSize before = *PageSize;
+    UpdatePageSize(*PageSize);
+    NoteSilentPrintServer();
+    if (*PageSize != before) {
+        InvalidateRect(GetHandle(), nullptr, true);
+    }
+}
+
+void KorvelMainWindow::NoteSilentPrintServer() {
+    if (Printer->DefaultsUnanswered()) {
+        ShowStatusNote(*this, kNoAnswerNote);
+    }
 }
 
 void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
@@ -86,7 +119,7 @@ void KorvelMainWindow::Destroy(int retVal) {
 
 // The page size from the printer's settings: their own dimensions, else the paper table, else
 // what the user types in the Unknown Paper Size dialog. Landscape turns a size found here; a
-// size kept after Cancel is already turned.
+// size kept after Cancel is turned to the orientation chosen now.
 void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
     const DevMode settings = Printer->GetSetup();
     if (const std::optional<PaperSize> known = PrinterPaperSize(settings)) {
@@ -98,6 +131,7 @@ void KorvelMainWindow::UpdatePageSize(PaperSize& size) {
             size.Width = typed.Width;
             size.Height = typed.Height;
         } else if (size.Width != 0 || size.Height != 0) {
+            TurnKeptSize(size, settings);
             return;
         } else {
             // Nothing in force yet: the locale's default paper, never a size nobody chose.
@@ -125,6 +159,12 @@ void KorvelMainWindow::CmPrint() {
 
 void KorvelMainWindow::CmPrintSetup() {
     Printer->Setup(this);
+    FollowChosenPaper();
+}
+
+// After Print Setup, or a paper chosen in the Print dialog: the page follows the printer's
+// settings, with a warning when the design no longer fits it.
+void KorvelMainWindow::FollowChosenPaper() {
     UpdatePageSize(*PageSize);
     if (!DesignFitsPage(*PageSize, *Design)) {
         MessageBox(LoadJoinedMessage(MisfitMessage(*PageSize, *Design), IDS_BELOW_MARGIN_ADVICE),

@@ -45,6 +45,14 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
 
+  private:
+    // The page follows the printer's paper once the print system has told it.
+    void FollowPrinterPaper();
+    // After Print Setup, or a paper chosen in the Print dialog: the page follows the printer.
+    void FollowChosenPaper();
+    // Says so in the frame when the print system gave no answer about the default printer.
+    void NoteSilentPrintServer();
+
   protected:
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, const TRect& rect) override;

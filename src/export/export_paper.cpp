@@ -9,9 +9,10 @@
 #include <utility>
 
 #include "layout/printer_paper.h"
+#include "platform/core/types.h"
+#include "platform/cups/cups_client.h"
 #include "platform/draw/page_file.h"
 #include "platform/draw/paper_names.h"
-#include "platform/print/printer.h"
 #include "units/distance_text.h"
 
 namespace {
@@ -157,11 +158,24 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
     return page;
 }
 
-PaperSize DefaultPrinterPaper() {
-    const TPrinter printer;
-    const DevMode settings = printer.GetSetup();
-    PaperSize page = PrinterPaperSize(settings).value_or(
-        PrinterPaperSize(LocaleDefaultSetup()).value_or(PaperSize{}));
+PaperSize DefaultPrinterPaper(std::string& note) {
+    // Only the default queue's paper is asked for, within the print server's bound: making a
+    // printer would load the print system's description of it.
+    CupsSession cups;
+    const std::optional<CupsQueueDefaults> queue = cups.DefaultQueue();
+    DevMode settings = LocaleDefaultSetup();
+    if (queue && queue->paperWidth > 0 && queue->paperLength > 0) {
+        // The queue gives hundredths of a millimetre; the printer's settings carry tenths, as the
+        // desktop program reads them.
+        settings.dmFields = DM_ORIENTATION | DM_PAPERLENGTH | DM_PAPERWIDTH;
+        settings.dmPaperWidth = static_cast<std::int16_t>((queue->paperWidth + 5) / 10);
+        settings.dmPaperLength = static_cast<std::int16_t>((queue->paperLength + 5) / 10);
+        settings.dmOrientation = queue->landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    } else if (cups.NoAnswer()) {
+        note = "the print server did not answer; the page is " + LocaleDefaultPaperName() +
+               ", the locale's paper";
+    }
+    PaperSize page = PrinterPaperSize(settings).value_or(PaperSize{});
     TurnForOrientation(page, settings);
     return page;
 }

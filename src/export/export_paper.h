@@ -21,9 +21,10 @@ inline constexpr Distance kLargestSheet = 5080000;
 std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<UnitCode> givenUnit,
                                        int dotsPerInch, std::string& why);
 
-// The default printer's paper and orientation, without asking anyone: where the printer's
-// settings name no size, the locale's paper.
-PaperSize DefaultPrinterPaper();
+// The default printer's paper and orientation as the print system gives them within its
+// bound; where it names no size, the locale's paper, and `note` says so when the print server
+// did not answer.
+PaperSize DefaultPrinterPaper(std::string& note);
 
 // The sheet on its side: the longer edge across.
 void TurnToLandscape(PaperSize& page);

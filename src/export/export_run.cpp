@@ -233,7 +233,11 @@ class Preparation {
             }
             Page = *page;
         } else {
-            Page = DefaultPrinterPaper();
+            std::string note;
+            Page = DefaultPrinterPaper(note);
+            if (!note.empty()) {
+                Notes.push_back(note);
+            }
         }
         if (Line.landscape) {
             TurnToLandscape(Page);

@@ -2,13 +2,20 @@
 // stopped here, is the machine's only printer, and its queue writes the sheets as a PDF.
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -17,6 +24,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "export/export_process.h"
 #include "platform/print/printer.h"
 #include "platform/ui/frame_window.h"
 #include "printing/print_dialogs.h"
@@ -25,6 +33,7 @@
 #include "resources/program_paths.h"
 #include "support/cups_server.h"
 #include "support/menu.h"
+#include "support/modal.h"
 #include "support/paint_counter.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
@@ -78,6 +87,18 @@ class PrintE2eTest : public ::testing::Test {
         App = std::make_unique<KorvelApp>();
         ASSERT_TRUE(App->InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(App->GetMainWindow()->Widget()));
+        if (WaitForPrinterSettings) {
+            ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }))
+                << "the print system's answer about the default printer never came";
+            QTest::qWait(0);
+        }
+    }
+
+    // The note in the frame's status line; empty when there is none.
+    std::string StatusNote() const {
+        auto* frame = qobject_cast<QMainWindow*>(App->GetMainWindow()->Widget());
+        QStatusBar* status = frame != nullptr ? frame->findChild<QStatusBar*>() : nullptr;
+        return status != nullptr ? status->currentMessage().toStdString() : std::string();
     }
 
     KorvelMainWindow& Client() const {
@@ -118,6 +139,28 @@ class PrintE2eTest : public ::testing::Test {
         return watcher.Seen;
     }
 
+    // Starts the program while the print server is stopped, before it can answer; the preview's
+    // paints are counted in Paints from then on.
+    void StartWhileTheServerIsStopped() {
+        SetPrintServerPatience(std::chrono::seconds(60));
+        ASSERT_TRUE(Cups().Pause());
+        WaitForPrinterSettings = false;
+        StartProgram();
+        Client().Widget()->installEventFilter(&Paints);
+    }
+
+    // The one message of a run that gave up on the stopped server after 1.5 seconds; the window
+    // is usable again.
+    void ExpectNoAnswerReported() {
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls.front().text,
+                  "'Korvel manuscript paper' could not be printed on korveltest: The print server "
+                  "did not answer within 1.5 seconds.");
+        EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(PrintingDialog(), nullptr);
+        EXPECT_TRUE(Client().IsWindowEnabled());
+    }
+
     // The jobs finished since the test began, once `count` of them are.
     std::vector<CupsServer::Job> NewJobs(std::size_t count) {
         EXPECT_TRUE(Cups().WaitForJobs(JobsBefore + count))
@@ -148,6 +191,9 @@ class PrintE2eTest : public ::testing::Test {
     MessageBoxRecorder Messages;
     std::unique_ptr<KorvelApp> App;
     std::size_t JobsBefore = 0;
+    // StartProgram waits until the print system has said which paper the default printer has.
+    bool WaitForPrinterSettings = true;
+    PaintCounter Paints;
 };
 
 // The program starts on the system's default printer and its default paper (this queue's is
@@ -210,6 +256,23 @@ TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {
 
     Print();
     ASSERT_EQ(NewJobs(1).size(), 1u);
+    ExpectDefaultSheet(2100, 2970, 1846);
+}
+
+// A paper chosen in the Print dialog's printer properties is the sheet printed and the page
+// drawn; a Print dialog whose properties were not opened keeps the paper in force.
+TEST_F(PrintE2eTest, PrintsOnThePaperChosenInThePrintDialog) {
+    StartProgram();
+    PrintDialogAnswer answer = PrintOk();
+    answer.paper = QStringLiteral("A4");
+    Print(answer);
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    ExpectDefaultSheet(2100, 2970, 1846);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+    EXPECT_TRUE(Messages.calls.empty());
+
+    Print();
+    ASSERT_EQ(NewJobs(2).size(), 2u);
     ExpectDefaultSheet(2100, 2970, 1846);
 }
 
@@ -420,13 +483,7 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
         EXPECT_TRUE(stopper.Seen.printingDialogShown);
         EXPECT_GT(stopper.Seen.paintsWhileStopped, 0) << "the preview froze";
     }
-    ASSERT_EQ(Messages.calls.size(), 1u);
-    EXPECT_EQ(Messages.calls.front().text,
-              "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
-              "not answer within 1.5 seconds.");
-    EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(PrintingDialog(), nullptr);
-    EXPECT_TRUE(Client().IsWindowEnabled());
+    ExpectNoAnswerReported();
 
     ASSERT_TRUE(Cups().Resume());
     Messages.calls.clear();
@@ -463,6 +520,275 @@ TEST_F(PrintE2eTest, PrintServerStoppedBeforePrintIsReportedAfterTheBound) {
               "'Korvel manuscript paper' could not be printed on korveltest: The print server did "
               "not answer within 1.5 seconds.");
     EXPECT_TRUE(Client().IsWindowEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+PaperSize LocalePaper() {
+    const DevMode locale = LocaleDefaultSetup();
+    return {locale.dmPaperWidth * 100, locale.dmPaperLength * 100};
+}
+
+// A print server that answers only late: the window is shown and painted on the locale's paper
+// while it is stopped, and the page turns to the queue's Letter once it answers.
+TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
+    StartWhileTheServerIsStopped();
+    Client().Widget()->update();
+    ASSERT_TRUE(WaitFor([&] { return Paints.Paints > 0; })) << "the window did not paint";
+    EXPECT_FALSE(Client().GetPrinter().SetupKnown()) << "the stopped server cannot have answered";
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+
+    Paints.Paints = 0;
+    ASSERT_TRUE(Cups().Resume());
+    ASSERT_TRUE(WaitFor([this] {
+        return Client().GetPageSize() == PaperSize({215900, 279400});
+    })) << "the page did not follow the queue's paper";
+    ASSERT_TRUE(WaitFor([&] { return Paints.Paints > 0; })) << "no repaint on the new paper";
+    EXPECT_EQ(StatusNote(), "");
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A server that never answers: after the bound the page stays the locale's paper and the frame
+// says why.
+TEST_F(PrintE2eTest, StartUpWithAServerThatNeverAnswersSaysSo) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Cups().Pause());
+    StartProgram();
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+    EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the locale's paper.");
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// korvel-export without --paper asks the print server for the default queue's paper: a server
+// that does not answer gives the locale's paper and one line saying so; no server at all gives
+// the locale's paper without a word.
+TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
+    const std::string output = Folder.Path() + "page.pdf";
+    ExportResult run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2159, 1) << "the queue's Letter";
+
+    ASSERT_TRUE(Cups().Pause());
+    run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address(), "LC_ALL=C"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "korvel-export: the print server did not answer; the page is A4, the locale's "
+              "paper\n");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
+    ASSERT_TRUE(Cups().Resume());
+
+    run = RunProgram({output}, {"CUPS_SERVER=127.0.0.1:9", "LC_ALL=C"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
+}
+
+// Presses Cancel in the "Printing" dialog as soon as it shows, noting what it showed.
+class CancelWhenPrintingShows : public QObject {
+  public:
+    CancelWhenPrintingShows() { QApplication::instance()->installEventFilter(this); }
+    ~CancelWhenPrintingShows() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() &&
+            widget->windowTitle() == QStringLiteral("Printing") && !Seen.shown) {
+            QTimer::singleShot(100, this, [this] {
+                Seen = LookAtPrintingDialog();
+                if (QDialog* dialog = PrintingDialog()) {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("control2")),
+                                      Qt::LeftButton);
+                }
+            });
+        }
+        return false;
+    }
+
+    PrintingDialogSeen Seen;
+};
+
+// File > Print with a stopped print server shows the "Printing" dialog at once, before the
+// printer is asked for; its Cancel ends the wait, with nothing printed and nothing to report.
+TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEndsTheWait) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    const CancelWhenPrintingShows canceller;
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(canceller.Seen.shown);
+    EXPECT_EQ(canceller.Seen.title, "'Korvel manuscript paper' on the");
+    EXPECT_EQ(canceller.Seen.device, "korveltest on ");
+    EXPECT_TRUE(canceller.Seen.cancelEnabled);
+    EXPECT_FALSE(seen.shown) << "the Print dialog would wait on the server";
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(PrintingDialog(), nullptr);
+    EXPECT_TRUE(Client().IsWindowEnabled());
+    ASSERT_TRUE(Cups().Resume());
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
+// The print server stopped while the Print dialog is open: OK waits on it no longer than the
+// bound, says so naming the printer, and leaves the dialog open, where Cancel still works.
+TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
+    SetPrintServerPatience(std::chrono::milliseconds(1500));
+    StartProgram();
+    bool shown = false;
+    bool stillOpen = false;
+    std::size_t messagesWhileOpen = 0;
+    WhenModalShown([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QPrintDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << widget->windowTitle().toStdString();
+        shown = true;
+        ASSERT_TRUE(Cups().Pause());
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stillOpen = dialog->isVisible();
+        messagesWhileOpen = Messages.calls.size();
+        ASSERT_TRUE(Cups().Resume());
+        dialog->reject();
+    });
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messagesWhileOpen, 1u);
+    ExpectNoAnswerReported();
+    EXPECT_EQ(Cups().CompletedJobs().size(), JobsBefore);
+}
+
+// Print Setup with a stopped print server opens at once on the printer in use, says it waits for
+// the server, and Cancel ends it at once.
+TEST_F(PrintE2eTest, PrintSetupWithAStoppedServerIsUsableAndCancelEndsIt) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    QStringList printers;
+    QString where;
+    bool closed = false;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("where"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(label, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            printers << list->itemText(i);
+        }
+        where = label->text();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(printers, QStringList({QStringLiteral("korveltest"), QStringLiteral("PDF file")}));
+    EXPECT_EQ(where, QStringLiteral("Waiting for the print server..."));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A print server that does not answer within the bound: the dialog says so, and OK keeps what can
+// be kept, the printer and its paper, turned as the user chose.
+TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    StartProgram();
+    ASSERT_TRUE(Cups().Pause());
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupOk({}, true));
+    ChooseMenuItem(CM_PRINTSETUP);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.where, QStringLiteral("The print server did not answer within 0.8 seconds."));
+    EXPECT_EQ(seen.printer, QStringLiteral("korveltest"));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({279400, 215900}));
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), CupsServer::kQueue);
+    EXPECT_TRUE(Messages.calls.empty()) << "Letter on its side still fits the default design";
+}
+
+// A print server that has gone (its port refuses connections) costs no wait: the program starts
+// on the PDF file printer without a note, and File > Print opens the Print dialog on it.
+TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
+    SetPrintServerPatience(std::chrono::seconds(60));
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    // The print system's library keeps the address it read on this thread until told again.
+    const std::shared_ptr<void> restore(nullptr, [server](void*) {
+        qputenv("CUPS_SERVER", server);
+        cupsSetServer(nullptr);
+    });
+    StartProgram();
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
+    EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+    EXPECT_EQ(StatusNote(), "");
+
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.printer, QStringLiteral("Print to File (PDF)"));
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// Print Setup chosen before the print server has answered the start-up question waits for the
+// answer with the window still painting, then opens on the default printer.
+TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) {
+    StartWhileTheServerIsStopped();
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [this] { Client().Widget()->update(); });
+    repaint.start(50);
+    QTimer resume;
+    QObject::connect(&resume, &QTimer::timeout, [&] {
+        if (Paints.Paints > 2) {
+            resume.stop();
+            EXPECT_FALSE(Client().GetPrinter().SetupKnown());
+            EXPECT_TRUE(Cups().Resume());
+        }
+    });
+    resume.start(20);
+    SetupDialogSeen seen;
+    WhenPrintSetupShown(&seen, SetupCancel());
+    ChooseMenuItem(CM_PRINTSETUP);
+    repaint.stop();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_GT(Paints.Paints, 2) << "the preview froze";
+    EXPECT_EQ(seen.printer, QStringLiteral("korveltest (default printer)"));
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+}
+
+// Choosing another printer in Print Setup asks for its papers off the window thread: with the
+// server stopped meanwhile the dialog says it waits, then that the server did not answer, and OK
+// keeps the printer chosen on the paper in use.
+TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
+    SetPrintServerPatience(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
+    StartProgram();
+    QStringList whereSeen;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        auto* where = dialog->findChild<QLabel*>(QStringLiteral("where"));
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(where, nullptr);
+        const QString waiting = QStringLiteral("Waiting for the print server...");
+        ASSERT_TRUE(WaitFor([&] { return where->text() != waiting; }));
+        ASSERT_TRUE(Cups().Pause());
+        printers->setCurrentIndex(printers->findData(QString::fromLatin1(kOtherQueue)));
+        whereSeen << where->text();
+        EXPECT_TRUE(WaitFor([&] { return where->text() != waiting; }));
+        whereSeen << where->text();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(whereSeen, QStringList({QStringLiteral("Waiting for the print server..."),
+                                      QStringLiteral("The print server did not answer within 0.8 "
+                                                     "seconds.")}));
+    EXPECT_EQ(Client().GetPrinter().DeviceName(), kOtherQueue);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
+    EXPECT_TRUE(Messages.calls.empty());
 }
 
 }  // namespace

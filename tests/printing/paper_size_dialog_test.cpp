@@ -179,6 +179,23 @@ TEST_F(PaperSizeTest, CancelKeepsThePageInForce) {
     EXPECT_EQ(Asked, 6);
 }
 
+// Print Setup turning the page to an unknown paper, the size dialog cancelled: the page in force
+// turns with it, and the fit check sees the turned page.
+TEST_F(PaperSizeTest, CancelTurnsThePageInForceToTheOrientationChosen) {
+    StartProgram(PaperSetup(9), "NumberStaves=9\n");
+    Printer().ChangeSettings(UnknownPaper(DMORIENT_LANDSCAPE));
+    PrintSetup(PressCancel);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({297000, 210000}));
+    ASSERT_EQ(Messages.calls.size(), 1u) << "nine staves do not fit the turned page";
+    EXPECT_EQ(Messages.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
+
+    Printer().ChangeSettings(UnknownPaper(DMORIENT_PORTRAIT));
+    PrintSetup(PressCancel);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+    EXPECT_EQ(Messages.calls.size(), 1u) << "they fit upright again";
+    EXPECT_EQ(Asked, 2);
+}
+
 TEST_F(PaperSizeTest, AfterPrintSetupTheTypedSizeComesBeforeTheFitCheck) {
     StartProgram(PaperSetup(9), "NumberStaves=12\n");
     Printer().ChangeSettings(UnknownPaper(DMORIENT_LANDSCAPE));

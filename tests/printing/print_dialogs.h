@@ -42,20 +42,31 @@ struct PrintDialogAnswer {
     bool accept = true;
     std::optional<QString> printer;  // the item's text
     std::optional<QString> file;     // for the file printer
+    std::optional<QString> paper;    // the start of the paper's name, chosen in the properties
+    std::optional<bool> landscape;
 };
 
 inline PrintDialogAnswer PrintOk(std::optional<int> copies = {}, std::optional<bool> collate = {}) {
-    return {copies, collate, true, {}, {}};
+    return {copies, collate, true, {}, {}, {}, {}};
 }
 
 // Prints to a PDF file `file` through the dialog's own file printer.
 inline PrintDialogAnswer PrintOkToFile(const QString& file) {
-    return {{}, {}, true, QStringLiteral("Print to File (PDF)"), file};
+    return {{}, {}, true, QStringLiteral("Print to File (PDF)"), file, {}, {}};
 }
 
 inline PrintDialogAnswer PrintCancel(std::optional<int> copies = {},
                                      std::optional<bool> collate = {}) {
-    return {copies, collate, false, {}, {}};
+    return {copies, collate, false, {}, {}, {}, {}};
+}
+
+inline int ItemStartingWith(const QComboBox& box, const QString& start) {
+    for (int i = 0; i < box.count(); ++i) {
+        if (box.itemText(i).startsWith(start)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 // A control the user can reach and use.
@@ -76,6 +87,32 @@ inline void ShowCopiesPage(QPrintDialog& dialog) {
             tabs->setCurrentWidget(copies);
         }
     }
+}
+
+// Chooses the paper and orientation as a user does: the Properties button, then the page setup
+// in the dialog it opens.
+inline void ChoosePaperInProperties(QPrintDialog& dialog, const PrintDialogAnswer& answer) {
+    WhenModalShown([answer](QWidget* properties) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(properties));
+        auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_NE(sizes, nullptr) << "no paper in " << properties->windowTitle().toStdString();
+        if (answer.paper) {
+            const int index = ItemStartingWith(*sizes, *answer.paper);
+            EXPECT_GE(index, 0) << "no paper " << answer.paper->toStdString();
+            sizes->setCurrentIndex(index);
+        }
+        if (answer.landscape) {
+            auto* button = properties->findChild<QRadioButton*>(
+                *answer.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+            ASSERT_NE(button, nullptr);
+            // On its indicator: the button stretches far beyond its text.
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+        static_cast<QDialog*>(properties)->accept();
+    });
+    auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(button, nullptr) << "the Print dialog offers no properties";
+    button->click();
 }
 
 // Answers the next Print dialog; `seen` (kept alive by the caller) records what it offered.
@@ -115,6 +152,9 @@ inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer
                 file->setText(*answer.file);
             }
         }
+        if (answer.paper || answer.landscape) {
+            ChoosePaperInProperties(*dialog, answer);
+        }
         if (answer.copies && copies != nullptr) {
             copies->setValue(*answer.copies);
         }
@@ -131,6 +171,7 @@ inline void WhenPrintDialogShown(PrintDialogSeen* seen, PrintDialogAnswer answer
 
 struct SetupDialogSeen {
     bool shown = false;
+    QString where;  // once the print server has answered or the wait has ended
     QStringList printers;
     QString printer;
     QStringList papers;
@@ -156,15 +197,6 @@ inline SetupDialogAnswer SetupCancel(std::optional<QString> paper = {},
     return {paper, landscape, {}, false};
 }
 
-inline int ItemStartingWith(const QComboBox& box, const QString& start) {
-    for (int i = 0; i < box.count(); ++i) {
-        if (box.itemText(i).startsWith(start)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 // Answers the next Print Setup dialog; `seen` records what it showed before any change.
 inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer = SetupOk()) {
     WhenModalShown([seen, answer](QWidget* widget) {
@@ -182,6 +214,12 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             return;
         }
         seen->shown = true;
+        auto* where = widget->findChild<QLabel*>(QStringLiteral("where"));
+        const auto answered = [where] {
+            return where == nullptr || !where->text().startsWith(QStringLiteral("Waiting"));
+        };
+        EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
+        seen->where = where != nullptr ? where->text() : QString();
         for (int i = 0; i < printers->count(); ++i) {
             seen->printers << printers->itemText(i);
         }
@@ -195,6 +233,7 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             const int index = ItemStartingWith(*printers, *answer.printer);
             EXPECT_GE(index, 0) << "no printer " << answer.printer->toStdString();
             printers->setCurrentIndex(index);
+            EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
         }
         if (answer.paper) {
             const int index = ItemStartingWith(*papers, *answer.paper);

@@ -116,6 +116,49 @@ TEST_F(PrintPageTest, PrintUsesThePageSizeInForce) {
     EXPECT_NEAR(page.lines.front().lastColumn, 1845, 1);
 }
 
+// A paper chosen in the Print dialog is the page drawn: the page size follows it, the fit check
+// warns as after Print Setup, and the choice stays for Print Setup.
+TEST_F(PrintPageTest, PaperChosenInThePrintDialogIsThePageDrawn) {
+    StartProgram(PaperSetup(9), "NumberStaves=9\n");
+    PaintsAfterEvents();
+    PrintDialogSeen seen;
+    PrintDialogAnswer answer = PrintOk();
+    answer.paper = QStringLiteral("A5");
+    WhenPrintDialogShown(&seen, answer);
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({148000, 210000}));
+    ASSERT_EQ(Messages.calls.size(), 1u) << "nine staves do not fit A5";
+    EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_GT(PaintsAfterEvents(), 0);
+    const RenderedPage page = ReadPdfPage(JobFile(1));
+    EXPECT_NEAR(page.width, 1480, 3);  // the sheet of a PDF is whole points: 420 pt
+    EXPECT_NEAR(page.height, 2100, 1);
+    ASSERT_EQ(page.lines.size(), 40u) << "eight staves above the bottom limit";
+    EXPECT_NEAR(page.lines.front().lastColumn, 1480 - 254 - 1, 1);
+
+    SetupDialogSeen setup;
+    WhenPrintSetupShown(&setup, SetupCancel());
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_EQ(setup.paper, QStringLiteral("A5"));
+}
+
+// Turning the sheet in the Print dialog turns the page drawn.
+TEST_F(PrintPageTest, OrientationChosenInThePrintDialogIsThePageDrawn) {
+    StartProgram(PaperSetup(9));
+    PrintDialogSeen seen;
+    PrintDialogAnswer answer = PrintOk();
+    answer.landscape = true;
+    WhenPrintDialogShown(&seen, answer);
+    ChooseMenuItem(CM_PRINT);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({297000, 210000}));
+    EXPECT_TRUE(Messages.calls.empty());
+    const RenderedPage page = ReadPdfPage(JobFile(1));
+    EXPECT_NEAR(page.width, 2970, 1);
+    EXPECT_NEAR(page.height, 2100, 1);
+    ASSERT_EQ(page.lines.size(), 10u);
+    EXPECT_NEAR(page.lines.front().lastColumn, 2970 - 254 - 1, 1);
+}
+
 TEST_F(PrintPageTest, CancelledPrintLeavesEverythingAlone) {
     StartProgram(PaperSetup(9));
     PaintsAfterEvents();

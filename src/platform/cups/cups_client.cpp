@@ -118,20 +118,27 @@ bool CupsSession::Connect() {
     if (Http != nullptr) {
         return true;
     }
-    if (Called) {
-        return false;  // refused before: asking again would only wait again
+    // Refused before: asking again would only wait again.
+    if (!Called) {
+        Called = true;
+        const auto bound = static_cast<int>(PrintServerPatience().count());
+        Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, bound,
+                            nullptr);
+        // A server that takes no connection in within the bound has not answered, like one that
+        // takes it in and says nothing.
+        ConnectGaveUp = Http == nullptr && std::chrono::steady_clock::now() >= Deadline;
+        if (Http != nullptr) {
+            // The library calls back at every slice a request waits; the callback ends the wait
+            // once the bound has passed or the user has cancelled.
+            httpSetTimeout(Http, kWaitSlice, &CupsSession::KeepWaiting, this);
+        }
     }
-    Called = true;
-    const auto bound = static_cast<int>(PrintServerPatience().count());
-    Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, bound,
-                        nullptr);
-    if (Http == nullptr) {
-        return false;
-    }
-    // The library calls back at every slice a request waits; the callback ends the wait once the
-    // bound has passed or the user has cancelled.
-    httpSetTimeout(Http, kWaitSlice, &CupsSession::KeepWaiting, this);
-    return true;
+    GaveUp = ConnectGaveUp;
+    return Http != nullptr;
+}
+
+bool CupsSession::NoAnswer() const {
+    return GaveUp && (Cancel == nullptr || !Cancel->load());
 }
 
 CupsAnswer CupsSession::LastAnswer(const char* fallback) const {
@@ -243,6 +250,84 @@ CupsAnswer CupsSession::DeviceUri(const std::string& queue, std::string& uri) {
     std::string address;
     const CupsAnswer answer = AskQueue(queue, "device-uri", &address);
     uri = address.empty() ? std::string() : WithoutUserInfo(address.c_str());
+    return answer;
+}
+
+CupsAnswer CupsSession::QueueNames(std::vector<std::string>& names) {
+    names.clear();
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    Ipp request(ippNewRequest(IPP_OP_CUPS_GET_PRINTERS));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    const CupsAnswer answer = LastAnswer("The print server did not list its printers.");
+    if (!answer.ok() || response == nullptr) {
+        return answer;
+    }
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response.get()); attribute != nullptr;
+         attribute = ippNextAttribute(response.get())) {
+        const char* name = ippGetName(attribute);
+        if (name != nullptr && std::string_view(name) == "printer-name") {
+            names.emplace_back(ippGetString(attribute, 0, nullptr));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return answer;
+}
+
+namespace {
+
+// The paper a media keyword names; nothing for a range of custom sizes or an unknown name.
+std::optional<CupsPaper> PaperNamed(const char* keyword) {
+    if (keyword == nullptr || std::string_view(keyword).starts_with("custom_")) {
+        return std::nullopt;
+    }
+    pwg_media_t* media = pwgMediaForPWG(keyword);
+    if (media == nullptr) {
+        media = pwgMediaForPPD(keyword);
+    }
+    if (media == nullptr || media->width <= 0 || media->length <= 0) {
+        return std::nullopt;
+    }
+    return CupsPaper{media->ppd != nullptr ? media->ppd : media->pwg, media->width, media->length};
+}
+
+}  // namespace
+
+CupsAnswer CupsSession::QueueDetails(const std::string& queue, CupsQueueDetails& details) {
+    details = {};
+    if (!Connect()) {
+        return LastAnswer("The print server cannot be reached.");
+    }
+    Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 PrinterUri(queue).c_str());
+    static const char* const kWanted[] = {"media-supported", "media-default", "device-uri"};
+    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(kWanted), nullptr, kWanted);
+    const Ipp response(cupsDoRequest(Http, request.release(), "/"));
+    const CupsAnswer answer = LastAnswer("The printer is no longer available.");
+    if (!answer.ok() || response == nullptr) {
+        return answer;
+    }
+    if (ipp_attribute_t* media =
+            ippFindAttribute(response.get(), "media-supported", IPP_TAG_ZERO)) {
+        for (int i = 0; i < ippGetCount(media); ++i) {
+            if (const std::optional<CupsPaper> paper =
+                    PaperNamed(ippGetString(media, i, nullptr))) {
+                details.papers.push_back(*paper);
+            }
+        }
+    }
+    if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
+        details.defaultPaper = PaperNamed(ippGetString(media, 0, nullptr)).value_or(CupsPaper{});
+    }
+    ipp_attribute_t* uri = ippFindAttribute(response.get(), "device-uri", IPP_TAG_URI);
+    if (const char* address = uri != nullptr ? ippGetString(uri, 0, nullptr) : nullptr) {
+        details.uri = WithoutUserInfo(address);
+    }
     return answer;
 }
 

@@ -20,6 +20,21 @@ struct CupsQueueDefaults {
     bool landscape = false;
 };
 
+// A paper a queue offers: its name as the print system shows it, and its size in hundredths of
+// a millimetre, portrait.
+struct CupsPaper {
+    std::string name;
+    int width = 0;
+    int length = 0;
+};
+
+// What Print Setup shows of a queue: the papers it offers, its default one, its device address.
+struct CupsQueueDetails {
+    std::vector<CupsPaper> papers;
+    CupsPaper defaultPaper;
+    std::string uri;
+};
+
 // How a request ended.
 struct CupsAnswer {
     enum class Kind { Done, Refused, NoAnswer, Cancelled };
@@ -39,16 +54,24 @@ class CupsSession {
     CupsSession& operator=(const CupsSession&) = delete;
 
     // The default queue with its paper and orientation; nothing when there is none or no
-    // server answers.
+    // server answers (NoAnswer() then says so).
     std::optional<CupsQueueDefaults> DefaultQueue();
     // Whether `queue` exists; the answer says why not.
     CupsAnswer FindQueue(const std::string& queue);
     // The queue's device address in `uri`, without any user name or password; empty when
     // unknown.
     CupsAnswer DeviceUri(const std::string& queue, std::string& uri);
+    // The name of every queue, in alphabetical order.
+    CupsAnswer QueueNames(std::vector<std::string>& names);
+    // The papers `queue` offers, its default paper and its device address (without any user name
+    // or password).
+    CupsAnswer QueueDetails(const std::string& queue, CupsQueueDetails& details);
     // Hands a PDF document to `queue` as one job named `title`.
     CupsAnswer PrintPdf(const std::string& queue, const std::string& title,
                         const std::string& document, const CupsOptions& options);
+
+    // Whether the last request ended because the server did not answer within the bound.
+    bool NoAnswer() const;
 
   private:
     bool Connect();
@@ -64,4 +87,5 @@ class CupsSession {
     std::chrono::steady_clock::time_point Deadline;
     bool GaveUp = false;
     bool Called = false;
+    bool ConnectGaveUp = false;
 };

@@ -58,3 +58,7 @@ QPageLayout LayoutOf(const DevMode& mode) {
 DevMode LocaleDefaultSetup() {
     return SetupOf(QPageLayout(LocaleDefaultPaper(), QPageLayout::Portrait, QMarginsF()));
 }
+
+std::string LocaleDefaultPaperName() {
+    return LocaleDefaultPaper().key().toStdString();
+}

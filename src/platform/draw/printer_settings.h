@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Lengths in tenths of a millimetre, as the paper's portrait dimensions.
 struct DevMode {
@@ -16,3 +17,5 @@ struct DevMode {
 // The settings of the locale's default paper (A4, or Letter where the locale measures in
 // inches), portrait.
 DevMode LocaleDefaultSetup();
+// That paper's short name: "A4" or "Letter".
+std::string LocaleDefaultPaperName();

@@ -1,16 +1,18 @@
-// The system's Print dialog, offering the printer, copies and collation, and nothing that would
-// print less than the whole document.
+// The system's Print dialog, offering the printer, its paper, copies and collation, and nothing
+// that would print less than the whole document.
 #include <sys/stat.h>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 
 #include "platform/core/shown_text.h"
 #include "platform/core/whole_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_handles.h"
+#include "print_server_wait.h"
 #include "qt_printers.h"
 
 namespace {
@@ -31,8 +33,22 @@ class PrintDialog : public QPrintDialog {
         }
     }
 
+    // Whether the user opened the printer's properties, where the paper and orientation are
+    // chosen, for the printer now chosen.
+    bool PaperShown() const { return Shown; }
+
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
+        if (visible && !Watching) {
+            Watching = true;
+            if (auto* properties = findChild<QPushButton*>(QStringLiteral("properties"))) {
+                connect(properties, &QPushButton::clicked, this, [this] { Shown = true; });
+            }
+            // Another printer starts on papers of its own, which the user has not seen yet.
+            if (auto* printers = findChild<QComboBox*>(QStringLiteral("printers"))) {
+                connect(printers, &QComboBox::currentIndexChanged, this, [this] { Shown = false; });
+            }
+        }
         // The dialog starts every printer it is given on one of the system's, and nothing in its
         // public interface chooses its own file printer: its printer list is the one place the
         // program reaches inside the dialog, so a file printer chosen before is chosen again.
@@ -42,6 +58,37 @@ class PrintDialog : public QPrintDialog {
                 printers->setCurrentIndex(printers->count() - 1);
             }
         }
+    }
+
+    // Qt's accept asks the print server about the chosen printer without bound: the server is
+    // asked first, within the bound, while the windows keep repainting. A server that does not
+    // answer is reported, and the dialog stays open.
+    void accept() override {
+        auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        const bool toFile =
+            printers == nullptr || printers->currentIndex() == printers->count() - 1;
+        if (Checking) {
+            return;  // an accept already waits for the server
+        }
+        if (toFile) {
+            QPrintDialog::accept();
+            return;
+        }
+        const std::string queue = printers->currentText().toStdString();
+        CupsAnswer found;
+        std::atomic<bool> never{false};
+        Checking = true;
+        setEnabled(false);
+        OffWindowThread([&] { found = CupsSession().FindQueue(queue); }, never,
+                        [] { return false; });
+        setEnabled(true);
+        Checking = false;
+        if (found.kind == CupsAnswer::Kind::NoAnswer) {
+            ReportNotPrinted(HandleOf(this), printer()->docName().toStdString(), "on " + queue,
+                             FailureOf(found).value_or(std::string()));
+            return;
+        }
+        QPrintDialog::accept();
     }
 
   private:
@@ -80,7 +127,10 @@ class PrintDialog : public QPrintDialog {
                           MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     }
 
+    bool Checking = false;
     bool ToFile;
+    bool Watching = false;
+    bool Shown = false;
 };
 
 }  // namespace
@@ -92,11 +142,14 @@ std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& curren
     if (dialog.exec() != QDialog::Accepted) {
         return nullptr;
     }
-    // The dialog hands back the paper the printer's driver prefers, whatever was chosen before,
-    // and its public interface does not say whether the user changed it: the paper chosen before
-    // stays (Print Setup is where it changes).
-    chosen->setPageSize(current.pageLayout().pageSize());
-    chosen->setPageOrientation(current.pageLayout().orientation());
+    // The dialog starts a printer of the print system on the paper its driver prefers, whatever
+    // it was given, and says nothing of it unless its properties are opened: the paper and
+    // orientation shown there are taken, else the ones given stay. The pages are drawn on the
+    // whole sheet, whatever margins the properties show.
+    if (!dialog.PaperShown()) {
+        chosen->setPageSize(current.pageLayout().pageSize());
+        chosen->setPageOrientation(current.pageLayout().orientation());
+    }
     chosen->setFullPage(true);
     return chosen;
 }

@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
+#include "pending_printer.h"
+#include "print_server_wait.h"
 #include "printer.h"
 #include "printing_dialog.h"
 #include "printout.h"
@@ -60,84 +64,49 @@ class EventPacer {
     QElapsedTimer Clock;
 };
 
-// While the program waits on the print system the main window takes no input; the "Printing"
-// dialog, when there is one, stays usable.
+// A widget that takes no input while the program waits, enabled again afterwards.
+class DisabledWidget {
+  public:
+    explicit DisabledWidget(QWidget* widget) : Widget(widget) {
+        if (Widget != nullptr) {
+            Widget->setEnabled(false);
+        }
+    }
+    ~DisabledWidget() {
+        if (Widget != nullptr) {
+            Widget->setEnabled(true);
+        }
+    }
+    DisabledWidget(const DisabledWidget&) = delete;
+    DisabledWidget& operator=(const DisabledWidget&) = delete;
+
+  private:
+    QPointer<QWidget> Widget;
+};
+
+QWidget* TopWindowOf(TWindow* window) {
+    return window != nullptr && window->Widget() != nullptr ? window->Widget()->window() : nullptr;
+}
+
+// While the program prints, the main window takes no input; the "Printing" dialog, when there
+// is one, stays usable.
 class DisabledWindow {
   public:
-    DisabledWindow(TWindow* parent, TPrintingDialog* dialog)
-        : Window(parent != nullptr && parent->Widget() != nullptr ? parent->Widget()->window()
-                                                                  : nullptr) {
-        if (Window != nullptr) {
-            Window->setEnabled(false);
-        }
+    DisabledWindow(TWindow* parent, TPrintingDialog* dialog) : Window(TopWindowOf(parent)) {
         if (dialog != nullptr && dialog->Widget() != nullptr) {
             dialog->Widget()->setEnabled(true);
         }
     }
-    ~DisabledWindow() {
-        if (Window != nullptr) {
-            Window->setEnabled(true);
-        }
-    }
-    DisabledWindow(const DisabledWindow&) = delete;
-    DisabledWindow& operator=(const DisabledWindow&) = delete;
 
   private:
-    QPointer<QWidget> Window;
+    DisabledWidget Window;
 };
 
-// Runs `work`, which may wait on the print server, on a thread of its own while the windows
-// keep working (repainting, the Cancel button). Once `cancelled` says so, `cancel` is set, which
-// calls the work's waits off.
-template <class Work, class Cancelled>
-void OffWindowThread(Work&& work, std::atomic<bool>& cancel, Cancelled&& cancelled) {
-    std::atomic<bool> done{false};
-    QEventLoop loop;
-    std::thread worker([&] {
-        work();
-        done = true;
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (cancelled()) {
-            cancel = true;
-        }
-    });
-    watch.start(20);
-    while (!done) {
-        loop.exec();
-    }
-    worker.join();
-    if (cancelled()) {
-        cancel = true;
-    }
-}
-
-std::string Seconds(std::chrono::milliseconds bound) {
-    const long long tenths = (bound.count() + 50) / 100;
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) {
-        text += '.';
-        text += static_cast<char>('0' + tenths % 10);
-    }
-    return text;
-}
-
-// The words for a request that did not succeed; nothing when it was cancelled.
-std::optional<std::string> FailureOf(const CupsAnswer& answer) {
-    switch (answer.kind) {
-        case CupsAnswer::Kind::Done:
-        case CupsAnswer::Kind::Cancelled:
-            return std::nullopt;
-        case CupsAnswer::Kind::NoAnswer:
-            return "The print server did not answer within " + Seconds(PrintServerPatience()) +
-                   " seconds.";
-        case CupsAnswer::Kind::Refused:
-            break;
-    }
-    return answer.reason;
+// While the program waits on the print server before anything is printed, the main window's
+// menu takes no command; the window itself stays as it looks.
+QWidget* MenuOf(TWindow* parent) {
+    auto* frame = qobject_cast<QMainWindow*>(TopWindowOf(parent));
+    return frame != nullptr ? frame->menuBar() : nullptr;
 }
 
 // The job's options as Qt's own printing would give them: the paper, copies, collation, sides
@@ -199,33 +168,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     // The whole document is printed: no page range, selection or current page is offered.
     printout.GetDialogInfo(minPage, maxPage, selFromPage, selToPage);
 
-    // The printer, perhaps not asked for since start-up, may have gone or been renamed
-    // meanwhile: the Print dialog then starts on the system's default printer now.
-    if (!PrintsToFile()) {
-        const std::string queue = QueueName();
-        std::atomic<bool> never{false};
-        CupsAnswer found;
-        std::optional<CupsQueueDefaults> now;
-        {
-            const DisabledWindow disabled(parent, nullptr);
-            OffWindowThread(
-                [&] {
-                    CupsSession cups;
-                    found = cups.FindQueue(queue);
-                    if (!found.ok() && prompt && found.kind != CupsAnswer::Kind::NoAnswer) {
-                        now = cups.DefaultQueue();
-                    }
-                },
-                never, [] { return false; });
-        }
-        if (!found.ok()) {
-            if (!prompt || found.kind == CupsAnswer::Kind::NoAnswer) {
-                ReportFailureOn(parent, printout.GetTitle(), "on " + queue,
-                                FailureOf(found).value_or(std::string()));
-                return false;
-            }
-            FollowDefaultPrinter(now ? now->name : std::string());
-        }
+    if (!ReachPrinter(parent, printout, prompt)) {
+        return false;
     }
 
     const QString title = QString::fromStdString(printout.GetTitle());
@@ -274,6 +218,62 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         return false;
     }
     return !cancelled;
+}
+
+// The printer, perhaps not asked for since start-up, may have gone or been renamed meanwhile:
+// the Print dialog then starts on the system's default printer now. The Print dialog asks the
+// print server without bound, so it opens only once the server has answered here. Meanwhile the
+// "Printing" dialog shows at once, and its Cancel ends the run.
+bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
+    TPrintingDialog& dialog = PrintingDialogOver(parent);
+    dialog.Start(printout.GetTitle(), Printer || SetupKnown() ? DeviceName() : std::string(), {});
+    std::atomic<bool> cancel{false};
+    const auto cancelled = [&dialog] { return dialog.Cancelled(); };
+    CupsAnswer found;
+    std::optional<CupsQueueDefaults> now;
+    bool noAnswer = false;
+    {
+        const DisabledWidget disabled(MenuOf(parent));
+        AwaitDefaults(cancel, cancelled);
+        const std::string queue = QueueName();
+        if (!dialog.Cancelled()) {
+            dialog.SetDevice(DeviceName(), {});
+            OffWindowThread(
+                [&] {
+                    CupsSession cups(&cancel);
+                    if (queue.empty()) {
+                        // The file printer needs no server, but the Print dialog lists the
+                        // server's printers.
+                        if (prompt) {
+                            cups.DefaultQueue();
+                            noAnswer = cups.NoAnswer();
+                        }
+                        return;
+                    }
+                    found = cups.FindQueue(queue);
+                    if (!found.ok() && prompt && found.kind == CupsAnswer::Kind::Refused) {
+                        now = cups.DefaultQueue();
+                    }
+                },
+                cancel, cancelled);
+        }
+    }
+    dialog.Finish();
+    if (dialog.Cancelled()) {
+        return false;
+    }
+    if (noAnswer) {
+        found = {CupsAnswer::Kind::NoAnswer, {}};
+    }
+    if (!found.ok()) {
+        if (!prompt || found.kind == CupsAnswer::Kind::NoAnswer) {
+            ReportFailureOn(parent, printout.GetTitle(), "on " + DeviceName(),
+                            FailureOf(found).value_or(std::string()));
+            return false;
+        }
+        FollowDefaultPrinter(now ? now->name : std::string());
+    }
+    return true;
 }
 
 TPrintingDialog& TPrinter::PrintingDialogOver(TWindow* parent) {
@@ -401,12 +401,5 @@ void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
 
 void TPrinter::ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
                                const std::string& reason) const {
-    const std::string text = "'" + title + "' could not be printed " + where + ": " + reason;
-    const TApplication* app = GetApplicationObject();
-    const std::string caption = app != nullptr ? app->GetName() : std::string();
-    if (parent != nullptr) {
-        parent->MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        ::MessageBox(nullptr, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    }
+    ReportNotPrinted(parent != nullptr ? parent->GetHandle() : nullptr, title, where, reason);
 }

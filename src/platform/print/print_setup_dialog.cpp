@@ -1,4 +1,5 @@
-// The Print Setup dialog in the classic layout: the printer, its paper and the orientation.
+// The Print Setup dialog in the classic layout: the printer, its paper and the orientation. The
+// print server is asked off the window thread, within its bound, while the dialog stays usable.
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -6,24 +7,20 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/cups/cups_client.h"
+#include "print_server_wait.h"
 #include "qt_printers.h"
 
-QList<QPageSize> PapersOf(const QString& printerName) {
+QList<QPageSize> StandardPapers() {
     QList<QPageSize> papers;
-    if (!printerName.isEmpty()) {
-        papers = QPrinterInfo::printerInfo(printerName).supportedPageSizes();
-    }
-    if (papers.isEmpty()) {
-        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-            if (id != QPageSize::Custom) {
-                papers.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
-            }
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        if (id != QPageSize::Custom) {
+            papers.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
         }
     }
     return papers;
@@ -35,28 +32,46 @@ QString WhereOf(const QString& printerName) {
     }
     std::string address;
     CupsSession().DeviceUri(printerName.toStdString(), address);
-    const QString uri = QString::fromStdString(address);
-    return uri.isEmpty() ? QPrinterInfo::printerInfo(printerName).location() : uri;
+    return QString::fromStdString(address);
 }
 
 namespace {
 
 constexpr char kPdfFilePrinter[] = "PDF file";
+constexpr char kWaiting[] = "Waiting for the print server...";
+
+QPageSize PageSizeOf(const CupsPaper& paper) {
+    return QPageSize(QSizeF(paper.width / 100.0, paper.length / 100.0), QPageSize::Millimeter,
+                     QString::fromStdString(paper.name));
+}
+
+// What the print server says of its printers.
+struct PrinterList {
+    CupsAnswer answer;
+    std::string defaultName;
+    std::vector<std::string> names;
+};
+
+// What the print server says of one printer.
+struct PrinterDetails {
+    std::string queue;
+    CupsAnswer answer;
+    CupsQueueDetails details;
+};
+
+QString Failure(const CupsAnswer& answer) {
+    return QString::fromStdString(FailureOf(answer).value_or(std::string()));
+}
 
 class PrintSetupDialog : public QDialog {
   public:
-    PrintSetupDialog(QWidget* parent, const QPrinter& current) : QDialog(parent) {
+    PrintSetupDialog(QWidget* parent, const PrinterChoice& current)
+        : QDialog(parent), Answers(this), Current(current) {
         setWindowTitle(QStringLiteral("Print Setup"));
 
         auto* printerGroup = new QGroupBox(QStringLiteral("Printer"), this);
         Printers = new QComboBox(printerGroup);
         Printers->setObjectName(QStringLiteral("printer"));
-        const QString defaultName = QPrinterInfo::defaultPrinterName();
-        for (const QString& name : QPrinterInfo::availablePrinterNames()) {
-            Printers->addItem(
-                name == defaultName ? name + QStringLiteral(" (default printer)") : name, name);
-        }
-        Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
         Where = new QLabel(printerGroup);
         Where->setObjectName(QStringLiteral("where"));
         Where->setTextFormat(Qt::PlainText);
@@ -99,20 +114,28 @@ class PrintSetupDialog : public QDialog {
         layout->addLayout(settings, 1);
         layout->addWidget(buttons);
 
-        const QString currentName =
-            current.outputFormat() == QPrinter::PdfFormat ? QString() : current.printerName();
-        // A printer that has gone gives way to the default one, else the PDF file printer.
-        int currentIndex = Printers->findData(currentName);
-        if (currentIndex < 0 && !currentName.isEmpty()) {
-            currentIndex = Printers->findData(defaultName);
+        (current.orientation == QPageLayout::Landscape ? Landscape : Portrait)->setChecked(true);
+        // Until the print server has answered, the printer in use is the one offered, on its
+        // paper, so OK keeps them.
+        if (!current.printerName.isEmpty()) {
+            Printers->addItem(current.printerName, current.printerName);
         }
-        Printers->setCurrentIndex(currentIndex >= 0 ? currentIndex : Printers->count() - 1);
-        const QPageLayout layoutNow = current.pageLayout();
-        (layoutNow.orientation() == QPageLayout::Landscape ? Landscape : Portrait)
-            ->setChecked(true);
-        FillPapers(layoutNow.pageSize());
+        Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
+        FillPapers(current.paper);
         connect(Printers, &QComboBox::currentIndexChanged, this,
                 [this] { FillPapers(ChosenPaper()); });
+        Answers.Send(
+            [] {
+                PrinterList list;
+                CupsSession cups;
+                list.answer = cups.QueueNames(list.names);
+                if (list.answer.ok()) {
+                    const std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
+                    list.defaultName = defaults ? defaults->name : std::string();
+                }
+                return list;
+            },
+            [this](const PrinterList& list) { TakePrinters(list); });
     }
 
     PrinterChoice Choice() const {
@@ -126,18 +149,82 @@ class PrintSetupDialog : public QDialog {
         return index >= 0 && index < Offered.size() ? Offered.at(index) : QPageSize();
     }
 
-    // The printer's own papers, keeping `keep` chosen when it offers it, else its default.
+    // The printers the server has; the one in use stays chosen, one that has gone gives way to
+    // the default one, else the PDF file printer.
+    void TakePrinters(const PrinterList& list) {
+        if (!list.answer.ok()) {
+            if (!Printers->currentData().toString().isEmpty()) {
+                Where->setText(Failure(list.answer));
+            }
+            return;
+        }
+        const QString defaultName = QString::fromStdString(list.defaultName);
+        const QPageSize keep = ChosenPaper();
+        {
+            const QSignalBlocker quiet(Printers);
+            Printers->clear();
+            for (const std::string& queue : list.names) {
+                const QString name = QString::fromStdString(queue);
+                Printers->addItem(
+                    name == defaultName ? name + QStringLiteral(" (default printer)") : name, name);
+            }
+            Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
+            int index = Printers->findData(Current.printerName);
+            if (index < 0 && !Current.printerName.isEmpty()) {
+                index = Printers->findData(defaultName);
+            }
+            Printers->setCurrentIndex(index >= 0 ? index : Printers->count() - 1);
+        }
+        FillPapers(keep);
+    }
+
+    // The printer's own papers, keeping `keep` chosen when it offers it, else its default; a
+    // printer of the print server is asked for them.
     void FillPapers(const QPageSize& keep) {
         const QString name = Printers->currentData().toString();
-        Where->setText(WhereOf(name));
-        Offered = PapersOf(name);
+        if (name.isEmpty()) {
+            Where->setText(WhereOf(name));
+            ShowPapers(StandardPapers(), keep, LocaleDefaultPaper());
+            return;
+        }
+        Where->setText(QString::fromLatin1(kWaiting));
+        ShowPapers({keep}, keep, keep);
+        const std::string queue = name.toStdString();
+        Answers.Send(
+            [queue] {
+                PrinterDetails asked{queue, {}, {}};
+                asked.answer = CupsSession().QueueDetails(queue, asked.details);
+                return asked;
+            },
+            [this, keep](const PrinterDetails& asked) { TakeDetails(asked, keep); });
+    }
+
+    void TakeDetails(const PrinterDetails& asked, const QPageSize& keep) {
+        if (Printers->currentData().toString().toStdString() != asked.queue) {
+            return;  // another printer was chosen meanwhile
+        }
+        if (!asked.answer.ok()) {
+            Where->setText(Failure(asked.answer));
+            return;
+        }
+        Where->setText(QString::fromStdString(asked.details.uri));
+        QList<QPageSize> papers;
+        for (const CupsPaper& paper : asked.details.papers) {
+            papers.append(PageSizeOf(paper));
+        }
+        const CupsPaper& preferred = asked.details.defaultPaper;
+        ShowPapers(papers.isEmpty() ? StandardPapers() : papers,
+                   Papers->currentIndex() >= 0 ? ChosenPaper() : keep,
+                   preferred.width > 0 ? PageSizeOf(preferred) : LocaleDefaultPaper());
+    }
+
+    void ShowPapers(const QList<QPageSize>& papers, const QPageSize& keep,
+                    const QPageSize& fallback) {
+        Offered = papers;
         Papers->clear();
         for (const QPageSize& paper : Offered) {
             Papers->addItem(paper.name());
         }
-        const QPageSize fallback = name.isEmpty()
-                                       ? LocaleDefaultPaper()
-                                       : QPrinterInfo::printerInfo(name).defaultPageSize();
         Papers->setCurrentIndex(
             std::max(0, IndexOf(keep) >= 0 ? IndexOf(keep) : IndexOf(fallback)));
     }
@@ -160,6 +247,8 @@ class PrintSetupDialog : public QDialog {
         return -1;
     }
 
+    AnswerBox Answers;
+    PrinterChoice Current;
     QComboBox* Printers = nullptr;
     QLabel* Where = nullptr;
     QRadioButton* Portrait = nullptr;
@@ -170,7 +259,7 @@ class PrintSetupDialog : public QDialog {
 
 }  // namespace
 
-std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current) {
+std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current) {
     PrintSetupDialog dialog(parent, current);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -6,10 +6,16 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <future>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/cups/cups_client.h"
 #include "platform/ui/window.h"
+#include "pending_printer.h"
+#include "print_server_wait.h"
 #include "printing_dialog.h"
 #include "qt_printers.h"
 
@@ -42,39 +48,72 @@ std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& 
     return printer;
 }
 
-// The default printer before its device is made: its name (empty for the PDF file printer), its
-// paper and orientation, once the print system has answered.
-struct TPrinter::PendingDevice {
-    QString name;
-    QPageSize paper = LocaleDefaultPaper();
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::future<std::optional<CupsQueueDefaults>> lookup;
-
-    PendingDevice& Settled() {
-        if (lookup.valid()) {
-            if (const std::optional<CupsQueueDefaults> defaults = lookup.get()) {
-                name = QString::fromStdString(defaults->name);
-                if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
-                    paper = QPageSize(
-                        QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
-                        QPageSize::Millimeter);
-                }
-                orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-            }
-        }
-        return *this;
-    }
-};
-
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
 // own look-up loads every printer and the default one's description. The question goes out at
-// once and is answered while the window is being made; the device is made when first needed.
-TPrinter::TPrinter() : Pending(std::make_unique<PendingDevice>()) {
-    Pending->lookup = std::async(std::launch::async, [] { return CupsSession().DefaultQueue(); });
+// once on a thread of its own, which the window never waits for: the window thread hears of the
+// answer through a queued call, and the device is made when first needed.
+TPrinter::TPrinter()
+    : Mailbox(std::make_unique<QObject>()), Pending(std::make_unique<PendingDevice>()) {
+    auto lookup = std::make_shared<DefaultsLookup>();
+    Pending->lookup = lookup;
+    QObject* mailbox = Mailbox.get();
+    lookup->tell = [this, mailbox] {
+        QMetaObject::invokeMethod(
+            mailbox, [this] { LookupEnded(); }, Qt::QueuedConnection);
+    };
+    // The thread outlives a printer given up on, holding the question's state with it.
+    std::thread([lookup] {
+        CupsSession cups;
+        std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
+        const std::lock_guard<std::mutex> hold(lookup->lock);
+        lookup->defaults = std::move(defaults);
+        lookup->noAnswer = cups.NoAnswer();
+        lookup->done = true;
+        lookup->ended.notify_all();
+        if (lookup->tell) {
+            lookup->tell();
+        }
+    }).detach();
 }
 
 TPrinter::PendingDevice& TPrinter::Defaults() const {
-    return Pending->Settled();
+    Pending->Settle(PrintServerPatience());
+    NoAnswerAtStart = Pending->noAnswer;
+    return *Pending;
+}
+
+void TPrinter::LookupEnded() {
+    if (Pending) {
+        Pending->Settle(std::chrono::milliseconds(0));
+        NoAnswerAtStart = Pending->noAnswer;
+    }
+    // Only a caller shown the paper the printer had before its answer needs to hear of it.
+    if (std::exchange(InterimShown, false) && SetupArrived) {
+        SetupArrived();
+    }
+}
+
+void TPrinter::AwaitDefaults(std::atomic<bool>& cancel, const std::function<bool()>& cancelled) {
+    if (SetupKnown()) {
+        return;
+    }
+    const std::shared_ptr<DefaultsLookup> lookup = Pending->lookup;
+    OffWindowThread([&] { lookup->WaitEnded(PrintServerPatience(), cancel); }, cancel, cancelled);
+    // Still no answer by the bound: the question is given up on.
+    Pending->Settle(std::chrono::milliseconds(1));
+    NoAnswerAtStart = Pending->noAnswer;
+}
+
+bool TPrinter::SetupKnown() const {
+    return !Pending || Pending->Settled();
+}
+
+void TPrinter::WhenSetupKnown(std::function<void()> then) {
+    SetupArrived = std::move(then);
+}
+
+void TPrinter::WhenPaperChosen(std::function<void()> then) {
+    PaperChosen = std::move(then);
 }
 
 QPrinter& TPrinter::Device() const {
@@ -121,7 +160,11 @@ DevMode TPrinter::GetSetup() const {
     } else if (Printer) {
         mode = SetupOf(Printer->pageLayout());
     } else {
-        mode = SetupOf(QPageLayout(Defaults().paper, Defaults().orientation, QMarginsF()));
+        // Never waits: until the print system answers, the paper the window shows meanwhile.
+        Pending->Settle(std::chrono::milliseconds(0));
+        NoAnswerAtStart = Pending->noAnswer;
+        InterimShown = InterimShown || !Pending->Settled();
+        mode = SetupOf(QPageLayout(Pending->paper, Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
     return mode;
@@ -189,24 +232,45 @@ void TPrinter::FollowDefaultPrinter(const std::string& queue) {
     FollowChangedPrinter();
 }
 
+// The printer, paper and orientation held, without making the device: Print Setup asks the print
+// server itself, within its bound.
+PrinterChoice TPrinter::HeldChoice() {
+    if (Printer) {
+        return {PrintsToFile() ? QString() : Printer->printerName(),
+                Printer->pageLayout().pageSize(), Printer->pageLayout().orientation()};
+    }
+    std::atomic<bool> cancel{false};
+    AwaitDefaults(cancel, [] { return false; });
+    const PendingDevice& pending = Defaults();
+    return {pending.name, pending.paper, pending.orientation};
+}
+
 void TPrinter::Setup(TWindow* parent) {
+    const PrinterChoice before = HeldChoice();
     const std::optional<PrinterChoice> choice =
-        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, Device());
+        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, before);
     if (!choice) {
         return;
     }
-    const bool samePrinter = choice->printerName.isEmpty()
-                                 ? PrintsToFile()
-                                 : !PrintsToFile() && Device().printerName() == choice->printerName;
-    const QPageLayout before = Device().pageLayout();
+    const bool samePrinter = choice->printerName == before.printerName;
+    const bool samePaper =
+        choice->paper.isEquivalentTo(before.paper) && choice->orientation == before.orientation;
+    if (samePrinter && samePaper) {
+        return;
+    }
+    if (!Printer) {
+        // Still no device: it is made on the choice when first needed.
+        Pending->name = choice->printerName;
+        Pending->paper = choice->paper;
+        Pending->orientation = choice->orientation;
+        return;
+    }
     if (!samePrinter) {
         Printer = MakePrinterLike(Device(), choice->printerName);
     }
     Device().setPageSize(choice->paper);
     Device().setPageOrientation(choice->orientation);
-    if (!samePrinter || !Device().pageLayout().isEquivalentTo(before)) {
-        FollowChangedPrinter();
-    }
+    FollowChangedPrinter();
 }
 
 // The dialog works on a printer of its own, which replaces the held one on OK only: Cancel
@@ -225,6 +289,10 @@ bool TPrinter::RunPrintDialog(TWindow* parent) {
     Printer = std::move(chosen);
     if (!samePrinter || !samePaper) {
         FollowChangedPrinter();
+    }
+    // The page is drawn for the paper the printer now prints on.
+    if (!samePaper && PaperChosen) {
+        PaperChosen();
     }
     return true;
 }

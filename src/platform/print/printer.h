@@ -2,8 +2,10 @@
 // and Print Setup dialogs and the print run.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@
 class TWindow;
 class TPrintout;
 class TPrintingDialog;
+class QObject;
+struct PrinterChoice;
 class QPrinter;
 class QPagedPaintDevice;
 
@@ -30,8 +34,20 @@ class TPrinter {
     TPrinter(const TPrinter&) = delete;
     TPrinter& operator=(const TPrinter&) = delete;
 
-    // The settings of the current printer.
+    // The settings of the current printer. Never waits: until the print system has answered
+    // the start-up question, the locale's paper.
     DevMode GetSetup() const;
+    // Whether the settings are the printer's own, or the print system gave no answer in time.
+    bool SetupKnown() const;
+    // Whether the print system gave no answer at start-up within the bound: the settings are
+    // then the locale's paper on the PDF file printer.
+    bool DefaultsUnanswered() const { return NoAnswerAtStart; }
+    // `then` runs on the window thread when the answer to the start-up question comes after
+    // GetSetup gave the paper shown meanwhile.
+    void WhenSetupKnown(std::function<void()> then);
+    // `then` runs when the Print dialog chose another paper or orientation, before anything is
+    // drawn on it.
+    void WhenPaperChosen(std::function<void()> then);
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
@@ -65,6 +81,12 @@ class TPrinter {
     // What one print run shares between its jobs.
     struct Run;
 
+    // False when the run ends before the Print dialog: cancelled, or the printer not reached.
+    bool ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt);
+    PrinterChoice HeldChoice();
+    // Waits for the answer to the start-up question, at most the bound, while the windows keep
+    // working; `cancelled` calls the wait off.
+    void AwaitDefaults(std::atomic<bool>& cancel, const std::function<bool()>& cancelled);
     bool RunPrintDialog(TWindow* parent);
     JobPlan PlanJobs() const;
     // The "Printing" dialog over `parent`, made once and shown for every run.
@@ -92,7 +114,15 @@ class TPrinter {
     bool Collate = true;
     std::unique_ptr<TPrintingDialog> RunDialog;
     struct PendingDevice;
-    // The default printer's settings, waiting for the print system's answer if need be.
+    // The default printer's settings, waiting for the print system's answer at most the bound.
     PendingDevice& Defaults() const;
+    // On the window thread, when the start-up question has been answered or given up.
+    void LookupEnded();
+    // Receives the queued call that says the start-up question has ended.
+    std::unique_ptr<QObject> Mailbox;
     mutable std::unique_ptr<PendingDevice> Pending;
+    mutable bool InterimShown = false;
+    mutable bool NoAnswerAtStart = false;
+    std::function<void()> SetupArrived;
+    std::function<void()> PaperChosen;
 };

@@ -24,19 +24,18 @@ struct PrinterChoice {
 // paper, copies, collation and document name of `model`, drawing on the whole sheet.
 std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName);
 
-// The papers `printerName` offers, in its own order; every standard paper for the PDF file
-// printer or a printer that names none.
-QList<QPageSize> PapersOf(const QString& printerName);
+// Every standard paper: the papers of the PDF file printer and of a printer that names none.
+QList<QPageSize> StandardPapers();
 
-// Where the pages of `printerName` go: its device address, else its location; for the PDF
-// file printer, "Local file".
+// Where the pages of `printerName` go: its device address, asked within the print server's
+// bound; for the PDF file printer, "Local file".
 QString WhereOf(const QString& printerName);
 
-// Runs the Print Setup dialog over the settings of `current`; the choice on OK, nothing on
-// Cancel.
-std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const QPrinter& current);
+// Runs the Print Setup dialog starting on `current`; the choice on OK, nothing on Cancel.
+std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current);
 
 // Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
-// on OK the printer chosen, with its copies and collation, keeping the paper of `current` unless
-// the user changed it in the dialog; nothing on Cancel.
+// on OK the printer chosen, with its copies and collation and the paper it prints on: the one
+// shown in the dialog's printer properties when the user opened them, else that of `current`;
+// nothing on Cancel.
 std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& current, bool toFile);

@@ -1,0 +1,87 @@
+// The default printer while the print system has not yet said which it is: the question asked
+// at start-up and the settings shown until its answer.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/cups/cups_client.h"
+#include "printer.h"
+#include "qt_printers.h"
+
+// The start-up question about the default printer, shared by the thread that asks it and the
+// printer that takes the answer: either may end first.
+struct DefaultsLookup {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::optional<CupsQueueDefaults> defaults;
+    bool noAnswer = false;
+    // Tells the window thread the answer is there; run under `lock`, cleared when nobody listens.
+    std::function<void()> tell;
+
+    // Waits until the answer is there, `patience` has passed or `cancel` is set.
+    void WaitEnded(std::chrono::milliseconds patience, const std::atomic<bool>& cancel) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        std::unique_lock<std::mutex> hold(lock);
+        while (!done && !cancel && std::chrono::steady_clock::now() < deadline) {
+            ended.wait_for(hold, std::chrono::milliseconds(50));
+        }
+    }
+};
+
+// The default printer before its device is made: its name (empty for the PDF file printer), its
+// paper and orientation, once the print system has answered. Until then the page is the
+// locale's paper.
+struct TPrinter::PendingDevice {
+    QString name;
+    QPageSize paper = LocaleDefaultPaper();
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::shared_ptr<DefaultsLookup> lookup;
+    bool noAnswer = false;
+
+    PendingDevice() = default;
+    PendingDevice(const PendingDevice&) = delete;
+    PendingDevice& operator=(const PendingDevice&) = delete;
+    ~PendingDevice() {
+        if (lookup) {
+            const std::lock_guard<std::mutex> hold(lookup->lock);
+            lookup->tell = nullptr;
+        }
+    }
+
+    bool Settled() const { return lookup == nullptr; }
+
+    // Takes the answer when it is there, waiting for it at most `patience`: a print system that
+    // has not answered by then leaves the locale's paper and the PDF file printer.
+    void Settle(std::chrono::milliseconds patience) {
+        if (!lookup) {
+            return;
+        }
+        std::unique_lock<std::mutex> hold(lookup->lock);
+        if (!lookup->ended.wait_for(hold, patience, [this] { return lookup->done; })) {
+            if (patience.count() == 0) {
+                return;
+            }
+            noAnswer = true;
+        } else if (const std::optional<CupsQueueDefaults>& defaults = lookup->defaults) {
+            name = QString::fromStdString(defaults->name);
+            if (defaults->paperWidth > 0 && defaults->paperLength > 0) {
+                paper =
+                    QPageSize(QSizeF(defaults->paperWidth / 100.0, defaults->paperLength / 100.0),
+                              QPageSize::Millimeter);
+            }
+            orientation = defaults->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        } else {
+            noAnswer = lookup->noAnswer;
+        }
+        lookup->tell = nullptr;
+        hold.unlock();
+        lookup.reset();
+    }
+};
