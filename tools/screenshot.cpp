@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "platform/ui/frame_window.h"
+#include "resources/korvel_identity.h"
 #include "resources/program_paths.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
+    SetProgramIdentity(KorvelIdentity("korvel"));
     // A program folder of its own, so the picture shows the default design.
     QTemporaryDir programFolder;
     qputenv("XDG_CONFIG_HOME", (programFolder.path() + "/config").toUtf8());

@@ -22,6 +22,7 @@
 #include "platform/core/types.h"
 #include "platform/ui/frame_window.h"
 #include "resources/ids.h"
+#include "resources/korvel_identity.h"
 #include "resources/program_paths.h"
 #include "support/menu.h"
 #include "support/modal.h"
@@ -136,6 +137,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
     qputenv("CUPS_SERVER", "127.0.0.1:9");
     QApplication qt(argc, argv);
+    SetProgramIdentity(KorvelIdentity("korvel"));
     SetProgramPaths((folder.path() + "/korvel").toStdString());
 
     int failed = 0;

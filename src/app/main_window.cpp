@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "layout/dialog/manuscript_dialog.h"
 #include "layout/fit_message.h"
-#include "layout/manuscript_dialog.h"
 #include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/shown_text.h"
@@ -14,15 +14,15 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
-#include "platform/ui/system.h"
 #include "platform/ui/status_note.h"
+#include "platform/ui/system.h"
 #include "printing/paper_size_dialog.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
-#include "units/units_dialog.h"
+#include "units/dialog/units_dialog.h"
 
 namespace {
 constexpr char kSettingsFileName[] = "korvel.ini";

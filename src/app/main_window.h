@@ -7,9 +7,10 @@
 #include <string>
 
 #include "layout/design.h"
-#include "layout/design_window.h"
+#include "layout/dialog/design_window.h"
+#include "platform/help/window_help.h"
 #include "printing/page_drawer.h"
-#include "resources/window_help.h"
+#include "resources/program_paths.h"
 
 class SettingsFile;
 class TDC;
@@ -69,7 +70,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<PaperSize> PageSize;
     std::string Caption;
-    WindowHelp Help;
+    WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit = 0;
     // The design the settings file holds as far as this window knows (last read or saved), or
     // one the user chose not to save on leaving: leaving with it asks nothing.

@@ -11,7 +11,6 @@
 #include "layout/fill_page.h"
 #include "layout/staves_count.h"
 #include "platform/core/validator.h"
-#include "platform/ui/message_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
 
@@ -137,13 +136,7 @@ std::string RefusalOf(TValidator& validator, const std::string& text) {
     if (validator.IsValidInput(copy, false) && validator.IsValid(text)) {
         return {};
     }
-    std::string shown;
-    MessageBoxHandler previous = SetMessageBoxHandler([&shown](const MessageBoxCall& call) {
-        shown = call.text;
-        return IDOK;
-    });
-    validator.Error();
-    SetMessageBoxHandler(std::move(previous));
+    const std::string shown = validator.ErrorText();
     return shown.empty() ? "not accepted" : shown;
 }
 

@@ -11,16 +11,13 @@
 #include "export/export_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/profile.h"
+#include "platform/core/program_identity.h"
 #include "platform/core/shown_text.h"
+#include "platform/core/string_table.h"
 #include "platform/draw/page_file.h"
-#include "platform/ui/application.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
-
-#ifndef KORVEL_VERSION
-#define KORVEL_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -97,7 +94,7 @@ class Preparation {
             return kExportDone;
         }
         if (Line.version) {
-            Out << kProgram << " " << KORVEL_VERSION << "\n";
+            Out << kProgram << " " << RunningProgram().version << "\n";
             return kExportDone;
         }
         if (!ReadOutput(error) || !ReadDesign(error) || !ReadPaper(error) ||
@@ -111,15 +108,15 @@ class Preparation {
         if (!StavesFitPage(Page, Design)) {
             // Lines below the bottom margin still make a page; margins that meet make none.
             if (CheckPageFit(Page, Design) == PageFit::MarginsMeet) {
-                return BadInput(AppString(IDS_MARGINS_MEET));
+                return BadInput(LoadResourceString(IDS_MARGINS_MEET));
             }
-            Err << kProgram << ": warning: " << AppString(IDS_BELOW_MARGIN) << "\n";
+            Err << kProgram << ": warning: " << LoadResourceString(IDS_BELOW_MARGIN) << "\n";
         }
         output = Line.output;
         Setup.width = Page.Width;
         Setup.height = Page.Height;
-        Setup.title = AppString(IDS_PRINTOUT_TITLE);
-        Setup.creator = std::string(kProgram) + " " + KORVEL_VERSION;
+        Setup.title = LoadResourceString(IDS_PRINTOUT_TITLE);
+        Setup.creator = std::string(kProgram) + " " + RunningProgram().version;
         return std::nullopt;
     }
 
@@ -128,11 +125,6 @@ class Preparation {
     int BadInput(const std::string& error) {
         Err << kProgram << ": " << EscapeControlBytes(error) << "\n";
         return kExportBadInput;
-    }
-
-    static std::string AppString(unsigned id) {
-        const TApplication* app = GetApplicationObject();
-        return app != nullptr ? app->LoadString(id) : std::string();
     }
 
     bool ReadOutput(std::string& error) {

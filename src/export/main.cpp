@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "export/export_run.h"
-#include "platform/ui/application.h"
+#include "platform/core/console_program_main.h"
+#include "platform/core/string_table.h"
+#include "resources/korvel_identity.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 
 int ConsoleMain(int argc, char* argv[]) {
     SetProgramPaths(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-    TApplication app("Korvel", KorvelResources());
+    SetProgramResources(KorvelResources());
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     return RunExport(arguments, std::cout, std::cerr);
+}
+
+int main(int argc, char* argv[]) {
+    return ConsoleProgramMain(argc, argv, KorvelIdentity("korvel-export"));
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "layout/design.h"
-#include "platform/print/printer.h"
+#include "platform/draw/printer_settings.h"
 
 // The paper's own dimensions when the settings carry them, else the paper table's size for
 // their paper code; nothing when neither says. Portrait: see TurnForOrientation.

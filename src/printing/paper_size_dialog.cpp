@@ -6,7 +6,7 @@
 #include <string>
 
 #include "resources/ids.h"
-#include "units/length_box.h"
+#include "units/dialog/length_box.h"
 #include "units/validator.h"
 
 namespace {

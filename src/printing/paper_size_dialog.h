@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "layout/paper_table.h"
+#include "platform/help/window_help.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
-#include "resources/window_help.h"
+#include "resources/program_paths.h"
 #include "units/distance.h"
 
 class DlgPaperSize : public TDialog {
@@ -26,6 +27,6 @@ class DlgPaperSize : public TDialog {
     std::unique_ptr<TEdit> WidthEdit;
     std::unique_ptr<TEdit> HeightEdit;
     PaperEntry* Paper;
-    WindowHelp Help;
+    WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit;
 };

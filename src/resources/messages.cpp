@@ -2,19 +2,14 @@
 // messages with texts filled in.
 #include "resources/messages.h"
 
-#include "platform/ui/application.h"
+#include "platform/core/string_table.h"
 
 std::string LoadJoinedMessage(unsigned first, unsigned second) {
-    const TApplication* app = GetApplicationObject();
-    if (app == nullptr) {
-        return {};
-    }
-    return app->LoadString(first).substr(0, 511) + app->LoadString(second).substr(0, 255);
+    return LoadResourceString(first).substr(0, 511) + LoadResourceString(second).substr(0, 255);
 }
 
 std::string LoadFilledMessage(unsigned id, std::initializer_list<std::string> texts) {
-    const TApplication* app = GetApplicationObject();
-    std::string message = app != nullptr ? app->LoadString(id) : std::string();
+    std::string message = LoadResourceString(id);
     std::size_t from = 0;
     for (const std::string& text : texts) {
         const std::size_t at = message.find("%s", from);

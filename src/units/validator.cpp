@@ -1,16 +1,15 @@
 // KorvelValidator: the distance format's characters while typing, ParseDistance when finished.
 #include "units/validator.h"
 
-#include "platform/ui/application.h"
+#include "platform/core/string_table.h"
 #include "resources/ids.h"
 #include "units/distance_text.h"
 
-void KorvelValidator::Error() {
+// The message as the program has always loaded it: into 256 characters.
+std::string KorvelValidator::ErrorText() const {
     char text[256] = "";
-    if (const TApplication* app = GetApplicationObject()) {
-        app->LoadString(IDS_DISTANCE_FORMAT, text, sizeof text);
-    }
-    ShowValidatorMessage(text);
+    LoadResourceString(IDS_DISTANCE_FORMAT, text, sizeof text);
+    return text;
 }
 
 namespace {

@@ -9,7 +9,7 @@
 
 class KorvelValidator : public TValidator {
   public:
-    void Error() override;
+    std::string ErrorText() const override;
     bool IsValidInput(std::string& text, bool suppressFill) override;
     bool IsValid(const std::string& text) override;
 };

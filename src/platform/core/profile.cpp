@@ -20,6 +20,7 @@
 
 #include "profile_file.h"
 #include "profile_text.h"
+#include "program_identity.h"
 #include "types.h"
 
 namespace {
@@ -58,9 +59,13 @@ void KeepOwnerAndMode(int descriptor, const struct stat& old) {
     (void)!::fchmod(descriptor, old.st_mode & 07777);
 }
 
-// $XDG_CONFIG_HOME/korvel, else $HOME/.config/korvel. As the XDG base directory rules say, an
-// empty or relative XDG_CONFIG_HOME is ignored.
+// $XDG_CONFIG_HOME/NAME, else $HOME/.config/NAME, NAME the program's folder name. As the XDG
+// base directory rules say, an empty or relative XDG_CONFIG_HOME is ignored.
 std::optional<std::string> ConfigurationFolder() {
+    const QString name = QString::fromStdString(RunningProgram().folderName);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString home = qEnvironmentVariable("HOME");
     QString base;
@@ -71,7 +76,7 @@ std::optional<std::string> ConfigurationFolder() {
     } else {
         return std::nullopt;
     }
-    return (base + (base.endsWith('/') ? "korvel" : "/korvel")).toStdString();
+    return (base + (base.endsWith('/') ? name : "/" + name)).toStdString();
 }
 
 // Makes `folder` and the folders above it that are missing, one at a time, so that a failure

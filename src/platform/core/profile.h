@@ -57,7 +57,8 @@ bool LastProfileWriteFoundUnreadable();
 // With OF_EXIST: whether the file exists (returns 1) or not, or is a folder (returns -1). Other
 // styles are not provided and return -1.
 int OpenFile(const std::string& fileName, unsigned style);
-// The user's configuration folder for this program, $XDG_CONFIG_HOME/korvel, else
-// $HOME/.config/korvel, without a final '/'; returns its length, 0 when neither variable is set
+// The user's configuration folder for this program, $XDG_CONFIG_HOME/NAME, else
+// $HOME/.config/NAME (NAME the program's folder name), without a final '/'; returns its length,
+// 0 when the program has no folder name, neither variable is set
 // or `size` cannot hold it with its NUL. The folder is not created here: the first write does.
 unsigned GetWindowsDirectory(char* buffer, unsigned size);

@@ -1,5 +1,5 @@
-// The framework's validators: the accepting defaults, the integer range check, and the message
-// box that every validator's Error shows.
+// The framework's validators: the accepting defaults, the integer range check, and the presenter
+// that every validator's Error shows its message through.
 #include "validator.h"
 
 #include <algorithm>
@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/application.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/system.h"
-#include "platform/ui/window.h"
+#include <utility>
+
+#include "string_table.h"
 
 namespace {
 
@@ -130,22 +128,20 @@ bool TRangeValidator::IsValid(const std::string& text) {
     return value >= Minimum && value <= Maximum;
 }
 
-void TRangeValidator::Error() {
-    const TApplication* app = GetApplicationObject();
-    const std::string format = app != nullptr ? app->LoadString(kRangeErrorString) : std::string();
-    ShowValidatorMessage(FillIn(format, {Minimum, Maximum}));
+std::string TRangeValidator::ErrorText() const {
+    return FillIn(LoadResourceString(kRangeErrorString), {Minimum, Maximum});
 }
 
-void ShowValidatorMessage(const std::string& text) {
-    const TApplication* app = GetApplicationObject();
-    const std::string caption = app != nullptr ? app->GetName() : std::string();
-    const TWindow* mainWindow = app != nullptr ? app->GetMainWindow() : nullptr;
-    const HWND mainHandle = mainWindow != nullptr ? mainWindow->GetHandle() : nullptr;
-    const TWindow* owner =
-        mainHandle != nullptr ? GetWindowPtr(GetLastActivePopup(mainHandle)) : nullptr;
-    if (owner != nullptr) {
-        MessageBox(owner->GetHandle(), text, caption, MB_ICONEXCLAMATION);
-    } else {
-        MessageBox(nullptr, text, caption, MB_TASKMODAL | MB_ICONEXCLAMATION);
+namespace {
+std::function<void(const std::string&)> Presenter;
+}  // namespace
+
+void SetValidatorMessagePresenter(std::function<void(const std::string&)> presenter) {
+    Presenter = std::move(presenter);
+}
+
+void TValidator::Error() {
+    if (Presenter) {
+        Presenter(ErrorText());
     }
 }

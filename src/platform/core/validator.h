@@ -1,6 +1,7 @@
 // Validators: the checks an edit control runs on its text while typing and when it is left.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,11 @@ class TValidator {
     TValidator(const TValidator&) = delete;
     TValidator& operator=(const TValidator&) = delete;
 
-    // Tells the user why the text is not valid.
-    virtual void Error() {}
+    // Why the text is not valid, as the user is told it; empty for a validator without a message.
+    virtual std::string ErrorText() const { return {}; }
+    // Tells the user why the text is not valid: shows ErrorText() through the program's
+    // presenter of validators' messages.
+    virtual void Error();
     // Whether `text`, as it stands after a keystroke, may stay in the box.
     virtual bool IsValidInput(std::string& text, bool suppressFill);
     // Whether the finished text is acceptable.
@@ -26,7 +30,7 @@ class TRangeValidator : public TValidator {
   public:
     TRangeValidator(long minimum, long maximum);
 
-    void Error() override;
+    std::string ErrorText() const override;
     bool IsValidInput(std::string& text, bool suppressFill) override;
     bool IsValid(const std::string& text) override;
 
@@ -48,7 +52,6 @@ class TRangeValidator : public TValidator {
 // and capitals are never kept.
 bool HoldsTypedNumberText(std::string_view text, bool (*allowed)(char), bool (*endsNumber)(char));
 
-// Shows a validator's message, captioned with the application's name and with the exclamation
-// icon: owned by the main window's last active pop-up when that is one of the program's windows,
-// else task-modal without an owner.
-void ShowValidatorMessage(const std::string& text);
+// Where validators' messages are shown: a program with windows sets the window layer's message
+// box; without one a message goes nowhere, and a caller that must tell it asks ErrorText().
+void SetValidatorMessagePresenter(std::function<void(const std::string&)> presenter);

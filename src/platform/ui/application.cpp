@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "frame_window.h"
+#include "platform/core/string_table.h"
+#include "platform/core/validator.h"
+#include "validator_message.h"
 
 namespace {
 TApplication* TheApplication = nullptr;
@@ -25,6 +28,8 @@ struct TApplication::SessionWatch {
 TApplication::TApplication(std::string name, const ResourceSet& resources)
     : Name(std::move(name)), ResourceTable(resources) {
     TheApplication = this;
+    SetProgramResources(ResourceTable);
+    SetValidatorMessagePresenter(ShowValidatorMessage);
     QCoreApplication::setApplicationName(QString::fromStdString(Name));
 #if QT_CONFIG(sessionmanager)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -102,23 +107,11 @@ void TApplication::SetMainWindow(std::unique_ptr<TFrameWindow> window) {
 }
 
 int TApplication::LoadString(unsigned id, char* buffer, int size) const {
-    if (buffer == nullptr || size <= 0) {
-        return 0;
-    }
-    const std::string text = LoadString(id);
-    const auto length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    return LoadResourceString(id, buffer, size);
 }
 
 std::string TApplication::LoadString(unsigned id) const {
-    for (const StringEntry& entry : ResourceTable.strings) {
-        if (entry.id == id) {
-            return std::string(entry.text);
-        }
-    }
-    return {};
+    return LoadResourceString(id);
 }
 
 TApplication* GetApplicationObject() {

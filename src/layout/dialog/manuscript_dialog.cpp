@@ -1,7 +1,7 @@
 // KorvelManuscriptDlg: the controls are made in the order the can-close check asks them, the
 // fields are read with the distance reader in the default unit, and a field that cannot be read
 // keeps the last value read.
-#include "layout/manuscript_dialog.h"
+#include "layout/dialog/manuscript_dialog.h"
 
 #include <array>
 #include <string>
@@ -13,8 +13,8 @@
 #include "platform/ui/application.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
+#include "units/dialog/length_box.h"
 #include "units/distance_text.h"
-#include "units/length_box.h"
 #include "units/validator.h"
 
 KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign* design,

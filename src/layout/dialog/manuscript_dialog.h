@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "layout/design.h"
-#include "layout/design_window.h"
+#include "layout/dialog/design_window.h"
+#include "platform/help/window_help.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
-#include "resources/window_help.h"
+#include "resources/program_paths.h"
 #include "units/distance.h"
 
 class KorvelManuscriptDlg : public TDialog {
@@ -51,6 +52,6 @@ class KorvelManuscriptDlg : public TDialog {
     std::unique_ptr<TRadioButton> BottomToTopButton;
     std::unique_ptr<TButton> FillStavesButton;
     std::unique_ptr<TButton> FillSpaceButton;
-    WindowHelp Help;
+    WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit;
 };

@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
-int ConsoleMain(int argc, char* argv[]);
+#include "console_program_main.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void OnlyGraveQtMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity) {
+    SetProgramIdentity(std::move(identity));
     qInstallMessageHandler(OnlyGraveQtMessages);
     // Qt reads none of the program's arguments: every one is the program's own.
     int qtArgc = 1;

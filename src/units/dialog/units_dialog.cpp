@@ -1,6 +1,6 @@
 // DlgUnits: any code but centimetres and inches shows as millimetres; OK asks millimetres first,
 // then centimetres, and takes inches otherwise.
-#include "units/units_dialog.h"
+#include "units/dialog/units_dialog.h"
 
 #include "resources/ids.h"
 

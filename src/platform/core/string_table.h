@@ -1,0 +1,18 @@
+// The program's string table: the texts of its resources, looked up by id, for every layer and
+// for programs without windows alike.
+#pragma once
+
+#include <string>
+
+#include "resource.h"
+
+// The resources whose strings LoadResourceString finds; set once by the program at start-up.
+void SetProgramResources(const ResourceSet& resources);
+// The program's resources, empty before they are set.
+const ResourceSet& ProgramResources();
+
+// String `id`, or the empty text when the table has none.
+std::string LoadResourceString(unsigned id);
+// Copies string `id` into `buffer`, cut to fit `size` with its terminating zero; returns the
+// length copied (0 for a missing string).
+int LoadResourceString(unsigned id, char* buffer, int size);
