@@ -108,3 +108,26 @@ TEST_F(WholeFileTest, AnOutputThatChangesKindBeforeCommitStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new file takes a document's permissions less the user's umask, as any new file does.
+TEST_F(WholeFileTest, ANewFileFollowsTheUmask) {
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } rows[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.umask);
+        const std::string name = "new-" + std::to_string(row.umask) + ".pdf";
+        const mode_t previous = umask(row.umask);
+        const std::string result = Write(name);
+        umask(previous);
+        ASSERT_EQ(result, "written");
+        struct stat written {};
+        ASSERT_EQ(stat((Folder + name).c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, row.mode);
+    }
+}
+
+}  // namespace

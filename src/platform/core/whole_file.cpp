@@ -26,8 +26,29 @@ constexpr int kMostLinks = 40;
 constexpr int kMostNames = 100;
 constexpr char kNameLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kNameLength = 6;
-// A new file gets a document's permissions.
-constexpr mode_t kNewFileMode = 0644;
+// A new file gets a document's permissions, less what the user's umask takes away, as any
+// program's new file does.
+constexpr mode_t kDocumentMode = 0666;
+
+// The process's umask, read without changing it where the system tells it (Linux's status
+// file), since setting it to read it would race with files other threads make meanwhile.
+mode_t CurrentUmask() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        }
+        std::fclose(status);
+        if (found) {
+            return static_cast<mode_t>(mask);
+        }
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -218,7 +239,8 @@ bool WholeFile::Commit(std::string_view bytes) {
 bool WholeFile::KeepOwnerAndMode() {
     struct stat old {};
     if (stat(Target.c_str(), &old) != 0) {
-        return errno == ENOENT ? fchmod(Descriptor, kNewFileMode) == 0 || Fail() : Fail();
+        return errno == ENOENT ? fchmod(Descriptor, kDocumentMode & ~CurrentUmask()) == 0 || Fail()
+                               : Fail();
     }
     if (const char* why = NotAFile(old.st_mode)) {
         return Fail(why);
