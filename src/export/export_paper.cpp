@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "layout/printer_paper.h"
+#include "platform/core/number_at_start.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 #include "platform/draw/page_file.h"
@@ -94,11 +95,11 @@ std::optional<std::pair<SideText, SideText>> ReadSides(std::string_view text) {
 // The micrometres that the PNG writer turns back into `number` pixels: the nearest to them, off
 // by less than half a pixel at any resolution up to 12700 dots per inch.
 bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, std::string& why) {
-    if (number.size() > kLongestPixelCount ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const NumberAtStart count = ReadNumberAtStart(number, {.signs = ""});
+    if (count.digits == 0 || count.digits > kLongestPixelCount || count.end != number.size()) {
         return false;
     }
-    const std::int64_t pixels = std::stoll(number);
+    const auto pixels = static_cast<std::int64_t>(count.magnitude);
     const std::int64_t micrometres = (pixels * kMicrometresPerInch + dotsPerInch / 2) / dotsPerInch;
     if (micrometres > kLargestSheet) {
         why = "at " + std::to_string(dotsPerInch) + " dots per inch a side has at most " +

@@ -10,6 +10,7 @@
 #include "export/design_options.h"
 #include "export/export_paper.h"
 #include "layout/stave_geometry.h"
+#include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/shown_text.h"
 #include "platform/draw/page_file.h"
@@ -61,17 +62,14 @@ std::string Extension(const std::string& path) {
     return path.substr(dot + 1);
 }
 
-// A whole number from `lowest` to `highest`, digits only.
+// A whole number from `lowest` to `highest`: digits only, at most nine of them.
 std::optional<int> WholeNumber(const std::string& text, int lowest, int highest) {
-    if (text.empty() || text.size() > 9 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const NumberAtStart number = ReadNumberAtStart(text, {.signs = ""});
+    if (number.digits == 0 || number.digits > 9 || number.end != text.size() ||
+        number.Value() < lowest || number.Value() > highest) {
         return std::nullopt;
     }
-    const int value = std::stoi(text);
-    if (value < lowest || value > highest) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<int>(number.magnitude);
 }
 
 // Where the design is read: the file given, whatever kind of file it is (a pipe, /dev/stdin),

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/core/number_at_start.h"
+
 namespace {
 
 constexpr UnitCode kCentimetres = 1;
@@ -22,9 +24,6 @@ constexpr std::size_t kLongestText = 32;
 
 bool IsBlank(char c) {
     return c == ' ';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 // Many locales write a decimal comma; read as anything else, "0,2 mm" would lose its fraction
 // or its meaning.
@@ -157,22 +156,15 @@ bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit
     };
 
     skipBlanks();
-    const std::size_t wholeStart = at;
-    std::int64_t whole = 0;
-    while (at < text.size() && IsDigit(text[at])) {
-        whole = whole * 10 + (text[at] - '0');
-        if (whole > kWholeCap) {
-            whole = kWholeCap;
-        }
-        ++at;
-    }
-    bool anyDigit = at > wholeStart;
+    const NumberAtStart whole = ReadNumberAtStart(text, {.signs = "", .cap = kWholeCap}, at);
+    at = whole.end;
+    bool anyDigit = whole.digits != 0;
 
     std::string_view fractionDigits;
     if (at < text.size() && IsDecimalPoint(text[at])) {
         ++at;
         const std::size_t fractionStart = at;
-        while (at < text.size() && IsDigit(text[at])) {
+        while (at < text.size() && IsDecimalDigit(text[at])) {
             ++at;
         }
         fractionDigits = text.substr(fractionStart, at - fractionStart);
@@ -197,7 +189,8 @@ bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit
     if (factor == 0) {
         return false;
     }
-    const std::int64_t length = whole * factor + FractionTimes(fractionDigits, factor);
+    const std::int64_t length =
+        static_cast<std::int64_t>(whole.magnitude) * factor + FractionTimes(fractionDigits, factor);
     if (length > kLargestDistance) {
         return false;
     }
