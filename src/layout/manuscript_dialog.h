@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/radio_button.h"
 #include "resources/window_help.h"
 #include "units/distance.h"
 
