@@ -29,8 +29,9 @@ constexpr char kPixelsNeedAnImage[] =
 
 constexpr std::string_view kPixels = "px";
 // No unit word but "px" holds an "x", and that one ends it, so the "x" after it parts the sides.
-constexpr std::string_view kUnitWords[] = {"mm", "cm", "in", kPixels};
-constexpr std::int64_t kMicrometresPerInch = 25400;
+constexpr std::string_view kUnitWords[] = {UnitWord(kMillimetreUnit), UnitWord(kCentimetreUnit),
+                                           UnitWord(kInchUnit), kPixels};
+constexpr std::int64_t kMicrometresPerInch = MicrometresPer(kInchUnit);
 constexpr std::size_t kLongestPixelCount = 9;
 
 std::string Trimmed(const std::string& text) {
@@ -151,7 +152,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
         return std::nullopt;
     }
     PaperSize page;
-    const UnitCode unit = givenUnit.value_or(0);
+    const UnitCode unit = givenUnit.value_or(kMillimetreUnit);
     if (!ReadSideLength(width, unit, dotsPerInch, page.Width, why) ||
         !ReadSideLength(height, unit, dotsPerInch, page.Height, why) || !Fits(page)) {
         return std::nullopt;

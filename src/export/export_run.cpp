@@ -26,7 +26,6 @@
 namespace {
 
 constexpr char kProgram[] = "korvel-export";
-constexpr char kSettingsFileName[] = "korvel.ini";
 constexpr int kMostPages = 1000;
 constexpr int kFewestDots = 50;
 constexpr int kMostDots = 1200;
@@ -203,17 +202,12 @@ class Preparation {
             return false;
         }
         if (Line.unit) {
-            const std::string unit = Lower(*Line.unit);
-            if (unit == "mm") {
-                Unit = 0;
-            } else if (unit == "cm") {
-                Unit = 1;
-            } else if (unit == "in") {
-                Unit = 2;
-            } else {
+            const std::optional<UnitCode> unit = UnitOfWord(Lower(*Line.unit));
+            if (!unit) {
                 error = "--unit \"" + *Line.unit + "\": accepts mm, cm or in";
                 return false;
             }
+            Unit = *unit;
         }
         return true;
     }
@@ -266,7 +260,7 @@ class Preparation {
     std::ostream& Out;
     std::ostream& Err;
     ExportArguments Line;
-    UnitCode Unit = 0;
+    UnitCode Unit = kMillimetreUnit;
     std::vector<std::string> Notes;
 };
 

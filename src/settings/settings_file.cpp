@@ -32,7 +32,7 @@ constexpr Distance kDefaultBetweenLines = 2000;
 constexpr Distance kDefaultBetweenStaves = 20000;
 constexpr Distance kDefaultLineWidth = 150;
 constexpr std::int16_t kDefaultAddStaffWidth = 0;
-constexpr UnitCode kDefaultUnit = 0;
+constexpr UnitCode kDefaultUnit = kMillimetreUnit;
 
 // One number as "%ld" or "%lu" scans it: white space, an optional sign, decimal digits. The
 // magnitude is held only far enough to tell that it exceeds 32 bits; a number scanf could not

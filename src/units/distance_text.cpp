@@ -4,17 +4,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/core/number_at_start.h"
 
 namespace {
-
-constexpr UnitCode kCentimetres = 1;
-constexpr UnitCode kInches = 2;
-
-constexpr std::int64_t kMicrometresPerMillimetre = 1000;
-constexpr std::int64_t kMicrometresPerCentimetre = 10000;
-constexpr std::int64_t kMicrometresPerInch = 25400;
 
 constexpr std::int64_t kLargestDistance = std::numeric_limits<Distance>::max();
 
@@ -33,10 +27,10 @@ bool IsDecimalPoint(char c) {
 
 // The length in ten-thousandths of the unit; wider than 32 bits, since d × 100 is.
 std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
-    if (unit == kCentimetres) {
+    if (unit == kCentimetreUnit) {
         return magnitude;
     }
-    if (unit == kInches) {
+    if (unit == kInchUnit) {
         // d × 100 is even, so the remainder is never exactly half of 254: no tie to break.
         const std::int64_t scaled = magnitude * 100;
         return scaled / 254 + (scaled % 254 >= 127 ? 1 : 0);
@@ -44,37 +38,13 @@ std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
     return magnitude * 10;
 }
 
-const char* Suffix(UnitCode unit) {
-    if (unit == kCentimetres) {
-        return " cm";
-    }
-    if (unit == kInches) {
-        return " in";
-    }
-    return " mm";
-}
-
 // Micrometres per unit for a unit word; 0 for a word that names no unit.
 std::int64_t Factor(std::string_view word, UnitCode defaultUnit) {
     if (word.empty()) {
-        if (defaultUnit == kCentimetres) {
-            return kMicrometresPerCentimetre;
-        }
-        if (defaultUnit == kInches) {
-            return kMicrometresPerInch;
-        }
-        return kMicrometresPerMillimetre;
+        return MicrometresPer(defaultUnit);
     }
-    if (word == "mm") {
-        return kMicrometresPerMillimetre;
-    }
-    if (word == "cm") {
-        return kMicrometresPerCentimetre;
-    }
-    if (word == "in") {
-        return kMicrometresPerInch;
-    }
-    return 0;
+    const std::optional<UnitCode> unit = UnitOfWord(word);
+    return unit ? MicrometresPer(*unit) : 0;
 }
 
 // floor(factor × 0.d1d2…dn) for any number of digits, exact: folding from the last digit keeps
@@ -124,9 +94,10 @@ bool FormatDistance(char* buffer, std::size_t capacity, Distance d, UnitCode uni
         }
     }
 
-    const char* suffix = Suffix(unit);
-    std::memcpy(text + length, suffix, std::strlen(suffix));
-    length += std::strlen(suffix);
+    const std::string_view word = UnitWord(unit);
+    text[length++] = ' ';
+    std::memcpy(text + length, word.data(), word.size());
+    length += word.size();
 
     if (buffer == nullptr || capacity == 0) {
         return false;
