@@ -25,7 +25,6 @@
 #include "units/dialog/units_dialog.h"
 
 namespace {
-constexpr char kSettingsFileName[] = "korvel.ini";
 constexpr char kNoAnswerNote[] = "The print server did not answer: the page is the locale's paper.";
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen

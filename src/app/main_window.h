@@ -71,7 +71,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::unique_ptr<PaperSize> PageSize;
     std::string Caption;
     WindowHelp Help{HelpFilePath};
-    UnitCode DefaultUnit = 0;
+    UnitCode DefaultUnit = kMillimetreUnit;
     // The design the settings file holds as far as this window knows (last read or saved), or
     // one the user chose not to save on leaving: leaving with it asks nothing.
     ManuscriptDesign SettledDesign;

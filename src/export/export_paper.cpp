@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "layout/printer_paper.h"
+#include "platform/core/number_at_start.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 #include "platform/draw/page_file.h"
@@ -28,8 +29,9 @@ constexpr char kPixelsNeedAnImage[] =
 
 constexpr std::string_view kPixels = "px";
 // No unit word but "px" holds an "x", and that one ends it, so the "x" after it parts the sides.
-constexpr std::string_view kUnitWords[] = {"mm", "cm", "in", kPixels};
-constexpr std::int64_t kMicrometresPerInch = 25400;
+constexpr std::string_view kUnitWords[] = {UnitWord(kMillimetreUnit), UnitWord(kCentimetreUnit),
+                                           UnitWord(kInchUnit), kPixels};
+constexpr std::int64_t kMicrometresPerInch = MicrometresPer(kInchUnit);
 constexpr std::size_t kLongestPixelCount = 9;
 
 std::string Trimmed(const std::string& text) {
@@ -94,11 +96,11 @@ std::optional<std::pair<SideText, SideText>> ReadSides(std::string_view text) {
 // The micrometres that the PNG writer turns back into `number` pixels: the nearest to them, off
 // by less than half a pixel at any resolution up to 12700 dots per inch.
 bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, std::string& why) {
-    if (number.size() > kLongestPixelCount ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const NumberAtStart count = ReadNumberAtStart(number, {.signs = ""});
+    if (count.digits == 0 || count.digits > kLongestPixelCount || count.end != number.size()) {
         return false;
     }
-    const std::int64_t pixels = std::stoll(number);
+    const auto pixels = static_cast<std::int64_t>(count.magnitude);
     const std::int64_t micrometres = (pixels * kMicrometresPerInch + dotsPerInch / 2) / dotsPerInch;
     if (micrometres > kLargestSheet) {
         why = "at " + std::to_string(dotsPerInch) + " dots per inch a side has at most " +
@@ -150,7 +152,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
         return std::nullopt;
     }
     PaperSize page;
-    const UnitCode unit = givenUnit.value_or(0);
+    const UnitCode unit = givenUnit.value_or(kMillimetreUnit);
     if (!ReadSideLength(width, unit, dotsPerInch, page.Width, why) ||
         !ReadSideLength(height, unit, dotsPerInch, page.Height, why) || !Fits(page)) {
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "export/design_options.h"
 #include "export/export_paper.h"
 #include "layout/stave_geometry.h"
+#include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/program_identity.h"
 #include "platform/core/shown_text.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr char kProgram[] = "korvel-export";
-constexpr char kSettingsFileName[] = "korvel.ini";
 constexpr int kMostPages = 1000;
 constexpr int kFewestDots = 50;
 constexpr int kMostDots = 1200;
@@ -58,17 +58,14 @@ std::string Extension(const std::string& path) {
     return path.substr(dot + 1);
 }
 
-// A whole number from `lowest` to `highest`, digits only.
+// A whole number from `lowest` to `highest`: digits only, at most nine of them.
 std::optional<int> WholeNumber(const std::string& text, int lowest, int highest) {
-    if (text.empty() || text.size() > 9 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const NumberAtStart number = ReadNumberAtStart(text, {.signs = ""});
+    if (number.digits == 0 || number.digits > 9 || number.end != text.size() ||
+        number.Value() < lowest || number.Value() > highest) {
         return std::nullopt;
     }
-    const int value = std::stoi(text);
-    if (value < lowest || value > highest) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<int>(number.magnitude);
 }
 
 // Where the design is read: the file given, whatever kind of file it is (a pipe, /dev/stdin),
@@ -197,17 +194,12 @@ class Preparation {
             return false;
         }
         if (Line.unit) {
-            const std::string unit = Lower(*Line.unit);
-            if (unit == "mm") {
-                Unit = 0;
-            } else if (unit == "cm") {
-                Unit = 1;
-            } else if (unit == "in") {
-                Unit = 2;
-            } else {
+            const std::optional<UnitCode> unit = UnitOfWord(Lower(*Line.unit));
+            if (!unit) {
                 error = "--unit \"" + *Line.unit + "\": accepts mm, cm or in";
                 return false;
             }
+            Unit = *unit;
         }
         return true;
     }
@@ -260,7 +252,7 @@ class Preparation {
     std::ostream& Out;
     std::ostream& Err;
     ExportArguments Line;
-    UnitCode Unit = 0;
+    UnitCode Unit = kMillimetreUnit;
     std::vector<std::string> Notes;
 };
 

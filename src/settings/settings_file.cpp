@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/profile_text.h"
 #include "platform/core/types.h"
@@ -31,41 +32,24 @@ constexpr Distance kDefaultBetweenLines = 2000;
 constexpr Distance kDefaultBetweenStaves = 20000;
 constexpr Distance kDefaultLineWidth = 150;
 constexpr std::int16_t kDefaultAddStaffWidth = 0;
-constexpr UnitCode kDefaultUnit = 0;
+constexpr UnitCode kDefaultUnit = kMillimetreUnit;
 
 // One number as "%ld" or "%lu" scans it: white space, an optional sign, decimal digits. The
 // magnitude is held only far enough to tell that it exceeds 32 bits; a number scanf could not
 // represent is not read at all, where scanf's result would be undefined.
-struct ScannedNumber {
-    bool negative = false;
-    std::uint64_t magnitude = 0;
-};
-
-std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t& position) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    position = std::min(text.find_first_not_of(kSpace, position), text.size());
-    ScannedNumber number;
-    if (position < text.size() && (text[position] == '-' || text[position] == '+')) {
-        number.negative = text[position] == '-';
-        ++position;
-    }
-    const std::size_t digitsBegin = position;
-    constexpr std::uint64_t kBeyond32Bits = std::uint64_t{1} << 33;
-    while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
-        number.magnitude = std::min(
-            number.magnitude * 10 + static_cast<unsigned>(text[position] - '0'), kBeyond32Bits);
-        ++position;
-    }
-    if (position == digitsBegin) {
+std::optional<NumberAtStart> ScanNumber(std::string_view text, std::size_t& position) {
+    const NumberAtStart number =
+        ReadNumberAtStart(text, {.skipped = kScanSpace, .cap = std::uint64_t{1} << 33}, position);
+    position = number.end;
+    if (number.digits == 0) {
         return std::nullopt;
     }
     return number;
 }
 
 // "%ld" into a 32-bit long.
-std::optional<std::int32_t> AsLong(ScannedNumber number) {
-    const std::int64_t value = number.negative ? -static_cast<std::int64_t>(number.magnitude)
-                                               : static_cast<std::int64_t>(number.magnitude);
+std::optional<std::int32_t> AsLong(NumberAtStart number) {
+    const std::int64_t value = number.Value();
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
@@ -75,7 +59,7 @@ std::optional<std::int32_t> AsLong(ScannedNumber number) {
 
 // "%lu" into a 32-bit unsigned long, whose pattern is the signed Distance: "4294967295" is -1,
 // and a minus sign negates modulo 2^32 as strtoul does, so "-1" is -1 too.
-std::optional<std::int32_t> AsUnsignedLongPattern(ScannedNumber number) {
+std::optional<std::int32_t> AsUnsignedLongPattern(NumberAtStart number) {
     if (number.magnitude > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
@@ -85,10 +69,7 @@ std::optional<std::int32_t> AsUnsignedLongPattern(ScannedNumber number) {
 
 // Whether the profile integer of this text is a number rather than the 0 of unreadable text.
 bool BeginsWithNumber(std::string_view text) {
-    if (text.starts_with('-') || text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+    return ReadNumberAtStart(text).digits != 0;
 }
 
 template <typename... Values>
@@ -163,7 +144,7 @@ void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
     std::string text;
     ReadString(key, text, kBufferSize, defaultText);
     std::size_t position = 0;
-    const std::optional<ScannedNumber> number = ScanNumber(text, position);
+    const std::optional<NumberAtStart> number = ScanNumber(text, position);
     *value = number ? AsLong(*number).value_or(defaultValue) : defaultValue;
 }
 
@@ -204,7 +185,7 @@ void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     for (Distance* field : fields) {
         std::optional<std::int32_t> value;
         if (scanning) {
-            if (const std::optional<ScannedNumber> number = ScanNumber(margins, position)) {
+            if (const std::optional<NumberAtStart> number = ScanNumber(margins, position)) {
                 value = AsUnsignedLongPattern(*number);
             }
             scanning = value.has_value();

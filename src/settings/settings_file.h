@@ -11,6 +11,9 @@
 #include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
 
+// The settings file's name, beside the program or in the configuration folder.
+inline constexpr char kSettingsFileName[] = "korvel.ini";
+
 // Reads and writes one settings file through the profile functions; keeps no file open. The
 // location is decided when the object is made: the file beside the program when it exists
 // there, else the same name in the configuration folder, else the bare name.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
+#include "units/unit_code.h"
+
 // A length in whole micrometres (1000 a millimetre, 25400 an inch).
 using Distance = std::int32_t;
-// The unit lengths are shown in: 0 millimetres, 1 centimetres, 2 inches; any other acts as 0.
-using UnitCode = std::int16_t;

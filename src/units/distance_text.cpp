@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+
+#include "platform/core/number_at_start.h"
 
 namespace {
-
-constexpr UnitCode kCentimetres = 1;
-constexpr UnitCode kInches = 2;
-
-constexpr std::int64_t kMicrometresPerMillimetre = 1000;
-constexpr std::int64_t kMicrometresPerCentimetre = 10000;
-constexpr std::int64_t kMicrometresPerInch = 25400;
 
 constexpr std::int64_t kLargestDistance = std::numeric_limits<Distance>::max();
 
@@ -23,9 +19,6 @@ constexpr std::size_t kLongestText = 32;
 bool IsBlank(char c) {
     return c == ' ';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 // Many locales write a decimal comma; read as anything else, "0,2 mm" would lose its fraction
 // or its meaning.
 bool IsDecimalPoint(char c) {
@@ -34,10 +27,10 @@ bool IsDecimalPoint(char c) {
 
 // The length in ten-thousandths of the unit; wider than 32 bits, since d × 100 is.
 std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
-    if (unit == kCentimetres) {
+    if (unit == kCentimetreUnit) {
         return magnitude;
     }
-    if (unit == kInches) {
+    if (unit == kInchUnit) {
         // d × 100 is even, so the remainder is never exactly half of 254: no tie to break.
         const std::int64_t scaled = magnitude * 100;
         return scaled / 254 + (scaled % 254 >= 127 ? 1 : 0);
@@ -45,37 +38,13 @@ std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
     return magnitude * 10;
 }
 
-const char* Suffix(UnitCode unit) {
-    if (unit == kCentimetres) {
-        return " cm";
-    }
-    if (unit == kInches) {
-        return " in";
-    }
-    return " mm";
-}
-
 // Micrometres per unit for a unit word; 0 for a word that names no unit.
 std::int64_t Factor(std::string_view word, UnitCode defaultUnit) {
     if (word.empty()) {
-        if (defaultUnit == kCentimetres) {
-            return kMicrometresPerCentimetre;
-        }
-        if (defaultUnit == kInches) {
-            return kMicrometresPerInch;
-        }
-        return kMicrometresPerMillimetre;
+        return MicrometresPer(defaultUnit);
     }
-    if (word == "mm") {
-        return kMicrometresPerMillimetre;
-    }
-    if (word == "cm") {
-        return kMicrometresPerCentimetre;
-    }
-    if (word == "in") {
-        return kMicrometresPerInch;
-    }
-    return 0;
+    const std::optional<UnitCode> unit = UnitOfWord(word);
+    return unit ? MicrometresPer(*unit) : 0;
 }
 
 // floor(factor × 0.d1d2…dn) for any number of digits, exact: folding from the last digit keeps
@@ -125,9 +94,10 @@ bool FormatDistance(char* buffer, std::size_t capacity, Distance d, UnitCode uni
         }
     }
 
-    const char* suffix = Suffix(unit);
-    std::memcpy(text + length, suffix, std::strlen(suffix));
-    length += std::strlen(suffix);
+    const std::string_view word = UnitWord(unit);
+    text[length++] = ' ';
+    std::memcpy(text + length, word.data(), word.size());
+    length += word.size();
 
     if (buffer == nullptr || capacity == 0) {
         return false;
@@ -157,22 +127,15 @@ bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit
     };
 
     skipBlanks();
-    const std::size_t wholeStart = at;
-    std::int64_t whole = 0;
-    while (at < text.size() && IsDigit(text[at])) {
-        whole = whole * 10 + (text[at] - '0');
-        if (whole > kWholeCap) {
-            whole = kWholeCap;
-        }
-        ++at;
-    }
-    bool anyDigit = at > wholeStart;
+    const NumberAtStart whole = ReadNumberAtStart(text, {.signs = "", .cap = kWholeCap}, at);
+    at = whole.end;
+    bool anyDigit = whole.digits != 0;
 
     std::string_view fractionDigits;
     if (at < text.size() && IsDecimalPoint(text[at])) {
         ++at;
         const std::size_t fractionStart = at;
-        while (at < text.size() && IsDigit(text[at])) {
+        while (at < text.size() && IsDecimalDigit(text[at])) {
             ++at;
         }
         fractionDigits = text.substr(fractionStart, at - fractionStart);
@@ -197,7 +160,8 @@ bool ParseDistance(Distance& result, std::string_view text, UnitCode defaultUnit
     if (factor == 0) {
         return false;
     }
-    const std::int64_t length = whole * factor + FractionTimes(fractionDigits, factor);
+    const std::int64_t length =
+        static_cast<std::int64_t>(whole.magnitude) * factor + FractionTimes(fractionDigits, factor);
     if (length > kLargestDistance) {
         return false;
     }

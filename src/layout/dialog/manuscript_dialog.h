@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/radio_button.h"
 #include "resources/program_paths.h"
 #include "units/distance.h"
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "number_at_start.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
@@ -188,19 +190,10 @@ std::string FindProfileString(std::string_view text, std::string_view section, s
 }
 
 unsigned ProfileInteger(std::string_view value) {
-    const bool negative = value.starts_with('-');
-    if (negative || value.starts_with('+')) {
-        value.remove_prefix(1);
-    }
     // Unsigned, so the wrap is defined and keeps the low 16 bits of the true number.
-    unsigned number = 0;
-    for (const char c : value) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        number = number * 10u + static_cast<unsigned>(c - '0');
-    }
-    return negative ? 0u - number : number;
+    const NumberAtStart number = ReadNumberAtStart(value);
+    const auto low = static_cast<unsigned>(number.magnitude);
+    return number.negative ? 0u - low : low;
 }
 
 unsigned FindProfileInt(std::string_view text, std::string_view section, std::string_view key,

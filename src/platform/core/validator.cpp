@@ -10,36 +10,13 @@
 
 #include <utility>
 
+#include "number_at_start.h"
 #include "string_table.h"
 
 namespace {
 
 // The framework's own string: "Value is not in the range %ld to %ld."
 constexpr unsigned kRangeErrorString = 32522;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The number at the start of `text`: an optional sign, then digits; 0 when there are none.
-// Runs of digits too long for 64 bits stop growing, and so stay out of any 32-bit range.
-std::int64_t LeadingNumber(const std::string& text) {
-    constexpr std::int64_t kCap = std::int64_t{1} << 40;
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    std::int64_t value = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > kCap) {
-            value = kCap;
-        }
-    }
-    return negative ? -value : value;
-}
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -110,21 +87,22 @@ TRangeValidator::TRangeValidator(long minimum, long maximum) : Minimum(minimum),
 // The minus sign only when the range holds negative numbers.
 TRangeValidator::CharacterTest TRangeValidator::NumberCharacters() const {
     if (Minimum < 0) {
-        return [](char c) { return IsDigit(c) || c == '+' || c == '-'; };
+        return [](char c) { return IsDecimalDigit(c) || c == '+' || c == '-'; };
     }
-    return [](char c) { return IsDigit(c) || c == '+'; };
+    return [](char c) { return IsDecimalDigit(c) || c == '+'; };
 }
 
 // Digits and signs; after a digit, any mark too ("2,5" must not become 25 staves).
 bool TRangeValidator::IsValidInput(std::string& text, bool) {
-    return HoldsTypedNumberText(text, NumberCharacters(), IsDigit);
+    return HoldsTypedNumberText(text, NumberCharacters(), IsDecimalDigit);
 }
 
 bool TRangeValidator::IsValid(const std::string& text) {
     if (!std::all_of(text.begin(), text.end(), NumberCharacters())) {
         return false;
     }
-    const std::int64_t value = LeadingNumber(text);
+    // A run of digits too long for any range stops growing, and so stays out of every range.
+    const std::int64_t value = ReadNumberAtStart(text, {.cap = std::uint64_t{1} << 40}).Value();
     return value >= Minimum && value <= Maximum;
 }
 

@@ -1,4 +1,4 @@
-// Push buttons and radio buttons bound to dialog controls.
+// A push button bound to a dialog control.
 #pragma once
 
 #include "control.h"
@@ -6,13 +6,4 @@
 class TButton : public TControl {
   public:
     TButton(TWindow* parent, int id);
-};
-
-class TRadioButton : public TControl {
-  public:
-    TRadioButton(TWindow* parent, int id);
-
-    void Check();
-    void Uncheck();
-    bool IsChecked() const;
 };

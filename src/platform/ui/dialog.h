@@ -32,5 +32,4 @@ class TDialog : public TWindow {
   private:
     const DialogTemplate* DialogResource;
     int Result = IDCANCEL;
-    friend class TDialogWidget;
 };

@@ -11,6 +11,7 @@
 
 #include "application.h"
 #include "qt_icon.h"
+#include "resource_text.h"
 
 class TFrameWidget : public QMainWindow {
   public:
@@ -90,14 +91,13 @@ void TFrameWindow::BuildMenu() {
     QMenuBar* bar = frame->menuBar();
     bar->clear();
     for (const PopupTemplate& popup : menu->popups) {
-        QMenu* pulldown = bar->addMenu(QString::fromUtf8(popup.text.data(), popup.text.size()));
+        QMenu* pulldown = bar->addMenu(ResourceText(popup.text));
         for (const MenuItemTemplate& item : popup.items) {
             if (item.separator) {
                 pulldown->addSeparator();
                 continue;
             }
-            QAction* action =
-                pulldown->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+            QAction* action = pulldown->addAction(ResourceText(item.text));
             action->setData(item.id);
             QObject::connect(action, &QAction::triggered, frame,
                              [this, id = item.id] { RouteCommand(id); });

@@ -9,9 +9,6 @@ namespace {
 constexpr int kInches = 101;
 constexpr int kCentimetres = 102;
 constexpr int kMillimetres = 103;
-constexpr UnitCode kMillimetreCode = 0;
-constexpr UnitCode kCentimetreCode = 1;
-constexpr UnitCode kInchCode = 2;
 
 }  // namespace
 
@@ -26,9 +23,9 @@ DlgUnits::~DlgUnits() = default;
 
 void DlgUnits::SetupWindow() {
     TDialog::SetupWindow();
-    if (*Unit == kInchCode) {
+    if (*Unit == kInchUnit) {
         Inches->Check();
-    } else if (*Unit == kCentimetreCode) {
+    } else if (*Unit == kCentimetreUnit) {
         Centimetres->Check();
     } else {
         Millimetres->Check();
@@ -37,11 +34,11 @@ void DlgUnits::SetupWindow() {
 
 bool DlgUnits::CanClose() {
     if (Millimetres->IsChecked()) {
-        *Unit = kMillimetreCode;
+        *Unit = kMillimetreUnit;
     } else if (Centimetres->IsChecked()) {
-        *Unit = kCentimetreCode;
+        *Unit = kCentimetreUnit;
     } else {
-        *Unit = kInchCode;
+        *Unit = kInchUnit;
     }
     return true;
 }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/radio_button.h"
 #include "units/distance.h"
 
 class DlgUnits : public TDialog {

@@ -1,0 +1,35 @@
+// The help collection's places: beside the program, an installation beside it, the build's data.
+#include "help_collection.h"
+
+#include <QFileInfo>
+
+HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
+    const std::size_t slash = helpFile.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "" : helpFile.substr(0, slash + 1);
+    std::string base = helpFile.substr(folder.size());
+    if (const std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0) {
+        base.erase(dot);
+    }
+    HelpCollectionSearch search;
+    search.name = QString::fromStdString(base) + QStringLiteral(".qhc");
+    // Beside the program, then where an installation beside it puts its data (also when it was
+    // installed under another prefix than the build expected), then the build's data folder.
+    const QString installedBeside =
+        QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/korvel/"))
+            .absoluteFilePath() +
+        QLatin1Char('/');
+    search.folders = {QString::fromStdString(folder), installedBeside,
+                      QStringLiteral(KORVEL_DATA_DIR "/")};
+    for (const QString& place : search.folders) {
+        const QFileInfo candidate(place + search.name);
+        if (candidate.isFile()) {
+            search.found = candidate.absoluteFilePath();
+            break;
+        }
+    }
+    return search;
+}
+
+bool HelpCollectionSearch::BesideProgram() const {
+    return QFileInfo(found).absolutePath() == QFileInfo(folders[0] + name).absolutePath();
+}

@@ -1,0 +1,50 @@
+// Opening a help collection and asking its engine for topics.
+#include "help_engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpEngine>
+
+namespace {
+
+// The identifier under which a help book marks the topic that HELP_CONTENTS opens.
+const QString kContentsIdentifier = QStringLiteral("contents");
+
+}  // namespace
+
+std::unique_ptr<QHelpEngine> OpenHelpEngine(const QString& collection, QString& problem) {
+    auto engine = std::make_unique<QHelpEngine>(collection);
+    engine->setReadOnly(true);
+    engine->setUsesFilterEngine(true);
+    if (!engine->setupData()) {
+        problem = engine->error();
+        return nullptr;
+    }
+    const QStringList books = engine->registeredDocumentations();
+    if (books.isEmpty()) {
+        problem = QStringLiteral("It is not a help collection, or it holds no help book.");
+        return nullptr;
+    }
+    for (const QString& book : books) {
+        const QString file = engine->documentationFileName(book);
+        if (!QFileInfo(file).isFile()) {
+            problem =
+                QStringLiteral("Its help book %1 is missing.").arg(QDir::toNativeSeparators(file));
+            return nullptr;
+        }
+    }
+    return engine;
+}
+
+QUrl ContentsTopic(const QHelpEngine& engine) {
+    const QList<QHelpLink> marked = engine.documentsForIdentifier(kContentsIdentifier);
+    return marked.isEmpty() ? QUrl() : marked.first().url;
+}
+
+QList<QHelpLink> TopicsFor(const QHelpEngine& engine, const QString& keyword) {
+    QList<QHelpLink> topics = engine.documentsForKeyword(keyword);
+    if (topics.isEmpty() && keyword != keyword.toLower()) {
+        topics = engine.documentsForKeyword(keyword.toLower());
+    }
+    return topics;
+}

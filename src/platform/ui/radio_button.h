@@ -1,0 +1,13 @@
+// A radio button bound to a dialog control: checked, unchecked and read.
+#pragma once
+
+#include "control.h"
+
+class TRadioButton : public TControl {
+  public:
+    TRadioButton(TWindow* parent, int id);
+
+    void Check();
+    void Uncheck();
+    bool IsChecked() const;
+};
