@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/core/program_identity.h"
+
 // The full-text search keeps its index in a folder beside the collection and notes it in the
 // collection itself. Only a collection beside the program in a folder the user may write (a
 // build, a program folder of its own) is used in place; an installed one, or one the user may
@@ -17,7 +19,9 @@ QString UsableCollection(const QString& found, bool besideProgram) {
         return found;
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QString copyFolder = cache + QStringLiteral("/korvel/help");
+    const QString copyFolder = cache + QLatin1Char('/') +
+                               QString::fromStdString(RunningProgram().folderName) +
+                               QStringLiteral("/help");
     if (cache.isEmpty() || !QDir().mkpath(copyFolder)) {
         return found;
     }

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "platform/core/program_identity.h"
+
 HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     const std::size_t slash = helpFile.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? "" : helpFile.substr(0, slash + 1);
@@ -14,12 +16,14 @@ HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     search.name = QString::fromStdString(base) + QStringLiteral(".qhc");
     // Beside the program, then where an installation beside it puts its data (also when it was
     // installed under another prefix than the build expected), then the build's data folder.
+    const ProgramIdentity& program = RunningProgram();
     const QString installedBeside =
-        QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/korvel/"))
+        QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/") +
+                  QString::fromStdString(program.folderName) + QLatin1Char('/'))
             .absoluteFilePath() +
         QLatin1Char('/');
     search.folders = {QString::fromStdString(folder), installedBeside,
-                      QStringLiteral(KORVEL_DATA_DIR "/")};
+                      QString::fromStdString(program.dataFolder) + QLatin1Char('/')};
     for (const QString& place : search.folders) {
         const QFileInfo candidate(place + search.name);
         if (candidate.isFile()) {
