@@ -119,7 +119,8 @@ class Preparation {
         Setup.width = Page.Width;
         Setup.height = Page.Height;
         Setup.title = AppString(IDS_PRINTOUT_TITLE);
-        Setup.creator = std::string(kProgram) + " " + KORVEL_VERSION;
+        // The program's name and version, as a PDF file printed by the desktop program has them.
+        Setup.creator = ProgramName() + " " + KORVEL_VERSION;
         return std::nullopt;
     }
 
@@ -128,6 +129,11 @@ class Preparation {
     int BadInput(const std::string& error) {
         Err << kProgram << ": " << EscapeControlBytes(error) << "\n";
         return kExportBadInput;
+    }
+
+    static std::string ProgramName() {
+        const TApplication* app = GetApplicationObject();
+        return app != nullptr ? app->GetName() : std::string();
     }
 
     static std::string AppString(unsigned id) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/cups/cups_client.h"
 #include "platform/core/types.h"
+#include "platform/cups/cups_client.h"
 
 // Runs `work`, which may wait on the print server, on a thread of its own while the windows
 // keep working (repainting, the Cancel button). Once `cancelled` says so, `cancel` is set, which
