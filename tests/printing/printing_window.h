@@ -71,7 +71,8 @@ class PrintingWindowTest : public ::testing::Test {
         Folder.Write("program/korvel.ini", "[Defaults]\n" + design);
         QDir().mkpath(QString::fromStdString(JobFolder()));
         SetProgramPaths(Folder.Path() + "program/korvel");
-        auto printer = std::make_unique<ChangeablePrinter>(settings, JobFolder());
+        auto printer = std::make_unique<ChangeablePrinter>(
+            settings, WritesJobFiles ? JobFolder() : std::string());
         HeldPrinter = printer.get();
         App = std::make_unique<PrintingTestApp>(std::move(printer));
         ASSERT_TRUE(App->InitInstance());
@@ -111,4 +112,7 @@ class PrintingWindowTest : public ::testing::Test {
     PaintCounter Paints;
     std::unique_ptr<PrintingTestApp> App;
     ChangeablePrinter* HeldPrinter = nullptr;
+    // False: the printer writes the PDF file the Print dialog names, making copies as pages, as
+    // the program's own file printer does.
+    bool WritesJobFiles = true;
 };
