@@ -15,11 +15,6 @@ namespace {
     return true;
 }();
 
-constexpr std::int16_t kLetter = 1;
-constexpr std::int16_t kLegal = 5;
-constexpr std::int16_t kA4 = 9;
-constexpr std::int16_t kA5 = 11;
-
 // A paper the printer names by its size only.
 DevMode SizedPaper(std::int16_t width, std::int16_t length) {
     DevMode mode;
@@ -50,17 +45,17 @@ TEST_F(PrintedFileTest, PrintedPdfIsTheExportedFile) {
         bool collate;
         std::size_t lines;
     } rows[] = {
-        {"default design on A4", PaperSetup(kA4), {"--paper", "A4"}, "", 1, true, 10},
+        {"default design on A4", PaperSetup(kA4Paper), {"--paper", "A4"}, "", 1, true, 10},
         {"Letter landscape",
-         PaperSetup(kLetter, DMORIENT_LANDSCAPE),
+         PaperSetup(kLetterPaper, DMORIENT_LANDSCAPE),
          {"--paper", "Letter", "--landscape"},
          "NumberStaves=3\n",
          1,
          true,
          15},
-        {"A5, three collated copies", PaperSetup(kA5), {"--paper", "A5"}, "", 3, true, 10},
+        {"A5, three collated copies", PaperSetup(kA5Paper), {"--paper", "A5"}, "", 3, true, 10},
         {"Legal, two copies not collated, staves clipped at the bottom",
-         PaperSetup(kLegal),
+         PaperSetup(kLegalPaper),
          {"--paper", "legal"},
          "NumberStaves=20\nBetweenStaves=18000\n",
          2,

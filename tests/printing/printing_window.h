@@ -56,6 +56,12 @@ class PrintingTestApp : public TApplication {
     std::unique_ptr<TPrinter> Printer;
 };
 
+// The classic codes of the papers the tests print on.
+inline constexpr std::int16_t kLetterPaper = 1;
+inline constexpr std::int16_t kLegalPaper = 5;
+inline constexpr std::int16_t kA4Paper = 9;
+inline constexpr std::int16_t kA5Paper = 11;
+
 inline DevMode PaperSetup(std::int16_t paper, std::int16_t orientation = DMORIENT_PORTRAIT) {
     DevMode mode;
     mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
