@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "default_pdf_file.h"
-#include "pending_printer.h"
 #include "platform/ui/window.h"
 #include "print_run.h"
 #include "printout.h"
-#include "qt_printers.h"
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     int minPage = 0;
