@@ -12,6 +12,7 @@
 #include "platform/core/whole_file.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/pdf_document.h"
+#include "print_failure.h"
 #include "print_run.h"
 #include "printout.h"
 

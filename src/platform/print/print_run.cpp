@@ -6,6 +6,7 @@
 
 #include "default_pdf_file.h"
 #include "platform/ui/window.h"
+#include "print_failure.h"
 #include "print_run.h"
 #include "printout.h"
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/cups/cups_client.h"
+#include "print_failure.h"
 #include "print_server_wait.h"
 #include "qt_printers.h"
 
