@@ -113,7 +113,8 @@ class Preparation {
         Setup.width = Page.Width;
         Setup.height = Page.Height;
         Setup.title = LoadResourceString(IDS_PRINTOUT_TITLE);
-        Setup.creator = std::string(kProgram) + " " + RunningProgram().version;
+        // The program's name and version, as a PDF file printed by the desktop program has them.
+        Setup.creator = RunningProgram().displayName + " " + RunningProgram().version;
         return std::nullopt;
     }
 

@@ -277,8 +277,10 @@ TEST_F(PrintE2eTest, PrintsOnThePaperChosenInThePrintDialog) {
 }
 
 // A printer chosen in the Print dialog stays for the later prints and for Print Setup; the page
-// is drawn for the page size already in force.
+// is drawn for the page size already in force. The PDF file is the one korvel-export writes for
+// the same design and paper.
 TEST_F(PrintE2eTest, PrinterChosenInThePrintDialogStays) {
+    const std::string settings = Folder.Write("program/korvel.ini", "[Defaults]\n");
     StartProgram();
     const std::string file = Folder.Path() + "chosen.pdf";
     PrintDialogSeen seen;
@@ -287,6 +289,10 @@ TEST_F(PrintE2eTest, PrinterChosenInThePrintDialogStays) {
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(PdfPageCount(file), 1);
     EXPECT_EQ(ReadPdfPage(file).lines.size(), 10u);
+    const std::string exported = Folder.Path() + "exported.pdf";
+    const ExportResult run = RunProgram({"--paper", "Letter", "--settings", settings, exported});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(TempFolder::Read(file) == TempFolder::Read(exported)) << "the files differ";
     EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
 

@@ -56,6 +56,12 @@ class PrintingTestApp : public TApplication {
     std::unique_ptr<TPrinter> Printer;
 };
 
+// The classic codes of the papers the tests print on.
+inline constexpr std::int16_t kLetterPaper = 1;
+inline constexpr std::int16_t kLegalPaper = 5;
+inline constexpr std::int16_t kA4Paper = 9;
+inline constexpr std::int16_t kA5Paper = 11;
+
 inline DevMode PaperSetup(std::int16_t paper, std::int16_t orientation = DMORIENT_PORTRAIT) {
     DevMode mode;
     mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
@@ -71,7 +77,8 @@ class PrintingWindowTest : public ::testing::Test {
         Folder.Write("program/korvel.ini", "[Defaults]\n" + design);
         QDir().mkpath(QString::fromStdString(JobFolder()));
         SetProgramPaths(Folder.Path() + "program/korvel");
-        auto printer = std::make_unique<ChangeablePrinter>(settings, JobFolder());
+        auto printer = std::make_unique<ChangeablePrinter>(
+            settings, WritesJobFiles ? JobFolder() : std::string());
         HeldPrinter = printer.get();
         App = std::make_unique<PrintingTestApp>(std::move(printer));
         ASSERT_TRUE(App->InitInstance());
@@ -111,4 +118,7 @@ class PrintingWindowTest : public ::testing::Test {
     PaintCounter Paints;
     std::unique_ptr<PrintingTestApp> App;
     ChangeablePrinter* HeldPrinter = nullptr;
+    // False: the printer writes the PDF file the Print dialog names, making copies as pages, as
+    // the program's own file printer does.
+    bool WritesJobFiles = true;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_handles.h"
+#include "print_failure.h"
 #include "print_server_wait.h"
 #include "qt_printers.h"
 

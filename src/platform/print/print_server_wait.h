@@ -1,6 +1,5 @@
 // Waiting on the print server without freezing the windows: the request runs on a thread of its
-// own while the window thread keeps repainting and hears the Cancel button; and the words for a
-// request that failed.
+// own while the window thread keeps repainting and hears the Cancel button.
 #pragma once
 
 #include <QEventLoop>
@@ -13,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/cups/cups_client.h"
 #include "platform/core/types.h"
+#include "platform/cups/cups_client.h"
 
 // Runs `work`, which may wait on the print server, on a thread of its own while the windows
 // keep working (repainting, the Cancel button). Once `cancelled` says so, `cancel` is set, which
@@ -80,11 +79,3 @@ class AnswerBox {
     };
     std::shared_ptr<Shared> State;
 };
-
-// The words for a request that did not succeed; nothing when it succeeded or was cancelled.
-std::optional<std::string> FailureOf(const CupsAnswer& answer);
-
-// Says in a message box owned by `owner` that `title` could not be printed `where` ("on
-// <printer>", "to \"<file>\"") and why.
-void ReportNotPrinted(HWND owner, const std::string& title, const std::string& where,
-                      const std::string& reason);

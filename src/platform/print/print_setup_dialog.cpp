@@ -13,31 +13,12 @@
 #include <QVBoxLayout>
 
 #include "platform/cups/cups_client.h"
+#include "print_failure.h"
 #include "print_server_wait.h"
 #include "qt_printers.h"
 
-QList<QPageSize> StandardPapers() {
-    QList<QPageSize> papers;
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-        if (id != QPageSize::Custom) {
-            papers.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
-        }
-    }
-    return papers;
-}
-
-QString WhereOf(const QString& printerName) {
-    if (printerName.isEmpty()) {
-        return QStringLiteral("Local file");
-    }
-    std::string address;
-    CupsSession().DeviceUri(printerName.toStdString(), address);
-    return QString::fromStdString(address);
-}
-
 namespace {
 
-constexpr char kPdfFilePrinter[] = "PDF file";
 constexpr char kWaiting[] = "Waiting for the print server...";
 
 QPageSize PageSizeOf(const CupsPaper& paper) {

@@ -12,41 +12,12 @@
 #include <thread>
 #include <utility>
 
+#include "pending_printer.h"
 #include "platform/cups/cups_client.h"
 #include "platform/ui/window.h"
-#include "pending_printer.h"
 #include "print_server_wait.h"
 #include "printing_dialog.h"
 #include "qt_printers.h"
-
-namespace {
-
-constexpr char kFilePrinterName[] = "PDF file";
-
-}  // namespace
-
-std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName) {
-    std::unique_ptr<QPrinter> printer;
-    if (printerName.isEmpty()) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        if (model.outputFormat() == QPrinter::PdfFormat) {
-            printer->setOutputFileName(model.outputFileName());
-        }
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName),
-                                             QPrinter::HighResolution);
-    }
-    printer->setFullPage(true);
-    printer->setPageSize(model.pageLayout().pageSize());
-    printer->setPageOrientation(model.pageLayout().orientation());
-    printer->setDocName(model.docName());
-    printer->setCopyCount(model.copyCount());
-    printer->setCollateCopies(model.collateCopies());
-    printer->setColorMode(model.colorMode());
-    printer->setDuplex(model.duplex());
-    return printer;
-}
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
 // own look-up loads every printer and the default one's description. The question goes out at
@@ -189,7 +160,7 @@ bool TPrinter::WritesJobFiles() const {
 }
 
 std::string TPrinter::DeviceName() const {
-    return PrintsToFile() ? kFilePrinterName : QueueName();
+    return PrintsToFile() ? kPdfFilePrinter : QueueName();
 }
 
 std::string TPrinter::OutputName() const {

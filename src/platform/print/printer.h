@@ -19,7 +19,6 @@ class TPrintingDialog;
 class QObject;
 struct PrinterChoice;
 class QPrinter;
-class QPagedPaintDevice;
 
 class TPrinter {
   public:
@@ -54,7 +53,7 @@ class TPrinter {
     // or failed; a failed job is reported in a message box with the print system's reason.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
 
-    // The printer's name ("PDF file" for the file printer) and where its pages go.
+    // The printer's name (kPdfFilePrinter for the file printer) and where its pages go.
     std::string DeviceName() const;
     std::string OutputName() const;
     // The choices last made in the Print dialog.
@@ -93,9 +92,9 @@ class TPrinter {
     TPrintingDialog& PrintingDialogOver(TWindow* parent);
     // The reason when the job failed.
     std::optional<std::string> PrintJob(Run& run, TPrintout& printout, const JobPlan& plan);
-    // Draws the document once per copy the job makes by itself, on `device`; false when the
-    // run was cancelled meanwhile.
-    bool DrawJob(Run& run, TPrintout& printout, const JobPlan& plan, QPagedPaintDevice& device);
+    // Records the printout's page and writes the job's PDF into `document`, a page for every
+    // copy the job makes by itself; false when the run was cancelled meanwhile.
+    bool WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std::string& document);
     void ReportFailure(TWindow* parent, const std::string& title, const std::string& reason) const;
     void ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
                          const std::string& reason) const;

@@ -13,6 +13,9 @@
 
 class QWidget;
 
+// The name of the printer that writes PDF files.
+inline constexpr char kPdfFilePrinter[] = "PDF file";
+
 // What the user chose in Print Setup.
 struct PrinterChoice {
     QString printerName;  // empty: the PDF file printer

@@ -1,8 +1,14 @@
-// The texts of a print that failed.
-#include "print_server_wait.h"
+// How a print that failed is told: the print server's answer in words, and the message that
+// names the document, where it was to go and the reason.
+#include "print_failure.h"
 
+#include <QPrinter>
+#include <chrono>
+
+#include "platform/core/shown_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
 #include "printer.h"
 
 namespace {
@@ -39,4 +45,19 @@ void ReportNotPrinted(HWND owner, const std::string& title, const std::string& w
     const TApplication* app = GetApplicationObject();
     const std::string caption = app != nullptr ? app->GetName() : std::string();
     ::MessageBox(owner, text, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
+                             const std::string& reason) const {
+    ReportFailureOn(
+        parent, title,
+        PrintsToFile()
+            ? "to \"" + EscapeControlBytes(Device().outputFileName().toStdString()) + "\""
+            : "on " + EscapeControlBytes(DeviceName()),
+        reason);
+}
+
+void TPrinter::ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
+                               const std::string& reason) const {
+    ReportNotPrinted(parent != nullptr ? parent->GetHandle() : nullptr, title, where, reason);
 }

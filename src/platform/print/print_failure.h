@@ -1,0 +1,16 @@
+// The words of a print that failed: a request's reason, and the message box that reports it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/types.h"
+#include "platform/cups/cups_client.h"
+
+// The words for a request that did not succeed; nothing when it succeeded or was cancelled.
+std::optional<std::string> FailureOf(const CupsAnswer& answer);
+
+// Says in a message box owned by `owner` that `title` could not be printed `where` ("on
+// <printer>", "to \"<file>\"") and why.
+void ReportNotPrinted(HWND owner, const std::string& title, const std::string& where,
+                      const std::string& reason);
