@@ -629,7 +629,7 @@ TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEnds
     ChooseMenuItem(CM_PRINT);
     EXPECT_TRUE(canceller.Seen.shown);
     EXPECT_EQ(canceller.Seen.title, "'Korvel manuscript paper' on the");
-    EXPECT_EQ(canceller.Seen.device, "korveltest on ");
+    EXPECT_EQ(canceller.Seen.device, "korveltest");
     EXPECT_TRUE(canceller.Seen.cancelEnabled);
     EXPECT_FALSE(seen.shown) << "the Print dialog would wait on the server";
     EXPECT_TRUE(Messages.calls.empty());

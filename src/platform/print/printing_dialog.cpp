@@ -82,8 +82,14 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
     Widget()->show();
 }
 
+// Until the print system has said where the pages go, or even which printer takes them, the
+// line names only what is known, rather than a sentence with holes in it.
 void TPrintingDialog::SetDevice(const std::string& device, const std::string& output) {
-    SetLine(kDeviceLine, FormatDialogLine(TemplateText(Template(), kDeviceLine), {device, output}));
+    std::string_view pattern = TemplateText(Template(), kDeviceLine);
+    if (const std::size_t first = pattern.find("%s"); output.empty() && first != pattern.npos) {
+        pattern = pattern.substr(0, first + 2);
+    }
+    SetLine(kDeviceLine, FormatDialogLine(pattern, {device.empty() ? "printer" : device, output}));
 }
 
 void TPrintingDialog::SetPage(int page) {
