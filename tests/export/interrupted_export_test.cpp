@@ -14,15 +14,11 @@
 #include <thread>
 
 #include "export/export_process.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr char kOldSheet[] = "the old sheet";
 
