@@ -203,9 +203,8 @@ TEST_F(PrintE2eTest, StartUpAsksOnlyForTheDefaultPrinter) {
     const std::size_t before = Cups().Requests().size();
     StartProgram();
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
-    // The scheduler notes a request just after it has answered.
-    QTest::qWait(300);
-    std::vector<std::string> requests = Cups().Requests();
+    std::vector<std::string> requests = Cups().RequestsUntilNow();
+    ASSERT_GE(requests.size(), before) << "the scheduler's notes did not come";
     requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_FALSE(requests.empty());
     std::string all;
@@ -414,7 +413,8 @@ class ServerStopper : public QObject {
             QTimer::singleShot(400, this, [this] {
                 Seen.printingDialogShown = PrintingDialog() != nullptr;
                 Preview->update();
-                QTest::qWait(100);
+                // Whether the repaint came, the test reads in paintsWhileStopped.
+                static_cast<void>(QTest::qWaitFor([this] { return Seen.paintsWhileStopped > 0; }));
                 Then();
             });
         }
@@ -471,8 +471,11 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
     EXPECT_TRUE(Messages.calls.empty());
     ASSERT_TRUE(Cups().WaitForJobs(before + 1));
     ExpectDefaultSheet(2159, 2794, 1905);
-    // The jobs given up on stay held on the server: only the last one printed.
-    QTest::qWait(500);
+    // The job given up on stays held on the server, nothing else waits there: only the last
+    // one printed. The server took the requests of the runs before that one's.
+    const CupsServer::Unfinished unfinished = Cups().UnfinishedJobs();
+    EXPECT_GT(unfinished.held, 0);
+    EXPECT_EQ(unfinished.held, unfinished.jobs);
     EXPECT_EQ(Cups().CompletedJobs().size(), before + 1);
 }
 

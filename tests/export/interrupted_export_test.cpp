@@ -141,6 +141,7 @@ TEST_F(InterruptedExportTest, StoppedAtAnyMomentItLeavesTheOldFileOrTheWholeNewO
             for (int kill = 0; kill < 5; ++kill) {
                 Folder.Write("out/" + run.output, kOldSheet);
                 ExportChild child(Arguments(run));
+                // Not a wait for anything: the signal falls at a random moment of the export.
                 std::this_thread::sleep_for(std::chrono::nanoseconds(moment(random)));
                 child.Signal(signal);
                 const int status = child.Wait();
