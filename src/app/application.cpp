@@ -4,16 +4,22 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "platform/print/printer.h"
 #include "platform/ui/frame_window.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 
-KorvelApp::KorvelApp() : TApplication("Korvel", KorvelResources()) {}
+KorvelApp::KorvelApp() : KorvelApp(nullptr) {}
+
+KorvelApp::KorvelApp(std::unique_ptr<TPrinter> printer)
+    : TApplication("Korvel", KorvelResources()), Printer(std::move(printer)) {}
+
+KorvelApp::~KorvelApp() = default;
 
 void KorvelApp::InitMainWindow() {
     char title[80];
     LoadString(IDS_TITLE, title, sizeof title);
-    auto client = std::make_unique<KorvelMainWindow>(nullptr);
+    auto client = std::make_unique<KorvelMainWindow>(nullptr, std::move(Printer));
     auto frame = std::make_unique<TFrameWindow>(nullptr, title, std::move(client), false);
     SetMainWindow(std::move(frame));
     GetMainWindow()->AssignMenu(MENU_MAIN);

@@ -13,30 +13,14 @@
 
 #include <sys/stat.h>
 
-#include "main_window_fixture.h"
 #include "platform/core/profile_file.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "support/dialog_input.h"
+#include "support/main_window_fixture.h"
 #include "support/menu.h"
 #include "support/modal.h"
 #include "support/pdf_lines.h"
-
-void MainWindowTest::StartProgram() {
-    SetProgramPaths(ProgramFolder() + "korvel");
-    App = std::make_unique<KorvelApp>();
-    ASSERT_TRUE(App->InitInstance());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget()));
-}
-
-void MainWindowTest::TearDown() {
-    ClearModalActions();
-    App.reset();
-}
-
-void MainWindowTest::ChooseMenuItem(unsigned id) {
-    ASSERT_TRUE(TriggerMenuItem(Frame().Widget(), id)) << "no menu item for command " << id;
-}
 
 namespace {
 

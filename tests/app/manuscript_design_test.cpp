@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/core/resource.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
 #include "support/pdf_lines.h"
 #include "units/distance_text.h"
 
@@ -41,7 +43,7 @@ HWND HandleOf(const QWidget& widget) {
     return reinterpret_cast<HWND>(const_cast<QWidget*>(&widget));
 }
 
-class ManuscriptDesignTest : public PrintingWindowTest {
+class ManuscriptDesignTest : public MainWindowTest {
   protected:
     // Opens Settings > Manuscript Design and runs `steps` inside the dialog; a dialog the steps
     // leave open is cancelled. Returns whether the dialog had closed by the end of the steps.

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "main_window_fixture.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/main_window_fixture.h"
 #include "support/modal.h"
 
 namespace {
@@ -22,15 +22,6 @@ constexpr int kMillimetres = 103;
 QAbstractButton* Control(QWidget& dialog, int id) {
     return ButtonControl(dialog, id);
 }
-
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int Paints = 0;
-};
 
 class UnitsDialogTest : public MainWindowTest {
   protected:
@@ -117,7 +108,7 @@ TEST_F(UnitsDialogTest, OkStoresTheChoiceAndCancelKeepsTheCode) {
     for (const auto& row : rows) {
         App.reset();
         StartWithUnits(row.stored);
-        QTest::qWait(50);
+        ASSERT_TRUE(RunRequestedPaints());
         PaintCounter paints;
         Client().Widget()->installEventFilter(&paints);
         Units([&](QDialog& dialog) {
@@ -130,7 +121,7 @@ TEST_F(UnitsDialogTest, OkStoresTheChoiceAndCancelKeepsTheCode) {
         EXPECT_EQ(Client().GetDefaultUnit(), row.after) << row.name;
         // The key is written after OK and Cancel alike; the preview stays as it is.
         EXPECT_EQ(StoredUnits(), std::to_string(row.after)) << row.name;
-        QTest::qWait(50);
+        ASSERT_TRUE(RunRequestedPaints());
         EXPECT_EQ(paints.Paints, 0) << row.name;
         Client().Widget()->removeEventFilter(&paints);
     }

@@ -22,22 +22,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/application.h"
-#include "app/main_window.h"
 #include "export/export_process.h"
-#include "platform/print/printer.h"
-#include "platform/ui/frame_window.h"
 #include "printing/print_dialogs.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
-#include "resources/program_paths.h"
 #include "support/cups_server.h"
-#include "support/menu.h"
+#include "support/default_design_lines.h"
+#include "support/main_window_fixture.h"
 #include "support/modal.h"
-#include "support/paint_counter.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
-#include "support/recorders.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -61,7 +55,7 @@ class CupsEnvironment : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kCups =
     ::testing::AddGlobalTestEnvironment(new CupsEnvironment);
 
-class PrintE2eTest : public ::testing::Test {
+class PrintE2eTest : public MainWindowTest {
   protected:
     void SetUp() override {
         ASSERT_NE(CupsEnvironment::Server, nullptr);
@@ -73,8 +67,7 @@ class PrintE2eTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        ClearModalActions();
-        App.reset();
+        MainWindowTest::TearDown();
         Cups().Resume();
         Cups().RemoveQueue(kOtherQueue);
         SetPrintServerPatience(std::chrono::seconds(10));
@@ -82,15 +75,14 @@ class PrintE2eTest : public ::testing::Test {
 
     static CupsServer& Cups() { return *CupsEnvironment::Server; }
 
+    // The program on the system's default printer.
     void StartProgram() {
-        SetProgramPaths(Folder.Path() + "program/korvel");
-        App = std::make_unique<KorvelApp>();
-        ASSERT_TRUE(App->InitInstance());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(App->GetMainWindow()->Widget()));
-        if (WaitForPrinterSettings) {
+        MainWindowTest::StartProgram();
+        if (WaitForPrinterSettings && !HasFatalFailure()) {
             ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }))
                 << "the print system's answer about the default printer never came";
-            QTest::qWait(0);
+            // The repaint on the printer's paper is done before the test looks.
+            ASSERT_TRUE(RunRequestedPaints());
         }
     }
 
@@ -99,15 +91,6 @@ class PrintE2eTest : public ::testing::Test {
         auto* frame = qobject_cast<QMainWindow*>(App->GetMainWindow()->Widget());
         QStatusBar* status = frame != nullptr ? frame->findChild<QStatusBar*>() : nullptr;
         return status != nullptr ? status->currentMessage().toStdString() : std::string();
-    }
-
-    KorvelMainWindow& Client() const {
-        return *static_cast<KorvelMainWindow*>(App->GetMainWindow()->GetClientWindow());
-    }
-
-    void ChooseMenuItem(unsigned id) {
-        ASSERT_TRUE(TriggerMenuItem(App->GetMainWindow()->Widget(), id))
-            << "no menu item for command " << id;
     }
 
     // The program's printer, the default one at start-up, is deleted; another queue is left,
@@ -177,23 +160,19 @@ class PrintE2eTest : public ::testing::Test {
         const RenderedPage page = ReadPdfPage(Cups().OutputFile());
         EXPECT_NEAR(page.width, width, 1);
         EXPECT_NEAR(page.height, height, 1);
-        ASSERT_EQ(page.lines.size(), 10u);
+        const std::vector<int> rows = DefaultRows();
+        ASSERT_EQ(page.lines.size(), rows.size());
         for (std::size_t i = 0; i < page.lines.size(); ++i) {
-            const int row = 254 + 200 * static_cast<int>(i / 5) + 20 * static_cast<int>(i % 5);
-            EXPECT_NEAR(page.lines[i].Centre(), row, 1) << "line " << i;
-            EXPECT_NEAR(page.lines[i].firstColumn, 254, 1) << "line " << i;
+            EXPECT_NEAR(page.lines[i].Centre(), rows[i], 1) << "line " << i;
+            EXPECT_NEAR(page.lines[i].firstColumn, kDefaultFirstColumn, 1) << "line " << i;
             EXPECT_NEAR(page.lines[i].lastColumn, lineEnd - 1, 1) << "line " << i;
             EXPECT_NEAR(page.lines[i].Thickness(), 2, 1) << "line " << i;
         }
     }
 
-    TempFolder Folder;
-    MessageBoxRecorder Messages;
-    std::unique_ptr<KorvelApp> App;
     std::size_t JobsBefore = 0;
     // StartProgram waits until the print system has said which paper the default printer has.
     bool WaitForPrinterSettings = true;
-    PaintCounter Paints;
 };
 
 // The program starts on the system's default printer and its default paper (this queue's is
@@ -224,9 +203,8 @@ TEST_F(PrintE2eTest, StartUpAsksOnlyForTheDefaultPrinter) {
     const std::size_t before = Cups().Requests().size();
     StartProgram();
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
-    // The scheduler notes a request just after it has answered.
-    QTest::qWait(300);
-    std::vector<std::string> requests = Cups().Requests();
+    std::vector<std::string> requests = Cups().RequestsUntilNow();
+    ASSERT_GE(requests.size(), before) << "the scheduler's notes did not come";
     requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
     ASSERT_FALSE(requests.empty());
     std::string all;
@@ -441,7 +419,8 @@ class ServerStopper : public QObject {
             QTimer::singleShot(400, this, [this] {
                 Seen.printingDialogShown = PrintingDialog() != nullptr;
                 Preview->update();
-                QTest::qWait(100);
+                // Whether the repaint came, the test reads in paintsWhileStopped.
+                static_cast<void>(QTest::qWaitFor([this] { return Seen.paintsWhileStopped > 0; }));
                 Then();
             });
         }
@@ -498,8 +477,11 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
     EXPECT_TRUE(Messages.calls.empty());
     ASSERT_TRUE(Cups().WaitForJobs(before + 1));
     ExpectDefaultSheet(2159, 2794, 1905);
-    // The jobs given up on stay held on the server: only the last one printed.
-    QTest::qWait(500);
+    // The job given up on stays held on the server, nothing else waits there: only the last
+    // one printed. The server took the requests of the runs before that one's.
+    const CupsServer::Unfinished unfinished = Cups().UnfinishedJobs();
+    EXPECT_GT(unfinished.held, 0);
+    EXPECT_EQ(unfinished.held, unfinished.jobs);
     EXPECT_EQ(Cups().CompletedJobs().size(), before + 1);
 }
 
@@ -587,7 +569,7 @@ TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
     EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
     ASSERT_TRUE(Cups().Resume());
 
-    run = RunProgram({output}, {"CUPS_SERVER=127.0.0.1:9", "LC_ALL=C"});
+    run = RunProgram({output}, {std::string("CUPS_SERVER=") + kNoPrintServer, "LC_ALL=C"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
@@ -720,7 +702,7 @@ TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
 TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
     SetPrintServerPatience(std::chrono::seconds(60));
     const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
+    qputenv("CUPS_SERVER", kNoPrintServer);
     // The print system's library keeps the address it read on this thread until told again.
     const std::shared_ptr<void> restore(nullptr, [server](void*) {
         qputenv("CUPS_SERVER", server);

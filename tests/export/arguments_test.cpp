@@ -12,14 +12,10 @@
 #include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
+#include "support/no_print_server.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 const std::string kDistance =
     "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or "

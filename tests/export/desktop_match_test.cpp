@@ -8,16 +8,14 @@
 #include "export/export_process.h"
 #include "export/export_run.h"
 #include "printing/print_dialogs.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr std::int16_t kLetter = 1;
 constexpr std::int16_t kLegal = 5;
@@ -26,7 +24,7 @@ constexpr std::int16_t kA4 = 9;
 constexpr int kColumnsAt = 5000;
 constexpr int kWindow = 300;
 
-class DesktopMatchTest : public PrintingWindowTest {
+class DesktopMatchTest : public MainWindowTest {
   protected:
     // The desktop program's page: File > Print on the test printer.
     std::string PrintFromDesktop() {

@@ -19,29 +19,14 @@
 #include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
+#include "support/default_design_lines.h"
 #include "support/file_size_limit.h"
+#include "support/no_print_server.h"
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
-
-// The centre of every line of `staves` staves, in tenths of a millimetre: 2 mm between lines,
-// 20 mm top to top, from a top margin of one inch.
-std::vector<int> DefaultRows(int staves, int linesOfLast = 5) {
-    std::vector<int> rows;
-    for (int stave = 0; stave < staves; ++stave) {
-        for (int line = 0; line < (stave == staves - 1 ? linesOfLast : 5); ++line) {
-            rows.push_back(254 + 200 * stave + 20 * line);
-        }
-    }
-    return rows;
-}
 
 struct PageCase {
     const char* name;

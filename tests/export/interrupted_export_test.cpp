@@ -14,15 +14,11 @@
 #include <thread>
 
 #include "export/export_process.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr char kOldSheet[] = "the old sheet";
 
@@ -145,6 +141,7 @@ TEST_F(InterruptedExportTest, StoppedAtAnyMomentItLeavesTheOldFileOrTheWholeNewO
             for (int kill = 0; kill < 5; ++kill) {
                 Folder.Write("out/" + run.output, kOldSheet);
                 ExportChild child(Arguments(run));
+                // Not a wait for anything: the signal falls at a random moment of the export.
                 std::this_thread::sleep_for(std::chrono::nanoseconds(moment(random)));
                 child.Signal(signal);
                 const int status = child.Wait();

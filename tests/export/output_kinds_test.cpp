@@ -6,15 +6,11 @@
 #include <QDir>
 
 #include "export/export_process.h"
+#include "support/no_print_server.h"
 #include "support/output_cases.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 class ExportOutputTest : public ::testing::TestWithParam<OutputCase> {
   protected:

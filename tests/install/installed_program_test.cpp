@@ -20,6 +20,7 @@
 
 #include "resources/ids.h"
 #include "resources/resources.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 
 namespace {
@@ -109,7 +110,7 @@ class InstalledProgramTest : public ::testing::Test {
         environment.insert("XDG_CONFIG_HOME", Home.filePath("config"));
         environment.insert("XDG_RUNTIME_DIR", Home.filePath("runtime"));
         // No print server: the program prints to a PDF file.
-        environment.insert("CUPS_SERVER", "127.0.0.1:1");
+        environment.insert("CUPS_SERVER", kNoPrintServer);
         return environment;
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw/dc.h"
+#include "support/default_design_lines.h"
 #include "support/pdf_lines.h"
 
 namespace {
@@ -381,7 +382,7 @@ std::vector<RuledLine> DrawnLines(double dpi, QSize size, const ManuscriptDesign
 // Drawn at 254 dots per inch one pixel is 0.1 mm, so every line's row can be read off.
 TEST(DrawStaveLines, LinesLandOnTheirRowsAtTrueSize) {
     const std::vector<RuledLine> lines = DrawnLines(254.0, QSize(2100, 2970));
-    const std::vector<int> expected{254, 274, 294, 314, 334, 454, 474, 494, 514, 534};
+    const std::vector<int> expected = DefaultRows();
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(lines[i].top, expected[i], 1) << i;

@@ -11,15 +11,13 @@
 #include <functional>
 
 #include "printing/print_dialogs.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
+#include "support/no_print_server.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr std::int16_t kUnknownPaper = 24;
 const std::string kDistanceMessage =
@@ -56,7 +54,7 @@ PaperSize LocalePaper(bool landscape) {
     return landscape ? PaperSize{portrait.Height, portrait.Width} : portrait;
 }
 
-class PaperSizeTest : public PrintingWindowTest {
+class PaperSizeTest : public MainWindowTest {
   protected:
     // Acts in the next Unknown Paper Size dialog; one still open afterwards is cancelled.
     void WhenAsked(std::function<void(QDialog&)> steps) {

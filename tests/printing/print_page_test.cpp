@@ -3,15 +3,13 @@
 #include <QTest>
 
 #include "printing/print_dialogs.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
+#include "support/default_design_lines.h"
+#include "support/main_window_fixture.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 struct PageCase {
     const char* name;
@@ -25,18 +23,6 @@ struct PageCase {
     int thickness;
 };
 
-// The rows of `staves` staves of the default spacing: 2 mm between lines, 20 mm top to top.
-std::vector<int> DefaultRows(int staves, int linesOfLast = 5) {
-    std::vector<int> rows;
-    for (int stave = 0; stave < staves; ++stave) {
-        const int lines = stave == staves - 1 ? linesOfLast : 5;
-        for (int line = 0; line < lines; ++line) {
-            rows.push_back(254 + 200 * stave + 20 * line);
-        }
-    }
-    return rows;
-}
-
 // The rows, to the nearest 0.1 mm, of `staves` staves from 25.4 mm down, with spacings in
 // micrometres measured from top line to top line.
 std::vector<int> RowsOf(int staves, int betweenStaves, int betweenLines) {
@@ -49,7 +35,7 @@ std::vector<int> RowsOf(int staves, int betweenStaves, int betweenLines) {
     return rows;
 }
 
-class PrintPageTest : public PrintingWindowTest {};
+class PrintPageTest : public MainWindowTest {};
 
 TEST_F(PrintPageTest, LinesLieWhereTheDesignPutsThem) {
     const PageCase cases[] = {

@@ -26,19 +26,13 @@
 #include "printing/printout.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
+#include "support/no_print_server.h"
 #include "support/output_cases.h"
 #include "support/pdf_lines.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// These tests never reach a printer of this machine: the print system they would ask is not
-// there, so the only printer is the PDF file.
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr char kTitle[] = "Korvel manuscript paper";
 

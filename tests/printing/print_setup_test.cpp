@@ -1,21 +1,19 @@
 // Print Setup from the menu: the dialog, the page size worked out again, the fit warning and the
 // repaint, whether the user chose OK or Cancel; and the choice kept for later prints.
 #include "printing/print_dialogs.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
+#include "support/main_window_fixture.h"
+#include "support/modal.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 constexpr char kBelowMargin[] =
     "Some of the lines are below the bottom margin and won't be printed.  To change the "
     "settings select \"Manuscript Design\" from the \"Settings\" menu.";
 
-class PrintSetupTest : public PrintingWindowTest {
+class PrintSetupTest : public MainWindowTest {
   protected:
     SetupDialogSeen RunSetup(SetupDialogAnswer answer) {
         SetupDialogSeen seen;

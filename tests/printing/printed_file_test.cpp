@@ -5,7 +5,8 @@
 
 #include "export/export_process.h"
 #include "printing/print_dialogs.h"
-#include "printing/printing_window.h"
+#include "resources/ids.h"
+#include "support/main_window_fixture.h"
 #include "support/pdf_lines.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string Bytes(const std::string& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-class PrintedFileTest : public PrintingWindowTest {
+class PrintedFileTest : public MainWindowTest {
   protected:
     PrintedFileTest() { WritesJobFiles = false; }
 };

@@ -468,6 +468,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
             }
         }
         close(pipeEnds[1]);
+        // Not a wait for anything: the kill falls at a random moment of the saves.
         usleep(static_cast<useconds_t>(killAfter(random)));
         kill(saver, SIGKILL);
         int status = 0;

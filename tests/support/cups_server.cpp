@@ -2,6 +2,8 @@
 // log to learn which jobs finished.
 #include "cups_server.h"
 
+#include <cups/cups.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
@@ -13,11 +15,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 
 namespace {
 
 constexpr char kPpd[] = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+// The operation that marks a moment in the scheduler's notes.
+constexpr char kMarkRequest[] = "CUPS-Get-Classes";
 
 // A port nobody listens on just now.
 int FreePort() {
@@ -271,6 +277,51 @@ std::vector<std::string> CupsServer::Requests() const {
         }
     }
     return requests;
+}
+
+std::vector<std::string> CupsServer::RequestsUntilNow() {
+    const auto marks = [](const std::vector<std::string>& requests) {
+        return std::count_if(requests.begin(), requests.end(), [&](const std::string& request) {
+            return request.find(kMarkRequest) != std::string::npos;
+        });
+    };
+    const std::ptrdiff_t before = marks(Requests());
+    // lpstat -c asks for the list of printer classes.
+    if (!Command("lpstat", {"-c"})) {
+        return {};
+    }
+    // The scheduler notes a request just after it has answered it, in the order it answers.
+    QDeadlineTimer deadline(10000);
+    std::vector<std::string> requests = Requests();
+    while (marks(requests) == before) {
+        if (deadline.hasExpired()) {
+            return {};
+        }
+        QThread::msleep(10);
+        requests = Requests();
+    }
+    const auto mark = std::find_if(requests.rbegin(), requests.rend(), [&](const std::string& r) {
+        return r.find(kMarkRequest) != std::string::npos;
+    });
+    requests.erase(std::prev(mark.base()), requests.end());
+    return requests;
+}
+
+CupsServer::Unfinished CupsServer::UnfinishedJobs() const {
+    Unfinished unfinished;
+    http_t* http = httpConnect2("127.0.0.1", Port, nullptr, AF_INET, HTTP_ENCRYPTION_IF_REQUESTED,
+                                1, 30000, nullptr);
+    if (http == nullptr) {
+        return unfinished;
+    }
+    cups_job_t* jobs = nullptr;
+    unfinished.jobs = std::max(0, cupsGetJobs2(http, &jobs, kQueue, 0, CUPS_WHICHJOBS_ACTIVE));
+    for (int i = 0; i < unfinished.jobs; ++i) {
+        unfinished.held += jobs[i].state == IPP_JSTATE_HELD ? 1 : 0;
+    }
+    cupsFreeJobs(unfinished.jobs, jobs);
+    httpClose(http);
+    return unfinished;
 }
 
 std::vector<CupsServer::Job> CupsServer::CompletedJobs() const {

@@ -37,8 +37,18 @@ class CupsServer {
     // Every request the scheduler has answered, oldest first: the quoted request line, then the
     // status, size, operation and outcome ("\"POST / HTTP/1.1\" 200 181 CUPS-Get-Default ...").
     std::vector<std::string> Requests() const;
+    // Every request the scheduler answered before this call, once their notes are all written:
+    // a request of this helper's own (CUPS-Get-Classes, which the program never makes) marks
+    // the moment, and is not among them. Empty when the mark does not come.
+    std::vector<std::string> RequestsUntilNow();
     // Every job the scheduler has finished, oldest first.
     std::vector<Job> CompletedJobs() const;
+    // The jobs of the queue not finished yet, and how many of those are held.
+    struct Unfinished {
+        int jobs = 0;
+        int held = 0;
+    };
+    Unfinished UnfinishedJobs() const;
     // Waits until `count` jobs have finished; false when they have not after `milliseconds`.
     bool WaitForJobs(std::size_t count, int milliseconds = 30000) const;
 

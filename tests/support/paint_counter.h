@@ -1,4 +1,4 @@
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and waits until the repaints asked for are done.
 #pragma once
 
 #include <QEvent>
@@ -14,3 +14,7 @@ class PaintCounter : public QObject {
     }
     int Paints = 0;
 };
+
+// Processes events until every repaint asked for before this call has been done, so that a
+// paint that did not come will not come later. False when the events never got through.
+bool RunRequestedPaints();
