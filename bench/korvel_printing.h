@@ -21,15 +21,30 @@ class DefaultDesign : public PageDrawer {
     PaperSize Page;
 };
 
+// Korvel's printing as a program has it: its application, the default TPrinter and the default
+// design on `page`.
+class KorvelPagePrinter {
+  public:
+    explicit KorvelPagePrinter(PaperSize page) : App("Korvel", KorvelResources()), Drawer(page) {}
+
+    // One page through the printer; false when it was not printed.
+    bool PrintOne() {
+        KorvelPrintout printout("Korvel manuscript paper", &Drawer);
+        printout.Banding = true;
+        return Printer.Print(nullptr, printout, false);
+    }
+
+  private:
+    TApplication App;
+    TPrinter Printer;
+    DefaultDesign Drawer;
+};
+
 // Korvel prints the default design on `page` through the default TPrinter, once an iteration.
 inline void KorvelPrintsPages(benchmark::State& state, PaperSize page) {
-    TApplication app("Korvel", KorvelResources());
-    TPrinter printer;
-    DefaultDesign drawer(page);
+    KorvelPagePrinter printer(page);
     for (auto _ : state) {
-        KorvelPrintout printout("Korvel manuscript paper", &drawer);
-        printout.Banding = true;
-        if (!printer.Print(nullptr, printout, false)) {
+        if (!printer.PrintOne()) {
             state.SkipWithError("the page was not printed");
             break;
         }
