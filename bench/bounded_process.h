@@ -3,10 +3,10 @@
 #pragma once
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,18 +40,17 @@ inline RunOutcome RunToEnd(const std::vector<std::string>& arguments) {
     sigset_t childEnded;
     sigemptyset(&childEnded);
     sigaddset(&childEnded, SIGCHLD);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     RunOutcome outcome;
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
+    // Forked, not spawned: a spawned program shares this process's memory until exec, and the
+    // system then counts this process's peak as the program's.
+    const pid_t child = fork();
+    if (child == 0) {
+        sigprocmask(SIG_UNBLOCK, &childEnded, nullptr);
+        execve(argv[0], argv.data(), environ);
+        _exit(127);
+    }
+    if (child < 0) {
         std::fprintf(stderr, "%s could not be started\n", arguments.front().c_str());
         return outcome;
     }
@@ -87,8 +86,7 @@ inline RunOutcome RunToEnd(const std::vector<std::string>& arguments) {
     }
     outcome.seconds = std::chrono::duration<double>(end - start).count();
     outcome.peakKilobytes = usage.ru_maxrss;
-    // The system counts into a started program's peak the peak of the process that started it
-    // (the memory the two shared until exec), so a harness must stay smaller than what it runs.
+    // A program's peak that is no larger than this process's may be this process's own.
     rusage own{};
     getrusage(RUSAGE_SELF, &own);
     if (outcome.peakKilobytes <= own.ru_maxrss) {
