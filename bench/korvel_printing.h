@@ -1,8 +1,6 @@
 // Korvel's side of the printing benchmarks: the default design printed through TPrinter.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
 
 #include "layout/stave_geometry.h"
@@ -39,17 +37,6 @@ class KorvelPagePrinter {
     TPrinter Printer;
     DefaultDesign Drawer;
 };
-
-// Korvel prints the default design on `page` through the default TPrinter, once an iteration.
-inline void KorvelPrintsPages(benchmark::State& state, PaperSize page) {
-    KorvelPagePrinter printer(page);
-    for (auto _ : state) {
-        if (!printer.PrintOne()) {
-            state.SkipWithError("the page was not printed");
-            break;
-        }
-    }
-}
 
 // Before the QApplication: the offscreen platform unless another is asked for, and `home` as
 // the home folder, so no setting of the user's is read.
