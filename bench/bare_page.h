@@ -1,6 +1,6 @@
-// What export_bench's yardsticks write, said once: the ten lines of the default design on an A4
-// sheet, and a file written as korvel-export writes one (a temporary file beside it, written
-// whole, then swapped into the file's place), so every program pays the same for its file.
+// What the bare programs write, said once: the ten lines of the default design on an A4 sheet,
+// and a file written as Korvel writes one (a temporary file beside it, written whole, then
+// swapped into the file's place), so every program pays the same for its file.
 #pragma once
 
 #include <fcntl.h>
@@ -30,24 +30,31 @@ void ForEachLine(Line line) {
     }
 }
 
-// Writes `bytes` to `path` whole; false when any step fails.
-inline bool WriteWhole(const std::string& path, std::string_view bytes) {
+// A name beside `path` that no file has yet, for the file that will take its place. The file is
+// made by whoever writes it, as a new file: opening an existing file for writing empties it,
+// which would make the file system write the new contents out at once when it is closed.
+inline std::string FreeNameBeside(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t cut = slash == std::string::npos ? 0 : slash + 1;
-    std::string temporary = path.substr(0, cut) + "." + path.substr(cut) + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return false;
+    const std::string stem =
+        path.substr(0, cut) + "." + path.substr(cut) + "." + std::to_string(getpid()) + ".";
+    static unsigned made = 0;
+    for (;;) {
+        std::string name = stem + std::to_string(made++);
+        if (access(name.c_str(), F_OK) != 0) {
+            return name;
+        }
     }
-    bool ok = true;
-    for (std::size_t written = 0; ok && written < bytes.size();) {
-        const ssize_t now = write(descriptor, bytes.data() + written, bytes.size() - written);
-        ok = now > 0;
-        written += ok ? static_cast<std::size_t>(now) : 0;
-    }
+}
+
+// Puts the written `temporary` in the place of `path`, with the old file's permissions: swapped
+// with the old file in one step, which then goes (a rename over it would make the file system
+// write the new one out at once), or renamed where nothing is there yet. False when any step
+// fails, the temporary file then gone.
+inline bool PutInPlace(const std::string& temporary, const std::string& path) {
     struct stat old {};
-    ok = ok && fchmod(descriptor, stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) == 0;
-    ok = close(descriptor) == 0 && ok;
+    bool ok =
+        chmod(temporary.c_str(), stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644) == 0;
     if (ok &&
         renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
         return unlink(temporary.c_str()) == 0;
@@ -57,6 +64,27 @@ inline bool WriteWhole(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
     }
     return ok;
+}
+
+// Writes `bytes` to `path` whole; false when any step fails.
+inline bool WriteWhole(const std::string& path, std::string_view bytes) {
+    const std::string temporary = FreeNameBeside(path);
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t written = 0; ok && written < bytes.size();) {
+        const ssize_t now = write(descriptor, bytes.data() + written, bytes.size() - written);
+        ok = now > 0;
+        written += ok ? static_cast<std::size_t>(now) : 0;
+    }
+    ok = close(descriptor) == 0 && ok;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return PutInPlace(temporary, path);
 }
 
 }  // namespace bare

@@ -4,21 +4,14 @@
 // Runs are interleaved: each round runs every program once, in a turning order, so a machine
 // that slows down or speeds up weighs on all alike. Every program writes to the same folder the
 // same way. Prints the medians, both ratios against their budgets and each program's peak memory.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bounded_process.h"
+#include "interleaved_rounds.h"
 
 namespace {
 
@@ -26,66 +19,6 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 31;
 constexpr double kFloorBudget = 1.2;
 constexpr double kLimitBudget = 3.0;
-// No program may take longer than this; one that does is ended and the run fails.
-constexpr int kLongestRunSeconds = 30;
-
-struct Outcome {
-    double seconds = -1;  // -1 when the program failed or was ended
-    long peakKilobytes = 0;
-};
-
-// Runs `arguments` to its end, waiting at most kLongestRunSeconds. SIGCHLD is blocked in this
-// process (not in the child), so its arrival ends the bounded wait at once.
-Outcome RunToEnd(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    sigset_t childEnded;
-    sigemptyset(&childEnded);
-    sigaddset(&childEnded, SIGCHLD);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    Outcome outcome;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
-        return outcome;
-    }
-    const timespec bound{kLongestRunSeconds, 0};
-    bool ended = false;
-    for (;;) {
-        const int signal = sigtimedwait(&childEnded, nullptr, &bound);
-        if (signal == SIGCHLD) {
-            break;
-        }
-        if (signal < 0 && errno == EINTR) {
-            continue;
-        }
-        kill(child, SIGKILL);
-        ended = true;
-        break;
-    }
-    int status = 0;
-    rusage usage{};
-    const bool waited = wait4(child, &status, 0, &usage) == child;
-    const auto end = std::chrono::steady_clock::now();
-    if (!waited || ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed%s\n", arguments.front().c_str(),
-                     ended ? " (ended: it ran too long)" : "");
-        return outcome;
-    }
-    outcome.seconds = std::chrono::duration<double>(end - start).count();
-    outcome.peakKilobytes = usage.ru_maxrss;
-    return outcome;
-}
 
 QTemporaryDir& Folder() {
     static QTemporaryDir folder;
@@ -120,43 +53,25 @@ std::vector<Program> Programs() {
     };
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main() {
-    sigset_t childEnded;
-    sigemptyset(&childEnded);
-    sigaddset(&childEnded, SIGCHLD);
-    sigprocmask(SIG_BLOCK, &childEnded, nullptr);
-
-    const std::vector<Program> programs = Programs();
-    std::map<std::string, std::vector<double>> times;
-    std::map<std::string, long> peaks;
-    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        for (std::size_t i = 0; i < programs.size(); ++i) {
-            const Program& program =
-                programs[(i + static_cast<std::size_t>(round)) % programs.size()];
-            const Outcome outcome = RunToEnd(program.arguments);
-            if (outcome.seconds < 0) {
-                return 1;
-            }
-            if (round >= kWarmUpRounds) {
-                times[program.name].push_back(outcome.seconds);
-                peaks[program.name] = std::max(peaks[program.name], outcome.peakKilobytes);
-            }
-        }
+    BlockChildSignal();
+    std::vector<Contender> contenders;
+    for (const Program& program : Programs()) {
+        contenders.push_back({program.name, [program] { return RunToEnd(program.arguments); }});
     }
-    const auto ms = [&](const std::string& name) { return Median(times[name]) * 1e3; };
+    std::map<std::string, RoundSamples> samples =
+        RunInterleavedRounds(contenders, kWarmUpRounds, kRounds);
+    if (samples.empty()) {
+        return 1;
+    }
+    std::map<std::string, long> peaks;
+    for (const auto& [name, sampled] : samples) {
+        peaks[name] = static_cast<long>(Largest(sampled.peakKilobytes));
+    }
+    const auto ms = [&](const std::string& name) { return Median(samples[name].seconds) * 1e3; };
     std::printf("medians of %d interleaved rounds; peak memory in MB\n", kRounds);
-    std::printf("%-36s %9s %9s %7s %9s %7s %s\n", "one A4 page", "export", "Qt floor", "ratio",
-                "limit", "ratio", "peak memory (export / Qt / limit)");
     const struct {
         const char* what;
         const char* floor;
@@ -167,25 +82,20 @@ int main() {
                 {"pdf", "Qt pdf, same libraries", "limit pdf"}};
     for (const auto& row : rows) {
         const std::string exported = std::string("export ") + row.what;
-        const double floorRatio = ms(exported) / ms(row.floor);
-        std::printf("%-36s %7.2f ms %6.2f ms %5.2f%s",
-                    (row.what + std::string(" against ") + row.floor).c_str(), ms(exported),
-                    ms(row.floor), floorRatio, floorRatio <= kFloorBudget ? "  " : " !");
+        std::printf("%s against %s: export %.2f ms, Qt floor %.2f ms,", row.what, row.floor,
+                    ms(exported), ms(row.floor));
+        PrintRatio(" ratio", ms(exported) / ms(row.floor), kFloorBudget);
         if (row.limit != nullptr) {
-            const double limitRatio = ms(exported) / ms(row.limit);
-            std::printf(" %6.2f ms %5.2f%s", ms(row.limit), limitRatio,
-                        limitRatio <= kLimitBudget ? "  " : " !");
-        } else {
-            std::printf(" %9s %7s", "", "");
+            std::printf("; limit %.2f ms,", ms(row.limit));
+            PrintRatio(" ratio", ms(exported) / ms(row.limit), kLimitBudget);
         }
-        std::printf(" %.1f / %.1f", peaks[exported] / 1024.0, peaks[row.floor] / 1024.0);
+        std::printf("; peak memory %.1f / %.1f", peaks[exported] / 1024.0,
+                    peaks[row.floor] / 1024.0);
         if (row.limit != nullptr) {
             std::printf(" / %.1f", peaks[row.limit] / 1024.0);
         }
         std::printf("\n");
     }
-    std::printf("(! over budget: %.1f against the Qt floor, %.1f against the limit)\n",
-                kFloorBudget, kLimitBudget);
     std::printf("korvel-export's start-up alone (--version, writing nothing): %.2f ms\n",
                 ms("export start-up"));
     const double exportPage = (ms("export pdf 1000 pages") - ms("export pdf")) / 999 * 1e3;

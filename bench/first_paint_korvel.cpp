@@ -6,9 +6,11 @@
 #include "app/application.h"
 #include "first_paint_quits.h"
 #include "platform/ui/frame_window.h"
+#include "resources/korvel_identity.h"
 #include "resources/program_paths.h"
 
 int main(int argc, char** argv) {
+    SetProgramIdentity(KorvelIdentity("korvel"));
     QApplication qt(argc, argv);
     SetProgramPaths(QCoreApplication::applicationFilePath().toStdString());
     KorvelApp app;

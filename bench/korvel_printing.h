@@ -1,8 +1,6 @@
 // Korvel's side of the printing benchmarks: the default design printed through TPrinter.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
 
 #include "layout/stave_geometry.h"
@@ -21,20 +19,24 @@ class DefaultDesign : public PageDrawer {
     PaperSize Page;
 };
 
-// Korvel prints the default design on `page` through the default TPrinter, once an iteration.
-inline void KorvelPrintsPages(benchmark::State& state, PaperSize page) {
-    TApplication app("Korvel", KorvelResources());
-    TPrinter printer;
-    DefaultDesign drawer(page);
-    for (auto _ : state) {
-        KorvelPrintout printout("Korvel manuscript paper", &drawer);
+// Korvel's printing as a program has it: its application, the default TPrinter and the default
+// design on `page`.
+class KorvelPagePrinter {
+  public:
+    explicit KorvelPagePrinter(PaperSize page) : App("Korvel", KorvelResources()), Drawer(page) {}
+
+    // One page through the printer; false when it was not printed.
+    bool PrintOne() {
+        KorvelPrintout printout("Korvel manuscript paper", &Drawer);
         printout.Banding = true;
-        if (!printer.Print(nullptr, printout, false)) {
-            state.SkipWithError("the page was not printed");
-            break;
-        }
+        return Printer.Print(nullptr, printout, false);
     }
-}
+
+  private:
+    TApplication App;
+    TPrinter Printer;
+    DefaultDesign Drawer;
+};
 
 // Before the QApplication: the offscreen platform unless another is asked for, and `home` as
 // the home folder, so no setting of the user's is read.

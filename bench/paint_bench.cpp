@@ -7,6 +7,7 @@
 
 #include "layout/stave_geometry.h"
 #include "platform/draw/dc.h"
+#include "resources/korvel_identity.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ BENCHMARK(PaintFiveHundredStaves)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetProgramIdentity(KorvelIdentity("korvel"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

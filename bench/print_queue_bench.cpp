@@ -2,7 +2,8 @@
 // accepted by the server: Korvel's TPrinter (the "Printing" dialog, the printout, DrawStaves and
 // the hand-over off the window thread included) against a minimal Qt program printing the same
 // ten lines to the same queue. The queue takes the jobs without printing them, so neither side
-// waits on the other's filters. Prints the ratio with its budget of 1.2.
+// waits on the other's filters. Every page must be accepted within 30 s, or the run fails.
+// Prints the ratio with its budget of 1.2.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 
 #include "bare_drawing.h"
@@ -19,7 +21,9 @@
 #include "platform/ui/application.h"
 #include "printing/printout.h"
 #include "ratio_reporter.h"
+#include "resources/korvel_identity.h"
 #include "resources/resources.h"
+#include "run_deadline.h"
 #include "support/cups_server.h"
 
 namespace {
@@ -28,8 +32,19 @@ constexpr double kBudget = 1.2;
 constexpr char kKorvel[] = "KorvelPrintsOnePageToAQueue";
 constexpr char kBare[] = "BareQtPrintsOnePageToAQueue";
 
+RunDeadline& Deadline() {
+    static RunDeadline deadline(std::chrono::seconds(30));
+    return deadline;
+}
+
 void KorvelPrintsOnePageToAQueue(benchmark::State& state) {
-    KorvelPrintsPages(state, PaperSize{215900, 279400});  // the server's default queue, Letter
+    KorvelPagePrinter printer(PaperSize{215900, 279400});  // the server's default queue, Letter
+    for (auto _ : state) {
+        if (!Deadline().Within("Korvel's page to the queue", [&] { return printer.PrintOne(); })) {
+            state.SkipWithError("the page was not printed");
+            break;
+        }
+    }
 }
 
 void BareQtPrintsOnePageToAQueue(benchmark::State& state) {
@@ -37,7 +52,13 @@ void BareQtPrintsOnePageToAQueue(benchmark::State& state) {
                      QPrinter::HighResolution);
     printer.setFullPage(true);
     for (auto _ : state) {
-        PrintBarePage(printer, 190.5);  // ends by handing the job over and waiting for the answer
+        // Ends by handing the job over and waiting for the answer.
+        Deadline().Within("the bare program's page to the queue",
+                          [&] { PrintBarePage(printer, 190.5); });
+        if (printer.printerState() == QPrinter::Error) {
+            state.SkipWithError("the page was not printed");
+            break;
+        }
     }
 }
 
@@ -47,6 +68,7 @@ BENCHMARK(BareQtPrintsOnePageToAQueue)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetProgramIdentity(KorvelIdentity("korvel"));
     const QTemporaryDir home;
     PrepareBenchProcess(home);
     QApplication qt(argc, argv);

@@ -13,6 +13,7 @@
 
 #include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
+#include "resources/korvel_identity.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -83,6 +84,7 @@ BENCHMARK(HundredMegabytesRefused)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetProgramIdentity(KorvelIdentity("korvel"));
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
