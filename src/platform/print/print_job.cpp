@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "job_options.h"
 #include "platform/core/program_identity.h"
@@ -24,35 +26,27 @@ constexpr double kPointsPerInch = 72;
 // The recording context draws in hundredths of a millimetre.
 constexpr std::int32_t kMicrometresPerDrawingUnit = 10;
 
-std::int32_t Micrometres(double length, double micrometresPerUnit) {
-    return static_cast<std::int32_t>(std::lround(length * micrometresPerUnit));
-}
-
 // The sheet in whole micrometres, from the paper's size in the unit it is defined in, so that a
 // paper named in inches or millimetres is exact, turned for landscape.
 PageSheet SheetOf(const QPageLayout& layout, const std::string& title) {
     const QPageSize paper = layout.pageSize();
-    const QSizeF size = paper.definitionSize();
-    PageSheet sheet;
+    QSizeF size = paper.definitionSize();
+    double micrometresPerUnit = kMicrometresPerMillimetre;
     switch (paper.definitionUnits()) {
         case QPageSize::Millimeter:
-            sheet.width = Micrometres(size.width(), kMicrometresPerMillimetre);
-            sheet.height = Micrometres(size.height(), kMicrometresPerMillimetre);
             break;
         case QPageSize::Inch:
-            sheet.width = Micrometres(size.width(), kMicrometresPerInch);
-            sheet.height = Micrometres(size.height(), kMicrometresPerInch);
+            micrometresPerUnit = kMicrometresPerInch;
             break;
         case QPageSize::Point:
-            sheet.width = Micrometres(size.width(), kMicrometresPerInch / kPointsPerInch);
-            sheet.height = Micrometres(size.height(), kMicrometresPerInch / kPointsPerInch);
+            micrometresPerUnit = kMicrometresPerInch / kPointsPerInch;
             break;
-        default: {
-            const QSizeF millimetres = paper.size(QPageSize::Millimeter);
-            sheet.width = Micrometres(millimetres.width(), kMicrometresPerMillimetre);
-            sheet.height = Micrometres(millimetres.height(), kMicrometresPerMillimetre);
-        }
+        default:
+            size = paper.size(QPageSize::Millimeter);
     }
+    PageSheet sheet;
+    sheet.width = static_cast<std::int32_t>(std::lround(size.width() * micrometresPerUnit));
+    sheet.height = static_cast<std::int32_t>(std::lround(size.height() * micrometresPerUnit));
     if (layout.orientation() == QPageLayout::Landscape) {
         std::swap(sheet.width, sheet.height);
     }

@@ -102,7 +102,14 @@ class PrintSetupDialog : public QDialog {
             Printers->addItem(current.printerName, current.printerName);
         }
         Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
-        FillPapers(current.paper);
+        // A printer of the server is asked for its papers once the server has listed its
+        // printers, so the dialog stops waiting only when both have come.
+        if (current.printerName.isEmpty()) {
+            FillPapers(current.paper);
+        } else {
+            Where->setText(QString::fromLatin1(kWaiting));
+            ShowPapers({current.paper}, current.paper, current.paper);
+        }
         connect(Printers, &QComboBox::currentIndexChanged, this,
                 [this] { FillPapers(ChosenPaper()); });
         Answers.Send(
