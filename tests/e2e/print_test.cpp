@@ -749,13 +749,21 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
         }
     });
     resume.start(20);
-    SetupDialogSeen seen;
-    WhenPrintSetupShown(&seen, SetupCancel());
+    // The list of printers comes from a request of the dialog's own, after it is shown.
+    QString printer;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        ASSERT_NE(printers, nullptr);
+        const QString expected = QStringLiteral("korveltest (default printer)");
+        EXPECT_TRUE(WaitFor([&] { return printers->currentText() == expected; }));
+        printer = printers->currentText();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
     ChooseMenuItem(CM_PRINTSETUP);
     repaint.stop();
-    EXPECT_TRUE(seen.shown);
     EXPECT_GT(Paints.Paints, 2) << "the preview froze";
-    EXPECT_EQ(seen.printer, QStringLiteral("korveltest (default printer)"));
+    EXPECT_EQ(printer, QStringLiteral("korveltest (default printer)"));
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
 }
 
@@ -763,9 +771,10 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
 // server stopped meanwhile the dialog says it waits, then that the server did not answer, and OK
 // keeps the printer chosen on the paper in use.
 TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
-    SetPrintServerPatience(std::chrono::milliseconds(800));
     ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
     StartProgram();
+    // Only the dialog's requests are bounded so tightly, not the start-up question before them.
+    SetPrintServerPatience(std::chrono::milliseconds(800));
     QStringList whereSeen;
     WhenModalShown([&](QWidget* dialog) {
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
