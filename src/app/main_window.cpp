@@ -47,6 +47,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
+    LastShownPaper = settings.ReadShownPaper();
     SettledDesign = *Design;
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
@@ -80,11 +81,15 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
     return TWindow::Find(id);
 }
 
-// The window is shown at once, on the paper the printer has until the print system answers; the
-// page follows the printer's own paper when the answer comes.
+// The window is shown at once, on the page shown last time (the first time on the paper the
+// printer has until the print system answers); the page follows the printer's own paper when
+// the answer comes.
 void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
     UpdatePageSize(*PageSize);
+    if (LastShownPaper && !Printer->SetupKnown()) {
+        *PageSize = *LastShownPaper;
+    }
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
@@ -109,11 +114,29 @@ void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(5, 5, Caption);
     DrawStaves(dc);
+    // Only once the first page is drawn is the print system loaded and asked.
+    if (!std::exchange(PrinterAsked, true)) {
+        Printer->AskDefaults();
+    }
 }
 
 void KorvelMainWindow::Destroy(int retVal) {
+    KeepShownPaper();
     Help.QuitIfUsed(GetHandle());
     TWindow::Destroy(retVal);
+}
+
+// Written only when it changed, and only into a settings file that is there: a user who never
+// saved anything (or said No on leaving) finds no file made for it. A file that cannot be
+// written only loses the hint for the next start, which is not worth a message at leaving.
+void KorvelMainWindow::KeepShownPaper() {
+    if (LastShownPaper == *PageSize || PageSize->Width <= 0 || PageSize->Height <= 0) {
+        return;
+    }
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (settings.Exists() && settings.WriteShownPaper(*PageSize)) {
+        LastShownPaper = *PageSize;
+    }
 }
 
 // The page size from the printer's settings: their own dimensions, else the paper table, else

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "layout/design.h"
@@ -53,6 +54,8 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void FollowChosenPaper();
     // Says so in the frame when the print system gave no answer about the default printer.
     void NoteSilentPrintServer();
+    // Keeps the page shown for the next start, when it is not the one kept already.
+    void KeepShownPaper();
 
   protected:
     void SetupWindow() override;
@@ -75,4 +78,8 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // The design the settings file holds as far as this window knows (last read or saved), or
     // one the user chose not to save on leaving: leaving with it asks nothing.
     ManuscriptDesign SettledDesign;
+    // The page shown when the program last ran, from the settings file: the first page is drawn
+    // on it until the printer's own paper is known.
+    std::optional<PaperSize> LastShownPaper;
+    bool PrinterAsked = false;
 };

@@ -19,6 +19,9 @@ namespace {
 constexpr int kBufferSize = 512;
 constexpr int kDefaultTextSize = 80;
 constexpr char kSection[] = "Defaults";
+constexpr char kWindowSection[] = "Window";
+constexpr char kPaperWidthKey[] = "PaperWidth";
+constexpr char kPaperHeightKey[] = "PaperHeight";
 
 // The key table's formats. Margins are written as the unsigned patterns of their 32 bits.
 constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
@@ -227,6 +230,23 @@ void SettingsFile::ReadUnits(UnitCode* unit) {
 bool SettingsFile::WriteUnits(UnitCode unit) {
     SetSection(kSection);
     return WriteInt("Units", unit);
+}
+
+std::optional<PaperSize> SettingsFile::ReadShownPaper() {
+    SetSection(kWindowSection);
+    PaperSize paper;
+    ReadLong(kPaperWidthKey, &paper.Width, 0);
+    ReadLong(kPaperHeightKey, &paper.Height, 0);
+    if (paper.Width <= 0 || paper.Height <= 0) {
+        return std::nullopt;
+    }
+    return paper;
+}
+
+bool SettingsFile::WriteShownPaper(const PaperSize& paper) {
+    SetSection(kWindowSection);
+    return Write(
+        {{kPaperWidthKey, LongText(paper.Width)}, {kPaperHeightKey, LongText(paper.Height)}});
 }
 
 std::string SettingsFile::LastWriteError() const {

@@ -1,5 +1,5 @@
-// The settings file "korvel.ini": where it lies, and the design and default unit stored in its
-// section "Defaults".
+// The settings file "korvel.ini": where it lies, the design and default unit stored in its
+// section "Defaults", and the page last shown, in the window's own section "Window".
 #pragma once
 
 #include <cstdint>
@@ -55,6 +55,11 @@ class SettingsFile {
     bool WriteDesign(const ManuscriptDesign& design);
     void ReadUnits(UnitCode* unit);
     bool WriteUnits(UnitCode unit);
+    // The page the window showed when the program last ran, as shown (after orientation), in
+    // micrometres; nothing when either side is missing, unreadable or not positive.
+    std::optional<PaperSize> ReadShownPaper();
+    // Stores the page shown, both sides in one replacement of the file; no part of the design.
+    bool WriteShownPaper(const PaperSize& paper);
 
     const std::string& GetFileName() const { return FileName; }
     // Whether the file is there; false too for one that is there but cannot be read.

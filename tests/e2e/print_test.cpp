@@ -737,13 +737,21 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
         }
     });
     resume.start(20);
-    SetupDialogSeen seen;
-    WhenPrintSetupShown(&seen, SetupCancel());
+    // The list of printers comes from a request of the dialog's own, after it is shown.
+    QString printer;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        ASSERT_NE(printers, nullptr);
+        const QString expected = QStringLiteral("korveltest (default printer)");
+        EXPECT_TRUE(WaitFor([&] { return printers->currentText() == expected; }));
+        printer = printers->currentText();
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
     ChooseMenuItem(CM_PRINTSETUP);
     repaint.stop();
-    EXPECT_TRUE(seen.shown);
     EXPECT_GT(Paints.Paints, 2) << "the preview froze";
-    EXPECT_EQ(seen.printer, QStringLiteral("korveltest (default printer)"));
+    EXPECT_EQ(printer, QStringLiteral("korveltest (default printer)"));
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
 }
 
@@ -751,9 +759,10 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
 // server stopped meanwhile the dialog says it waits, then that the server did not answer, and OK
 // keeps the printer chosen on the paper in use.
 TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
-    SetPrintServerPatience(std::chrono::milliseconds(800));
     ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
     StartProgram();
+    // Only the dialog's requests are bounded so tightly, not the start-up question before them.
+    SetPrintServerPatience(std::chrono::milliseconds(800));
     QStringList whereSeen;
     WhenModalShown([&](QWidget* dialog) {
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
@@ -777,6 +786,71 @@ TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
     EXPECT_EQ(Client().GetPrinter().DeviceName(), kOtherQueue);
     EXPECT_EQ(Client().GetPageSize(), PaperSize({215900, 279400}));
     EXPECT_TRUE(Messages.calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The page the preview showed at each of its paints, and whether the print-system module was
+// loaded in this process by then.
+class PagePaints : public QObject {
+  public:
+    explicit PagePaints(std::function<PaperSize()> page) : Page(std::move(page)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Pages.push_back(Page());
+            ModuleLoaded.push_back(ModuleMapped());
+        }
+        return false;
+    }
+    static bool ModuleMapped() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/korvel-cups.so");
+    }
+    std::function<PaperSize()> Page;
+    std::vector<PaperSize> Pages;
+    std::vector<bool> ModuleLoaded;
+};
+
+// The page shown last time (A5, kept in [Window]) is the first one painted, before the print
+// system is loaded; the printer's Letter follows in one repaint, printing uses it, and leaving
+// keeps Letter in [Window] with every other line of the file, without asking about the design.
+TEST_F(PrintE2eTest, StartUpPaintsTheLastShownPaperThenThePrintersOnce) {
+    const bool loadedBefore = PagePaints::ModuleMapped();
+    const std::string file = Folder.Write("program/korvel.ini",
+                                          "; kept by hand\n[Defaults]\nUnits=1\n"
+                                          "[Window]\nPaperWidth=148000\nPaperHeight=210000\n");
+    SetProgramPaths(Folder.Path() + "program/korvel");
+    App = std::make_unique<KorvelApp>();
+    PagePaints paints([this] { return Client().GetPageSize(); });
+    ASSERT_TRUE(App->InitInstance());
+    Client().Widget()->installEventFilter(&paints);
+    ASSERT_TRUE(WaitFor([&] { return paints.Pages.size() >= 2; }))
+        << "no repaint after the first paint";
+    ASSERT_TRUE(Client().GetPrinter().SetupKnown());
+    EXPECT_EQ(paints.Pages[0], PaperSize({148000, 210000}));
+    EXPECT_EQ(paints.Pages[1], PaperSize({215900, 279400}));
+    if (!loadedBefore) {
+        EXPECT_FALSE(paints.ModuleLoaded[0])
+            << "the print system was loaded before the first paint";
+        EXPECT_TRUE(paints.ModuleLoaded[1]);
+    }
+    // A paint asked for now comes after any the answer caused: none but the one.
+    Client().Widget()->update();
+    ASSERT_TRUE(WaitFor([&] { return paints.Pages.size() >= 3; }));
+    EXPECT_EQ(paints.Pages.size(), 3u);
+
+    Print();
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    ExpectDefaultSheet(2159, 2794, 1905);
+
+    EXPECT_TRUE(Client().CanClose());
+    EXPECT_TRUE(Messages.calls.empty()) << "the page shown is no part of the design";
+    App.reset();
+    EXPECT_EQ(TempFolder::Read(file),
+              "; kept by hand\n[Defaults]\nUnits=1\n"
+              "[Window]\nPaperWidth=215900\nPaperHeight=279400\n");
 }
 
 }  // namespace

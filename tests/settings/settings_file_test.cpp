@@ -667,3 +667,47 @@ TEST(SettingsWrite, ASaveKeepsTheOwnerAndTheMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page last shown, from the window's own section: both sides positive, or nothing.
+TEST(SettingsShownPaper, ReadsBothSidesOrNothing) {
+    struct Row {
+        std::string text;
+        std::optional<PaperSize> paper;
+    };
+    const std::vector<Row> rows = {
+        {"[Window]\nPaperWidth=148000\nPaperHeight=210000\n", PaperSize{148000, 210000}},
+        {"[window]\npaperwidth = \"297000\"\npaperheight=210000\n", PaperSize{297000, 210000}},
+        {"[Window]\nPaperWidth=148000\n", std::nullopt},
+        {"[Window]\nPaperWidth=0\nPaperHeight=210000\n", std::nullopt},
+        {"[Window]\nPaperWidth=-148000\nPaperHeight=210000\n", std::nullopt},
+        {"[Window]\nPaperWidth=wide\nPaperHeight=210000\n", std::nullopt},
+        {"[Window]\nPaperWidth=99999999999\nPaperHeight=210000\n", std::nullopt},
+        {"[Defaults]\nPaperWidth=148000\nPaperHeight=210000\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        Places places;
+        places.temp.Write("program/"s + kName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kName).ReadShownPaper(), row.paper) << row.text;
+    }
+}
+
+// Writing the page keeps every other line, the design's section included, and replaces the
+// page's keys where they stand; the design reads as before.
+TEST(SettingsShownPaper, AWriteKeepsEverythingElse) {
+    Places places;
+    const std::string before =
+        "; mine\r\n[Defaults]\r\nNumberStaves=5\r\n[Window]\r\nPaperHeight=1\r\nOther=x\r\n";
+    places.temp.Write("program/"s + kName, before);
+    const ManuscriptDesign design = ReadDesignOf(places.program);
+    ASSERT_TRUE(SettingsFile(places.program, kName).WriteShownPaper({215900, 279400}));
+    EXPECT_EQ(TempFolder::Read(places.beside),
+              "; mine\r\n[Defaults]\r\nNumberStaves=5\r\n[Window]\r\nPaperHeight=279400\r\n"
+              "Other=x\r\nPaperWidth=215900\r\n");
+    EXPECT_EQ(ReadDesignOf(places.program), design);
+    EXPECT_EQ(SettingsFile(places.program, kName).ReadShownPaper(), PaperSize({215900, 279400}));
+}
+
+}  // namespace

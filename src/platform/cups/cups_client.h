@@ -1,49 +1,16 @@
 // Every request this program makes of the print system (CUPS) itself, each over a connection of
 // its own whose waits are bounded, so a slow or stopped print server costs a known time at most.
+// The requests are made by the print-system module, loaded at the first request: a program that
+// asks nothing of the print system never loads libcups.
 #pragma once
 
-#include <cups/http.h>
-
 #include <atomic>
-#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-// What start-up needs of the default queue: its name, its default paper (in hundredths of a
-// millimetre, portrait) and orientation.
-struct CupsQueueDefaults {
-    std::string name;
-    int paperWidth = 0;
-    int paperLength = 0;
-    bool landscape = false;
-};
-
-// A paper a queue offers: its name as the print system shows it, and its size in hundredths of
-// a millimetre, portrait.
-struct CupsPaper {
-    std::string name;
-    int width = 0;
-    int length = 0;
-};
-
-// What Print Setup shows of a queue: the papers it offers, its default one, its device address.
-struct CupsQueueDetails {
-    std::vector<CupsPaper> papers;
-    CupsPaper defaultPaper;
-    std::string uri;
-};
-
-// How a request ended.
-struct CupsAnswer {
-    enum class Kind { Done, Refused, NoAnswer, Cancelled };
-    Kind kind = Kind::Done;
-    std::string reason;  // the print system's own words when refused
-    bool ok() const { return kind == Kind::Done; }
-};
-
-using CupsOptions = std::vector<std::pair<std::string, std::string>>;
+#include "cups_requests.h"
 
 class CupsSession {
   public:
@@ -74,18 +41,13 @@ class CupsSession {
     bool NoAnswer() const;
 
   private:
-    bool Connect();
-    // Starts the bound for the next request.
-    void Restart();
-    CupsAnswer LastAnswer(const char* fallback) const;
-    // Asks `queue` for one attribute, its text into `value` when given.
-    CupsAnswer AskQueue(const std::string& queue, const char* attribute, std::string* value);
-    static int KeepWaiting(http_t* connection, void* session);
+    // The module's session, opened at the first request; nothing when the module cannot be
+    // loaded, and `Missing` then says why.
+    CupsRequests* Requests();
+    CupsAnswer NoPrintServer() const;
 
-    http_t* Http = nullptr;
     const std::atomic<bool>* Cancel;
-    std::chrono::steady_clock::time_point Deadline;
-    bool GaveUp = false;
-    bool Called = false;
-    bool ConnectGaveUp = false;
+    std::unique_ptr<CupsRequests> Session;
+    bool Opened = false;
+    std::string Missing;
 };

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/cups/cups_client.h"
 #include "printer.h"
@@ -25,6 +27,23 @@ struct DefaultsLookup {
     // Tells the window thread the answer is there; run under `lock`, cleared when nobody listens.
     std::function<void()> tell;
 
+    // Asks the print system on a thread of its own, which outlives a printer given up on,
+    // holding the question's state with it.
+    static void Ask(const std::shared_ptr<DefaultsLookup>& lookup) {
+        std::thread([lookup] {
+            CupsSession cups;
+            std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
+            const std::lock_guard<std::mutex> hold(lookup->lock);
+            lookup->defaults = std::move(defaults);
+            lookup->noAnswer = cups.NoAnswer();
+            lookup->done = true;
+            lookup->ended.notify_all();
+            if (lookup->tell) {
+                lookup->tell();
+            }
+        }).detach();
+    }
+
     // Waits until the answer is there, `patience` has passed or `cancel` is set.
     void WaitEnded(std::chrono::milliseconds patience, const std::atomic<bool>& cancel) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -37,12 +56,14 @@ struct DefaultsLookup {
 
 // The default printer before its device is made: its name (empty for the PDF file printer), its
 // paper and orientation, once the print system has answered. Until then the page is the
-// locale's paper.
+// locale's paper. The question goes out when first asked for (AskDefaults, or any wait for the
+// answer), not before: the print system is not loaded until then.
 struct TPrinter::PendingDevice {
     QString name;
     QPageSize paper = LocaleDefaultPaper();
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::shared_ptr<DefaultsLookup> lookup;
+    bool asked = false;
     bool noAnswer = false;
 
     PendingDevice() = default;
@@ -57,11 +78,21 @@ struct TPrinter::PendingDevice {
 
     bool Settled() const { return lookup == nullptr; }
 
+    // Sends the question, once.
+    void Ask() {
+        if (lookup && !std::exchange(asked, true)) {
+            DefaultsLookup::Ask(lookup);
+        }
+    }
+
     // Takes the answer when it is there, waiting for it at most `patience`: a print system that
     // has not answered by then leaves the locale's paper and the PDF file printer.
     void Settle(std::chrono::milliseconds patience) {
         if (!lookup) {
             return;
+        }
+        if (patience.count() > 0) {
+            Ask();
         }
         std::unique_lock<std::mutex> hold(lookup->lock);
         if (!lookup->ended.wait_for(hold, patience, [this] { return lookup->done; })) {

@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "pending_printer.h"
@@ -20,9 +19,9 @@
 #include "qt_printers.h"
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
-// own look-up loads every printer and the default one's description. The question goes out at
-// once on a thread of its own, which the window never waits for: the window thread hears of the
-// answer through a queued call, and the device is made when first needed.
+// own look-up loads every printer and the default one's description. The question goes out on a
+// thread of its own, once asked for, and the window never waits for it: the window thread hears
+// of the answer through a queued call, and the device is made when first needed.
 TPrinter::TPrinter()
     : Mailbox(std::make_unique<QObject>()), Pending(std::make_unique<PendingDevice>()) {
     auto lookup = std::make_shared<DefaultsLookup>();
@@ -32,19 +31,22 @@ TPrinter::TPrinter()
         QMetaObject::invokeMethod(
             mailbox, [this] { LookupEnded(); }, Qt::QueuedConnection);
     };
-    // The thread outlives a printer given up on, holding the question's state with it.
-    std::thread([lookup] {
-        CupsSession cups;
-        std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
-        const std::lock_guard<std::mutex> hold(lookup->lock);
-        lookup->defaults = std::move(defaults);
-        lookup->noAnswer = cups.NoAnswer();
-        lookup->done = true;
-        lookup->ended.notify_all();
-        if (lookup->tell) {
-            lookup->tell();
-        }
-    }).detach();
+}
+
+// Queued, so the events waiting now (the paint that asks) are handled before the print system
+// is loaded.
+void TPrinter::AskDefaults() {
+    if (!Pending || Pending->asked) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        Mailbox.get(),
+        [this] {
+            if (Pending) {
+                Pending->Ask();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 TPrinter::PendingDevice& TPrinter::Defaults() const {
@@ -68,6 +70,7 @@ void TPrinter::AwaitDefaults(std::atomic<bool>& cancel, const std::function<bool
     if (SetupKnown()) {
         return;
     }
+    Pending->Ask();
     const std::shared_ptr<DefaultsLookup> lookup = Pending->lookup;
     OffWindowThread([&] { lookup->WaitEnded(PrintServerPatience(), cancel); }, cancel, cancelled);
     // Still no answer by the bound: the question is given up on.

@@ -41,6 +41,10 @@ class TPrinter {
     // Whether the print system gave no answer at start-up within the bound: the settings are
     // then the locale's paper on the PDF file printer.
     bool DefaultsUnanswered() const { return NoAnswerAtStart; }
+    // Asks the print system for the default printer's settings, off the window thread, once the
+    // events waiting now have been handled; until then nothing of the print system is loaded.
+    // Any wait for the settings asks at once.
+    void AskDefaults();
     // `then` runs on the window thread when the answer to the start-up question comes after
     // GetSetup gave the paper shown meanwhile.
     void WhenSetupKnown(std::function<void()> then);
