@@ -52,11 +52,15 @@ struct LinkRow {
     bool linked;
 };
 
-// The programs leave libcups to the module, and korvel-export the help engine to the desktop.
-TEST(LinkedLibrariesTest, OnlyTheModuleLinksLibcups) {
+// The programs leave libcups to the module, and korvel-export the window toolkit, the print
+// support and the help engine to the desktop program.
+TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
     const std::vector<LinkRow> rows = {
         {ExportProgram(), "libcups", false},
         {ExportProgram(), "libQt6Help", false},
+        {ExportProgram(), "libQt6Widgets", false},
+        {ExportProgram(), "libQt6PrintSupport", false},
+        {ExportProgram(), "libQt6Core", true},
         {KORVEL_BINARY_DIR "/bin/korvel", "libcups", false},
         {kModule, "libcups.so", true},
     };
