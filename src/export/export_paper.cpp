@@ -69,7 +69,7 @@ SideText ReadSide(std::string_view text, std::size_t& at) {
     skipBlanks();
     for (const std::string_view word : kUnitWords) {
         if (text.substr(at).starts_with(word)) {
-            side.unit = word;
+            side.unit = std::string(word);
             at += word.size();
             break;
         }
