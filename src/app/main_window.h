@@ -34,6 +34,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmPrint();
     void CmPrintSetup();
     void CmManuscriptDesign();
+    void CmStaffStyle();
     void CmSaveSettings();
     void CmUnits();
     void CmAbout();
