@@ -55,36 +55,9 @@ int CheckedJoin(QWidget& dialog) {
 
 class StaffStyleTest : public MainWindowTest {
   protected:
-    // Opens Settings > Staff Style by `open` and runs `steps` inside the dialog; a dialog the
-    // steps leave open is cancelled. Returns whether the dialog had closed by the end of the steps.
+    // Opens Settings > Staff Style (or the dialog by `open`) and runs `steps` inside it.
     bool Style(const std::function<void(QDialog&)>& steps, const std::function<void()>& open = {}) {
-        bool closedByTheSteps = false;
-        bool shownAtAll = false;
-        WhenModalShown([&](QWidget* shown) {
-            shownAtAll = true;
-            auto* dialog = qobject_cast<QDialog*>(shown);
-            if (dialog == nullptr || !WaitUntilReady(*dialog)) {
-                ADD_FAILURE() << "the staff style dialog did not become the active window";
-            } else {
-                steps(*dialog);
-            }
-            Settle();
-            closedByTheSteps = shown != nullptr && !shown->isVisible();
-            if (!closedByTheSteps) {
-                static_cast<QDialog*>(shown)->reject();
-            }
-        });
-        if (open) {
-            open();
-        } else {
-            ChooseMenuItem(CM_STAFFSTYLE);
-        }
-        EXPECT_TRUE(shownAtAll);
-        if (!shownAtAll) {
-            ClearModalActions();
-        }
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        return closedByTheSteps;
+        return InDialog("staff style", CM_STAFFSTYLE, steps, open);
     }
 
     const StaffStyle& Shown() const { return Client().GetDesign().Style; }
@@ -300,6 +273,33 @@ TEST_F(StaffStyleTest, EnterTakesTheStyleIntoTheDesignAndRepaints) {
         EXPECT_EQ(Text(dialog, IDC_STYLE_BARS), "4");
         EXPECT_EQ(CheckedJoin(dialog), static_cast<int>(SystemJoin::Line));
     });
+}
+
+// Twelve staves fit the page; twelve choir systems do not: OK asks as the design dialog does,
+// Cancel keeps the dialog and the design, OK takes the style.
+TEST_F(StaffStyleTest, StyleThatNoLongerFitsIsAskedAboutFirst) {
+    StartProgram(PaperSetup(kA4), "NumberStaves=12\n");
+    ASSERT_TRUE(Client().DesignFitsPage(Client().GetPageSize(), Client().GetDesign()));
+    Messages.answer = IDCANCEL;
+    const bool closed = Style([&](QDialog& dialog) {
+        Retype(dialog, IDC_STYLE_SYSTEM, "5+5+5+5");
+        Click(dialog, IDOK);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls[0].text,
+                  "Some of the lines are below the bottom margin and won't be printed.  Is this OK "
+                  "or do you want to cancel and change the settings?");
+        EXPECT_EQ(Messages.calls[0].style, MB_OKCANCEL | MB_ICONQUESTION);
+        EXPECT_EQ(Messages.calls[0].owner, reinterpret_cast<HWND>(&dialog));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Shown(), StaffStyle{});
+
+        Messages.answer = IDOK;
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Messages.calls.size(), 2u);
+    EXPECT_EQ(FormatSystem(Shown()), "5+5+5+5");
+    EXPECT_FALSE(Client().DesignFitsPage(Client().GetPageSize(), Client().GetDesign()));
 }
 
 TEST_F(StaffStyleTest, HelpOpensTheStaffStyleTopicAndIsQuitOnClose) {
