@@ -18,8 +18,8 @@ std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page)
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     const std::int64_t lineSpace = design.BetweenLines;
     const std::int64_t height = SystemHeight(design);
-    // A classic stave's height and one line space: five line spaces.
-    const std::int64_t least = height + lineSpace;
+    // For a classic stave, its height and one line space: five line spaces.
+    const std::int64_t least = height + LeastSystemGap(design);
     if (lineSpace == 0 || least == 0) {
         return false;
     }
