@@ -30,7 +30,11 @@ bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
         return false;
     }
     // From the bottom line of one system to the top line of the next.
-    const std::int64_t space = (usable - staves * height) / (staves - 1);
+    // A line on the bottom limit itself is not drawn; a staff style's last system keeps its
+    // bottom line, and with it its marks, by ending a micrometre above the limit. The classic
+    // stave keeps the space it has always had.
+    const std::int64_t shortOfLimit = design.Style == StaffStyle{} ? 0 : 1;
+    const std::int64_t space = (usable - shortOfLimit - staves * height) / (staves - 1);
     const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + height;
     if (betweenStaves < std::numeric_limits<Distance>::min() ||
         betweenStaves > std::numeric_limits<Distance>::max()) {

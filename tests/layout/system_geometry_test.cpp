@@ -49,18 +49,18 @@ TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
     const PresetPage rows[] = {
         {"single", "A4", 12, 21654, one, {5}},
         {"single", "Letter", 12, 20054, one, {5}},
-        {"piano", "A4", 6, 43640, two, {5, 5}},
-        {"piano", "Letter", 5, 50150, two, {5, 5}},
+        {"piano", "A4", 6, 43639, two, {5, 5}},
+        {"piano", "Letter", 5, 50149, two, {5, 5}},
         {"organ", "A4", 4, 66066, three, {5, 5, 5}},
-        {"organ", "Letter", 3, 90300, three, {5, 5, 5}},
-        {"notation-tab", "A4", 5, 54050, two, {5, 6}},
-        {"notation-tab", "Letter", 5, 49650, two, {5, 6}},
+        {"organ", "Letter", 3, 90299, three, {5, 5, 5}},
+        {"notation-tab", "A4", 5, 54049, two, {5, 6}},
+        {"notation-tab", "Letter", 5, 49649, two, {5, 6}},
         {"guitar-tab", "A4", 12, 21472, one, {6}},
         {"guitar-tab", "Letter", 12, 19872, one, {6}},
         {"bass-tab", "A4", 12, 21836, one, {4}},
         {"bass-tab", "Letter", 12, 20236, one, {4}},
-        {"choir", "A4", 3, 89100, four, {5, 5, 5, 5}},
-        {"choir", "Letter", 2, 160600, four, {5, 5, 5, 5}},
+        {"choir", "A4", 3, 89099, four, {5, 5, 5, 5}},
+        {"choir", "Letter", 2, 160599, four, {5, 5, 5, 5}},
         {"percussion", "A4", 12, 22381, one, {1}},
         {"percussion", "Letter", 12, 20781, one, {1}},
     };
@@ -83,9 +83,17 @@ TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
         int perSystem = 0;
         for (int count : row.lines)
             perSystem += count;
-        // The last line may lie on the bottom margin itself, which fits but is not drawn.
-        EXPECT_GE(static_cast<int>(lines.size()), row.systems * perSystem - 1) << name;
+        // A classic stave's last line may lie on the bottom margin itself, which fits but is not
+        // drawn; a staff style's last system is drawn whole.
+        const int missing = row.lines.size() == 1 && row.lines[0] == 5 ? 1 : 0;
+        EXPECT_GE(static_cast<int>(lines.size()), row.systems * perSystem - missing) << name;
         EXPECT_LE(static_cast<int>(lines.size()), row.systems * perSystem) << name;
+        int joined = 0;
+        for (const MarkPath& mark : SystemMarks(design, page, {0, 0})) {
+            joined += mark.kind == MarkKind::SystemLine;
+        }
+        EXPECT_EQ(joined, design.Style.Join == SystemJoin::None ? 0 : row.systems)
+            << name << ": every system is joined, the last too";
         std::size_t at = 0;
         for (std::size_t stave = 0; stave < row.tops.size(); ++stave) {
             for (int line = 0; line < row.lines[stave]; ++line, ++at) {
