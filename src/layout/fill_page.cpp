@@ -18,8 +18,8 @@ std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page)
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     const std::int64_t lineSpace = design.BetweenLines;
     const std::int64_t height = SystemHeight(design);
-    // A classic stave's height and one line space: five line spaces.
-    const std::int64_t least = height + lineSpace;
+    // For a classic stave, its height and one line space: five line spaces.
+    const std::int64_t least = height + LeastSystemGap(design);
     if (lineSpace == 0 || least == 0) {
         return false;
     }
@@ -30,7 +30,11 @@ bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
         return false;
     }
     // From the bottom line of one system to the top line of the next.
-    const std::int64_t space = (usable - staves * height) / (staves - 1);
+    // A line on the bottom limit itself is not drawn; a staff style's last system keeps its
+    // bottom line, and with it its marks, by ending a micrometre above the limit. The classic
+    // stave keeps the space it has always had.
+    const std::int64_t shortOfLimit = design.Style == StaffStyle{} ? 0 : 1;
+    const std::int64_t space = (usable - shortOfLimit - staves * height) / (staves - 1);
     const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + height;
     if (betweenStaves < std::numeric_limits<Distance>::min() ||
         betweenStaves > std::numeric_limits<Distance>::max()) {

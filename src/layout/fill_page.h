@@ -11,9 +11,9 @@ inline constexpr std::int16_t kMostStaves = 32767;
 
 // Sets BetweenStaves so that the top line of the first system lies on the top margin and the
 // bottom line of the last on the bottom margin, first lowering NumberStaves to one system for
-// every system's height and one line space of usable height (five line spaces for a classic
-// stave). Returns false, with `design` untouched, when there is nothing to share: fewer than two
-// systems after that cap, no space between lines, or a space too large for a length.
+// every system's height and least gap (LeastSystemGap) of usable height (five line spaces for
+// a classic stave). Returns false, with `design` untouched, when there is nothing to share: fewer
+// than two systems after that cap, no space between lines, or a space too large for a length.
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page);
 
 // Sets NumberStaves to the largest number of systems that fit with the current spacing (0 when

@@ -30,6 +30,15 @@ std::int64_t SystemHeight(const ManuscriptDesign& design) {
     return StaveTops(design)[last] + StaveHeight(design, last);
 }
 
+std::int64_t LeastSystemGap(const ManuscriptDesign& design) {
+    std::int64_t gap = design.BetweenLines;
+    const auto tops = StaveTops(design);
+    for (int stave = 1; stave < design.Style.StaveCount; ++stave) {
+        gap = std::max(gap, tops[stave] - tops[stave - 1] - StaveHeight(design, stave - 1));
+    }
+    return gap;
+}
+
 std::int64_t SystemPitch(const ManuscriptDesign& design) {
     return std::int64_t{design.BetweenStaves} +
            (design.AddStaffWidth == 1 ? SystemHeight(design) : 0);

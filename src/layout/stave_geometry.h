@@ -27,6 +27,10 @@ std::array<std::int64_t, kMostStavesInSystem> StaveTops(const ManuscriptDesign& 
 std::int64_t SystemHeight(const ManuscriptDesign& design);
 // From the top line of one system to the top line of the next.
 std::int64_t SystemPitch(const ManuscriptDesign& design);
+// The least room Fill page leaves between systems: one line space, and for a system of several
+// staves no less than the widest space inside it, since systems stand further apart than the
+// staves within them.
+std::int64_t LeastSystemGap(const ManuscriptDesign& design);
 
 // The pen width of every line, in hundredths of a millimetre (0: the thinnest line).
 int StavePenWidth(const ManuscriptDesign& design);

@@ -3,6 +3,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -215,6 +216,8 @@ void SettingsFile::ReadStyle(StaffStyle& style) const {
     ReadInt("Bars", &style.Bars, classic.Bars);
     style.Bars = std::clamp<std::int16_t>(style.Bars, 0, kMostBars);
     ReadString("SystemJoin", text, kBufferSize, "");
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     style.Join = JoinNamed(text).value_or(classic.Join);
 }
 
