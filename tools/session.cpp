@@ -79,6 +79,8 @@ const std::vector<Step>& Steps() {
          }},
         {"design", "opens the Manuscript Design dialog and closes it with OK",
          [] { return ChooseAndPressOk(CM_DESIGN); }},
+        {"style", "opens the Staff Style dialog and closes it with OK",
+         [] { return ChooseAndPressOk(CM_STAFFSTYLE); }},
         {"units", "opens the Default Units dialog and closes it with OK",
          [] { return ChooseAndPressOk(CM_UNITS); }},
         {"save", "saves the manuscript settings",

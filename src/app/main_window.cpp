@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "layout/dialog/manuscript_dialog.h"
+#include "layout/dialog/staff_style_dialog.h"
 #include "layout/fit_message.h"
 #include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
@@ -65,10 +66,11 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 8> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 9> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
+        {CM_STAFFSTYLE, &KorvelMainWindow::CmStaffStyle},
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
         {CM_UNITS, &KorvelMainWindow::CmUnits},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
@@ -199,6 +201,15 @@ void KorvelMainWindow::FollowChosenPaper() {
 void KorvelMainWindow::CmManuscriptDesign() {
     {
         KorvelManuscriptDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
+        dialog.Execute();
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
+}
+
+// As the design dialog: the style is taken only on OK, the preview is drawn again either way.
+void KorvelMainWindow::CmStaffStyle() {
+    {
+        KorvelStaffStyleDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
         dialog.Execute();
     }
     InvalidateRect(GetHandle(), nullptr, true);

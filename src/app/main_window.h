@@ -35,6 +35,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmPrint();
     void CmPrintSetup();
     void CmManuscriptDesign();
+    void CmStaffStyle();
     void CmSaveSettings();
     void CmUnits();
     void CmAbout();

@@ -14,7 +14,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 24> kOptions{{
+constexpr std::array<OptionEntry, 29> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -35,6 +35,11 @@ constexpr std::array<OptionEntry, 24> kOptions{{
     {"--margin-right", Kind::Value},
     {"--margin-top", Kind::Value},
     {"--margin-bottom", Kind::Value},
+    {"--system", Kind::Value},
+    {"--preset", Kind::Value},
+    {"--system-space", Kind::Value},
+    {"--bars", Kind::Value},
+    {"--join", Kind::Value},
     {"--fill-space", Kind::Switch},
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
@@ -42,10 +47,11 @@ constexpr std::array<OptionEntry, 24> kOptions{{
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 11> kDesignOptions{
+constexpr std::array<std::string_view, 16> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
-    "--margin-right",    "--margin-top",    "--margin-bottom",
+    "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
+    "--system",          "--system-space",  "--bars",           "--join",
 };
 
 const OptionEntry* FindOption(std::string_view name) {
@@ -159,9 +165,9 @@ Design (each overrides the stored design; lengths as the Manuscript Design dialo
 decimal point, "0,5 mm"):
   --unit mm|cm|in          the unit of lengths given without one (default: the stored unit,
                            but not for --paper)
-  --staves N               the number of staves, 1 to 500
+  --staves N               the number of staves (of systems, for a system of several), 1 to 500
   --between-lines LENGTH   the space between the lines of a stave
-  --between-staves LENGTH  the space between staves, measured as one of:
+  --between-staves LENGTH  the space between staves (between systems), measured as one of:
   --from-bottom-to-top       from the bottom line of a stave to the top line of the next
   --from-top-to-top          from the top line of a stave to the top line of the next
   --line-width LENGTH      the width of the lines
@@ -171,7 +177,21 @@ decimal point, "0,5 mm"):
   --margin-left LENGTH, --margin-right LENGTH, --margin-top LENGTH, --margin-bottom LENGTH
   --fill-space             the space between staves that fills the page (the dialog's Fill page)
   --fill-staves            the number of staves that fills the page (the dialog's Fill page)
-                           Both are worked out after every other design option.
+                           Both are worked out after every other design option, and count
+                           systems.
+
+Staff style (the staves of one system, top to bottom):
+  --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab, choir, percussion
+                           or single (one five-line stave); the options after it change it
+  --system SYSTEM          the staves' line counts joined by +, t after a tablature stave:
+                           5+6t is a staff over a six-line tablature stave; 1 to 4 staves of
+                           1 to 9 lines
+  --system-space LENGTH    the space between the staves of a system, measured as the space
+                           between staves is
+  --bars N                 the bars ruled across each system, 0 (none) to 64
+  --join none|line|brace|bracket
+                           how the staves of a system are joined: a system line, and a brace
+                           or a bracket left of it
 
   -h, --help               show this text
   -V, --version            show the version

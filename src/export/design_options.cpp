@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "layout/fill_page.h"
@@ -100,6 +101,61 @@ bool ReadMargins(const std::string& option, const std::string& text, UnitCode un
     return true;
 }
 
+constexpr std::string_view kSystemRefusal =
+    "give 1 to 4 staves of 1 to 9 lines each, joined by +, with t after a tablature stave "
+    "(5+6t)";
+
+bool ReadSystem(const std::string& option, const std::string& text, StaffStyle& style,
+                std::string& error) {
+    if (!ParseSystem(style, AsTyped(text))) {
+        error = Quoted(option, text) + std::string(kSystemRefusal);
+        return false;
+    }
+    return true;
+}
+
+bool ReadBars(const std::string& option, const std::string& text, std::int16_t& bars,
+              std::string& error) {
+    TRangeValidator validator(0, kMostBars);
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, text) + refusal;
+        return false;
+    }
+    std::int16_t count = 0;
+    ReadStavesCount(text, count);
+    bars = count;
+    return true;
+}
+
+bool ReadJoin(const std::string& option, const std::string& text, SystemJoin& join,
+              std::string& error) {
+    const std::optional<SystemJoin> named = JoinNamed(AsTyped(text));
+    if (!named) {
+        error = Quoted(option, text) + "give none, line, brace or bracket";
+        return false;
+    }
+    join = *named;
+    return true;
+}
+
+bool ReadPreset(const std::string& option, const std::string& text, StaffStyle& style,
+                std::string& error) {
+    const std::string word = AsTyped(text);
+    for (const StaffPreset& preset : StaffPresets()) {
+        if (preset.keyword == word) {
+            style = preset.style;
+            return true;
+        }
+    }
+    error = Quoted(option, text) + "give one of";
+    for (const StaffPreset& preset : StaffPresets()) {
+        error += ' ';
+        error += preset.keyword;
+    }
+    return false;
+}
+
 struct LengthOption {
     std::string_view option;
     Distance ManuscriptDesign::*field;
@@ -152,6 +208,16 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             design.AddStaffWidth = 0;
         } else if (edit.option == "--margins") {
             read = ReadMargins(edit.option, edit.text, unit, design, error);
+        } else if (edit.option == "--preset") {
+            read = ReadPreset(edit.option, edit.text, design.Style, error);
+        } else if (edit.option == "--system") {
+            read = ReadSystem(edit.option, edit.text, design.Style, error);
+        } else if (edit.option == "--system-space") {
+            read = ReadLength(edit.option, edit.text, unit, design.Style.SystemSpace, error);
+        } else if (edit.option == "--bars") {
+            read = ReadBars(edit.option, edit.text, design.Style.Bars, error);
+        } else if (edit.option == "--join") {
+            read = ReadJoin(edit.option, edit.text, design.Style.Join, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         }

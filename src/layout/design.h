@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "layout/staff_style.h"
 #include "units/distance.h"
 
 struct ManuscriptDesign {
@@ -17,6 +18,8 @@ struct ManuscriptDesign {
     // 1: BetweenStaves runs from the bottom line of a stave to the top line of the next;
     // 0: from top line to top line.
     std::int16_t AddStaffWidth = 0;
+    // The staves of each system; the classic style is one five-line stave.
+    StaffStyle Style{};
 
     bool operator==(const ManuscriptDesign&) const = default;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "layout/stave_geometry.h"
+
 namespace {
 
 std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page) {
@@ -15,18 +17,25 @@ std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page)
 
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     const std::int64_t lineSpace = design.BetweenLines;
-    if (lineSpace == 0) {
+    const std::int64_t height = SystemHeight(design);
+    // For a classic stave, its height and one line space: five line spaces.
+    const std::int64_t least = height + LeastSystemGap(design);
+    if (lineSpace == 0 || least == 0) {
         return false;
     }
     const std::int64_t usable = UsableHeight(design, page);
-    const std::int64_t cap = usable / (5 * lineSpace);
+    const std::int64_t cap = usable / least;
     const std::int64_t staves = std::min<std::int64_t>(design.NumberStaves, cap);
     if (staves < 2) {
         return false;
     }
-    // From the bottom line of one stave to the top line of the next.
-    const std::int64_t space = (usable - staves * 4 * lineSpace) / (staves - 1);
-    const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + 4 * lineSpace;
+    // From the bottom line of one system to the top line of the next.
+    // A line on the bottom limit itself is not drawn; a staff style's last system keeps its
+    // bottom line, and with it its marks, by ending a micrometre above the limit. The classic
+    // stave keeps the space it has always had.
+    const std::int64_t shortOfLimit = design.Style == StaffStyle{} ? 0 : 1;
+    const std::int64_t space = (usable - shortOfLimit - staves * height) / (staves - 1);
+    const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + height;
     if (betweenStaves < std::numeric_limits<Distance>::min() ||
         betweenStaves > std::numeric_limits<Distance>::max()) {
         return false;
@@ -37,7 +46,7 @@ bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
 }
 
 bool FillStaves(ManuscriptDesign& design, const PaperSize& page) {
-    const std::int64_t staveHeight = 4 * std::int64_t{design.BetweenLines};
+    const std::int64_t staveHeight = SystemHeight(design);
     const std::int64_t gap = design.AddStaffWidth == 1
                                  ? std::int64_t{design.BetweenStaves}
                                  : std::int64_t{design.BetweenStaves} - staveHeight;

@@ -1,4 +1,4 @@
-// The two "Fill page" calculations: the staves spread over the usable height of a page, either by
+// The two "Fill page" calculations: the systems spread over the usable height of a page, either by
 // the space between them or by their number.
 #pragma once
 
@@ -9,14 +9,14 @@
 // The largest number of staves a design may have; a count computed beyond it is shown as this.
 inline constexpr std::int16_t kMostStaves = 32767;
 
-// Sets BetweenStaves so that the top line of the first stave lies on the top margin and the
-// bottom line of the last on the bottom margin, first lowering NumberStaves to one stave for
-// every five line spaces of usable height. Returns false, with `design` untouched, when there is
-// nothing to share: fewer than two staves after that cap, no space between lines, or a space
-// too large for a length.
+// Sets BetweenStaves so that the top line of the first system lies on the top margin and the
+// bottom line of the last on the bottom margin, first lowering NumberStaves to one system for
+// every system's height and least gap (LeastSystemGap) of usable height (five line spaces for
+// a classic stave). Returns false, with `design` untouched, when there is nothing to share: fewer
+// than two systems after that cap, no space between lines, or a space too large for a length.
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page);
 
-// Sets NumberStaves to the largest number of staves that fit with the current spacing (0 when
+// Sets NumberStaves to the largest number of systems that fit with the current spacing (0 when
 // not even one does, kMostStaves when more would). Returns false, with `design` untouched, when
-// the pitch from one stave to the next is not positive.
+// the pitch from one system to the next is not positive.
 bool FillStaves(ManuscriptDesign& design, const PaperSize& page);

@@ -4,24 +4,45 @@
 #include <algorithm>
 #include <limits>
 
+#include "layout/drawing_units.h"
+#include "layout/system_marks.h"
 #include "platform/draw/dc.h"
 
 namespace {
 
-// A drawing position: lines this far away are off every page, so clamping them is harmless.
-std::int32_t ToDevice(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-// Micrometres to hundredths of a millimetre, to the nearest, halves rounded up: the one cut a
-// position takes, so that no cut adds up down the page.
-std::int64_t ToHundredths(std::int64_t micrometres) {
-    const std::int64_t shifted = micrometres + 5;
-    return shifted / 10 - (shifted % 10 < 0 ? 1 : 0);
+std::int64_t StaveHeight(const ManuscriptDesign& design, int stave) {
+    return std::int64_t{design.Style.Staves[stave].Lines - 1} * design.BetweenLines;
 }
 
 }  // namespace
+
+std::array<std::int64_t, kMostStavesInSystem> StaveTops(const ManuscriptDesign& design) {
+    std::array<std::int64_t, kMostStavesInSystem> tops{};
+    for (int stave = 1; stave < design.Style.StaveCount; ++stave) {
+        tops[stave] = tops[stave - 1] + design.Style.SystemSpace +
+                      (design.AddStaffWidth == 1 ? StaveHeight(design, stave - 1) : 0);
+    }
+    return tops;
+}
+
+std::int64_t SystemHeight(const ManuscriptDesign& design) {
+    const int last = std::clamp<int>(design.Style.StaveCount, 1, kMostStavesInSystem) - 1;
+    return StaveTops(design)[last] + StaveHeight(design, last);
+}
+
+std::int64_t LeastSystemGap(const ManuscriptDesign& design) {
+    std::int64_t gap = design.BetweenLines;
+    const auto tops = StaveTops(design);
+    for (int stave = 1; stave < design.Style.StaveCount; ++stave) {
+        gap = std::max(gap, tops[stave] - tops[stave - 1] - StaveHeight(design, stave - 1));
+    }
+    return gap;
+}
+
+std::int64_t SystemPitch(const ManuscriptDesign& design) {
+    return std::int64_t{design.BetweenStaves} +
+           (design.AddStaffWidth == 1 ? SystemHeight(design) : 0);
+}
 
 int StavePenWidth(const ManuscriptDesign& design) {
     return std::max(0, design.LineWidth / 10);
@@ -34,20 +55,23 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
     const std::int64_t ox = static_cast<std::int16_t>(origin.x);
     const std::int64_t oy = static_cast<std::int16_t>(origin.y);
     const std::int64_t between = design.BetweenLines;
-    const std::int64_t pitch =
-        std::int64_t{design.BetweenStaves} + (design.AddStaffWidth == 1 ? 4 * between : 0);
+    const std::int64_t pitch = SystemPitch(design);
     const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
+    const auto tops = StaveTops(design);
 
     const std::int32_t xStart = ToDevice(ox + ToHundredths(design.MarginLeft));
     const std::int32_t xEnd =
         ToDevice(ox + ToHundredths(std::int64_t{page.Width} - design.MarginRight));
 
     std::vector<StaveLine> lines;
-    for (std::int64_t stave = 0; stave < design.NumberStaves; ++stave) {
-        for (std::int64_t line = 0; line < 5; ++line) {
-            const std::int64_t down = design.MarginTop + stave * pitch + line * between;
-            if (down < bottomLimit) {
-                lines.push_back({xStart, xEnd, ToDevice(oy - ToHundredths(down))});
+    for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
+        for (int stave = 0; stave < design.Style.StaveCount; ++stave) {
+            for (std::int64_t line = 0; line < design.Style.Staves[stave].Lines; ++line) {
+                const std::int64_t down =
+                    design.MarginTop + system * pitch + tops[stave] + line * between;
+                if (down < bottomLimit) {
+                    lines.push_back({xStart, xEnd, ToDevice(oy - ToHundredths(down))});
+                }
             }
         }
     }
@@ -64,6 +88,7 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
         dc.MoveTo(line.xStart, line.y);
         dc.LineTo(line.xEnd, line.y);
     }
+    DrawSystemMarks(dc, SystemMarks(design, page, origin));
     dc.RestorePen();
 }
 
@@ -76,11 +101,7 @@ PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design) {
     const std::int64_t available =
         std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
     const std::int64_t n = std::int64_t{design.NumberStaves} - 1;
-    std::int64_t needed =
-        std::int64_t{design.BetweenStaves} * n + 4 * std::int64_t{design.BetweenLines};
-    if (design.AddStaffWidth == 1) {
-        needed += 4 * std::int64_t{design.BetweenLines} * n;
-    }
+    const std::int64_t needed = SystemPitch(design) * n + SystemHeight(design);
     return available >= needed ? PageFit::Fits : PageFit::BelowBottomMargin;
 }
 

@@ -9,8 +9,12 @@ std::string StavesCountText(std::int16_t count) {
 }
 
 bool ReadStavesCount(std::string_view text, std::int16_t& count) {
-    const NumberAtStart number =
-        ReadNumberAtStart(text, {.skipped = kScanSpace, .signs = "+", .cap = kMostStaves});
+    return ReadCountField(text, count, kMostStaves);
+}
+
+bool ReadCountField(std::string_view text, std::int16_t& count, std::int16_t most) {
+    const NumberAtStart number = ReadNumberAtStart(
+        text, {.skipped = kScanSpace, .signs = "+", .cap = static_cast<std::uint64_t>(most)});
     if (number.digits == 0) {
         return false;
     }

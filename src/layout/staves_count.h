@@ -15,3 +15,5 @@ std::string StavesCountText(std::int16_t count);
 // An unsigned decimal number after optional blanks and "+"; a number too large for a count reads
 // as the largest count. False, with `count` untouched, when there is no digit.
 bool ReadStavesCount(std::string_view text, std::int16_t& count);
+// The same reading for any count field whose largest value is `most`.
+bool ReadCountField(std::string_view text, std::int16_t& count, std::int16_t most);

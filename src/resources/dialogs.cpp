@@ -42,6 +42,28 @@ constexpr std::array<ControlTemplate, 26> kDesignControls{{
     {K::BlackFrame, -1, "", 8, 8, 84, 120},
 }};
 
+// Staff Style: the join's radio buttons are one group, like the design dialog's pair.
+constexpr std::array<ControlTemplate, 18> kStaffStyleControls{{
+    {K::ComboBox, 101, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::Edit, 102, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 103, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, 104, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
+    {K::AutoRadioButton, 105, "None", 84, 88, 52, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, 106, "System line", 140, 88, 60, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 107, "Brace", 84, 102, 52, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 108, "Bracket", 140, 102, 60, 12, WS_TABSTOP},
+    {K::DefPushButton, IDOK, "&OK", 24, 124, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 84, 124, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 144, 124, 50, 14, WS_TABSTOP},
+    {K::RightText, -1, "Preset", 8, 10, 68, 8},
+    {K::RightText, -1, "System", 8, 30, 68, 8},
+    {K::LeftText, -1, "Lines per stave: 5+6t", 136, 26, 68, 16},
+    {K::RightText, -1, "Space inside system", 8, 50, 68, 8},
+    {K::RightText, -1, "Number of bars", 8, 70, 68, 8},
+    {K::RightText, -1, "Join", 8, 90, 68, 8},
+    {K::BlackFrame, -1, "", 80, 84, 124, 34},
+}};
+
 // About.
 constexpr std::array<ControlTemplate, 6> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
@@ -86,7 +108,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 
 }  // namespace
 
-extern const std::array<DialogTemplate, 5> kDialogs{{
+extern const std::array<DialogTemplate, 6> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 282, 154, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
@@ -94,6 +116,8 @@ extern const std::array<DialogTemplate, 5> kDialogs{{
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
      kUnitsControls},
+    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 212, 146, kModal,
+     kStaffStyleControls},
     {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
 }};

@@ -12,6 +12,7 @@ inline constexpr int DIALOG_DESIGN = 20;
 inline constexpr int DIALOG_ABOUT = 1030;
 inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
+inline constexpr int DIALOG_STAFF_STYLE = 1060;
 inline constexpr int DIALOG_PRINTING = 32599;
 
 // Controls of the Manuscript Design dialog.
@@ -28,6 +29,16 @@ inline constexpr int IDC_MARGIN_BOTTOM = 110;
 inline constexpr int IDC_MARGIN_LEFT = 111;
 inline constexpr int IDC_MARGIN_RIGHT = 112;
 
+// Controls of the Staff Style dialog.
+inline constexpr int IDC_STYLE_PRESET = 101;
+inline constexpr int IDC_STYLE_SYSTEM = 102;
+inline constexpr int IDC_STYLE_SYSTEM_SPACE = 103;
+inline constexpr int IDC_STYLE_BARS = 104;
+inline constexpr int IDC_JOIN_NONE = 105;
+inline constexpr int IDC_JOIN_LINE = 106;
+inline constexpr int IDC_JOIN_BRACE = 107;
+inline constexpr int IDC_JOIN_BRACKET = 108;
+
 // Commands of menu 1.
 inline constexpr unsigned CM_PRINT = 1;
 inline constexpr unsigned CM_HELPCONTENTS = 2;
@@ -37,6 +48,7 @@ inline constexpr unsigned CM_PRINTSETUP = 102;
 inline constexpr unsigned CM_SAVESETTINGS = 103;
 inline constexpr unsigned CM_ABOUT = 104;
 inline constexpr unsigned CM_UNITS = 105;
+inline constexpr unsigned CM_STAFFSTYLE = 106;
 // CM_EXIT (24310) is the framework's.
 
 // Strings.
@@ -51,6 +63,7 @@ inline constexpr unsigned IDS_SAVE_CHANGED_DESIGN = 1007;
 inline constexpr unsigned IDS_SETTINGS_UNREADABLE = 1008;
 inline constexpr unsigned IDS_REPLACE_UNREADABLE = 1009;
 inline constexpr unsigned IDS_MARGINS_MEET = 1010;
+inline constexpr unsigned IDS_SYSTEM_FORMAT = 1011;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

@@ -15,8 +15,9 @@ constexpr std::array<MenuItemTemplate, 4> kFile{{
     {"E&xit", CM_EXIT},
 }};
 
-constexpr std::array<MenuItemTemplate, 5> kSettings{{
+constexpr std::array<MenuItemTemplate, 6> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
+    {"S&taff Style", CM_STAFFSTYLE},
     {"&Save manuscript settings", CM_SAVESETTINGS},
     {"", 0, true},
     {"P&rint Setup", CM_PRINTSETUP},

@@ -1,4 +1,4 @@
-// The string table: the program's texts 1000 to 1010 and the framework's validator texts.
+// The string table: the program's texts 1000 to 1011 and the framework's validator texts.
 #include <array>
 
 #include "resources/ids.h"
@@ -6,7 +6,7 @@
 
 namespace korvel_resources {
 
-extern const std::array<StringEntry, 15> kStrings{{
+extern const std::array<StringEntry, 16> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -24,6 +24,9 @@ extern const std::array<StringEntry, 15> kStrings{{
      "The settings file \"%s\" could not be read: %s.\nReplace it? What it holds now will be "
      "lost."},
     {IDS_MARGINS_MEET, "The margins meet or pass each other and leave no room for the lines."},
+    {IDS_SYSTEM_FORMAT,
+     "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
+     "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\"."},
     {IDS_VALIDATOR_ERROR, "Validator error"},
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},

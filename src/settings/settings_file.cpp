@@ -3,6 +3,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -203,23 +204,53 @@ void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     std::int16_t addStaffWidth = 0;
     ReadInt("AddStaffWidth", &addStaffWidth, kDefaultAddStaffWidth);
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
+    ReadStyle(design.Style);
+}
+
+// Keys that files of the classic style lack: each one missing or unreadable keeps the classic
+// value, so such a file gives the classic pages.
+void SettingsFile::ReadStyle(StaffStyle& style) const {
+    const StaffStyle classic;
+    style = classic;
+    std::string text;
+    ReadString("System", text, kBufferSize, "");
+    ParseSystem(style, text);
+    ReadLong("SystemSpace", &style.SystemSpace, classic.SystemSpace);
+    ReadInt("Bars", &style.Bars, classic.Bars);
+    style.Bars = std::clamp<std::int16_t>(style.Bars, 0, kMostBars);
+    ReadString("SystemJoin", text, kBufferSize, "");
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    style.Join = JoinNamed(text).value_or(classic.Join);
 }
 
 // The six keys in the order they have always been written, set in one replacement of the file,
-// so a save is never half done.
+// so a save is never half done. The staff style's keys follow them unless the style is the
+// classic one and the file holds none of them: a classic design's file stays as it always was.
 bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
     SetSection(kSection);
     const auto pattern = [](Distance margin) {
         return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
     };
-    return Write(
-        {{"Margins", Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
-                            pattern(design.MarginTop), pattern(design.MarginBottom))},
-         {"NumberStaves", IntText(design.NumberStaves)},
-         {"BetweenLines", LongText(design.BetweenLines)},
-         {"BetweenStaves", LongText(design.BetweenStaves)},
-         {"LineWidth", LongText(design.LineWidth)},
-         {"AddStaffWidth", IntText(design.AddStaffWidth)}});
+    std::vector<ProfileEntry> entries{
+        {"Margins", Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
+                           pattern(design.MarginTop), pattern(design.MarginBottom))},
+        {"NumberStaves", IntText(design.NumberStaves)},
+        {"BetweenLines", LongText(design.BetweenLines)},
+        {"BetweenStaves", LongText(design.BetweenStaves)},
+        {"LineWidth", LongText(design.LineWidth)},
+        {"AddStaffWidth", IntText(design.AddStaffWidth)}};
+    const std::vector<ProfileEntry> style{{"System", FormatSystem(design.Style)},
+                                          {"SystemSpace", LongText(design.Style.SystemSpace)},
+                                          {"Bars", IntText(design.Style.Bars)},
+                                          {"SystemJoin", std::string(JoinWord(design.Style.Join))}};
+    const bool fileHasStyle = std::any_of(style.begin(), style.end(), [this](const auto& entry) {
+        return FindProfileValue(Contents().text, Section, entry.key).has_value();
+    });
+    if (design.Style != StaffStyle{} || fileHasStyle) {
+        entries.insert(entries.end(), style.begin(), style.end());
+    }
+    return Write(entries);
 }
 
 void SettingsFile::ReadUnits(UnitCode* unit) {

@@ -43,6 +43,7 @@ class SettingsFile {
     void SetSection(const std::string& section);
 
     void ReadInt(const std::string& key, std::int16_t* value, std::int16_t defaultValue) const;
+    void ReadStyle(StaffStyle& style) const;
     void ReadLong(const std::string& key, std::int32_t* value, std::int32_t defaultValue) const;
     // The key's text, cut to `size` - 1 characters, or `defaultText`.
     void ReadString(const std::string& key, std::string& result, int size,

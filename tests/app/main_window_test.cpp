@@ -42,6 +42,7 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&File", nullptr, 0},
         {"&File", "E&xit", 24310},
         {"&Settings", "&Manuscript Design", 101},
+        {"&Settings", "S&taff Style", 106},
         {"&Settings", "&Save manuscript settings", 103},
         {"&Settings", nullptr, 0},
         {"&Settings", "P&rint Setup", 102},

@@ -48,23 +48,7 @@ class ManuscriptDesignTest : public MainWindowTest {
     // Opens Settings > Manuscript Design and runs `steps` inside the dialog; a dialog the steps
     // leave open is cancelled. Returns whether the dialog had closed by the end of the steps.
     bool Design(const std::function<void(QDialog&)>& steps) {
-        bool closedByTheSteps = false;
-        WhenModalShown([&](QWidget* shown) {
-            auto* dialog = qobject_cast<QDialog*>(shown);
-            if (dialog == nullptr || !WaitUntilReady(*dialog)) {
-                ADD_FAILURE() << "the design dialog did not become the active window";
-            } else {
-                steps(*dialog);
-            }
-            Settle();
-            closedByTheSteps = shown != nullptr && !shown->isVisible();
-            if (!closedByTheSteps) {
-                static_cast<QDialog*>(shown)->reject();
-            }
-        });
-        ChooseMenuItem(CM_DESIGN);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        return closedByTheSteps;
+        return InDialog("design", CM_DESIGN, steps);
     }
 
     HelpRecorder Help;

@@ -103,4 +103,74 @@ TEST_F(DesignOptionsTest, MarginsThatCannotBePartedAreRefusedWithTheWayToWriteTh
     }
 }
 
+TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        const char* system;
+        Distance space;
+        std::int16_t bars;
+        SystemJoin join;
+    } rows[] = {
+        {{{"--preset", "Piano"}}, "5+5", 20000, 0, SystemJoin::Brace},
+        {{{"--preset", "choir"}, {"--bars", "8"}}, "5+5+5+5", 20000, 8, SystemJoin::Bracket},
+        {{{"--bars", "8"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 0, SystemJoin::Bracket},
+        {{{"--system", "5+6T"}, {"--join", "line"}, {"--system-space", "1,5"}},
+         "5+6t",
+         15000,
+         0,
+         SystemJoin::Line},
+        {{{"--preset", "piano"}, {"--system", "4t"}}, "4t", 20000, 0, SystemJoin::Brace},
+        {{{"--bars", "64"}, {"--join", "BRACKET"}}, "5", 10000, 64, SystemJoin::Bracket},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.system);
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kCentimetres, design, error)) << error;
+        EXPECT_EQ(FormatSystem(design.Style), row.system);
+        EXPECT_EQ(design.Style.SystemSpace, row.space);
+        EXPECT_EQ(design.Style.Bars, row.bars);
+        EXPECT_EQ(design.Style.Join, row.join);
+    }
+}
+
+TEST_F(DesignOptionsTest, StaffStyleTextsRefusedSayWhatIsTaken) {
+    const struct {
+        DesignEdit edit;
+        std::string starts;  // the message begins with the option and its text
+        std::string holds;   // and says what the option takes
+    } rows[] = {
+        {{"--system", "5+10"}, "--system \"5+10\": ", "1 to 4 staves of 1 to 9 lines"},
+        {{"--system", "5+5+5+5+5"}, "--system \"5+5+5+5+5\": ", "joined by +"},
+        {{"--preset", "harp"}, "--preset \"harp\": ", "piano organ notation-tab"},
+        {{"--join", "braces"}, "--join \"braces\": ", "none, line, brace or bracket"},
+        {{"--bars", "65"}, "--bars \"65\": ", "64"},
+        {{"--bars", "-1"}, "--bars \"-1\": ", ""},
+        {{"--system-space", "12 parsecs"}, "--system-space \"12 parsecs\": ", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edit.option + " " + row.edit.text);
+        ManuscriptDesign design;
+        std::string error;
+        EXPECT_FALSE(ApplyDesignEdits({row.edit}, kMillimetres, design, error));
+        EXPECT_EQ(error.rfind(row.starts, 0), 0u) << error;
+        EXPECT_NE(error.find(row.holds), std::string::npos) << error;
+        EXPECT_GT(error.size(), row.starts.size()) << error;
+        EXPECT_EQ(design, ManuscriptDesign{}) << "nothing changed";
+    }
+}
+
+TEST_F(DesignOptionsTest, FillPageCountsSystems) {
+    ManuscriptDesign design;
+    std::string error;
+    ASSERT_TRUE(
+        ApplyDesignEdits({{"--preset", "piano"}, {"--staves", "12"}}, kMillimetres, design, error));
+    std::vector<std::string> notes;
+    ASSERT_TRUE(ApplyFills({"--fill-space"}, {210000, 297000}, kMillimetres, design, notes, error))
+        << error;
+    EXPECT_EQ(design.NumberStaves, 6) << "six grand staves on A4";
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(design.BetweenStaves, 43639) << "as the dialog's field shows it";
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ struct TopicRow {
 constexpr TopicRow kProgramKeywords[] = {
     {"shareware", "shareware.html", "Sharing Korvel"},
     {"manuscript design dialog", "design.html", "Designing a page"},
+    {"staff style", "staff_style.html", "Staff styles"},
     {"unknown paper size", "paper.html", "Unknown paper size"},
 };
 

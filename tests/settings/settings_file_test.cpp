@@ -266,6 +266,54 @@ TEST(SettingsWrite, NewFileHasTheKeysInOrder) {
               "LineWidth=8\nAddStaffWidth=1\nUnits=2\n");
 }
 
+TEST(SettingsWrite, AStaffStyleFollowsTheClassicKeys) {
+    Places places;
+    ManuscriptDesign design;
+    ASSERT_TRUE(ParseSystem(design.Style, "5+5+4t"));
+    design.Style.SystemSpace = 17500;
+    design.Style.Bars = 6;
+    design.Style.Join = SystemJoin::Bracket;
+    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+    EXPECT_EQ(TempFolder::Read(places.config),
+              "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\nBetweenLines=2000\n"
+              "BetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\nSystem=5+5+4t\n"
+              "SystemSpace=17500\nBars=6\nSystemJoin=bracket\n");
+    EXPECT_EQ(ReadDesignOf(places.program).Style, design.Style);
+
+    // Back to the classic style: the keys stay, with its values, so the file reads as saved.
+    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(ManuscriptDesign{}));
+    EXPECT_EQ(ReadDesignOf(places.program).Style, StaffStyle{});
+    EXPECT_NE(TempFolder::Read(places.config).find("System=5\n"), std::string::npos);
+}
+
+TEST(SettingsRead, StaffStyleKeysOrTheClassicStyle) {
+    const struct {
+        const char* file;
+        const char* system;
+        Distance space;
+        std::int16_t bars;
+        SystemJoin join;
+    } rows[] = {
+        {"[Defaults]\nNumberStaves=3\n", "5", 10000, 0, SystemJoin::None},
+        {"[Defaults]\nSystem= 5 + 5 \nSystemSpace=21000\nBars=8\nSystemJoin=brace\n", "5+5", 21000,
+         8, SystemJoin::Brace},
+        {"[defaults]\nsystem=6T\nsystemjoin=LINE\n", "6t", 10000, 0, SystemJoin::Line},
+        {"[Defaults]\nSystem=5+5+5+5+5\nBars=-3\n", "5", 10000, 0, SystemJoin::None},
+        {"[Defaults]\nSystem=1\nBars=500\nSystemSpace=x\n", "1", 10000, kMostBars,
+         SystemJoin::None},
+        {"[Other]\nSystem=5+5\nSystemJoin=brace\n", "5", 10000, 0, SystemJoin::None},
+    };
+    for (const auto& row : rows) {
+        Places places;
+        places.temp.Write(places.beside, row.file);
+        const StaffStyle style = ReadDesignOf(places.program).Style;
+        EXPECT_EQ(FormatSystem(style), row.system) << row.file;
+        EXPECT_EQ(style.SystemSpace, row.space) << row.file;
+        EXPECT_EQ(style.Bars, row.bars) << row.file;
+        EXPECT_EQ(style.Join, row.join) << row.file;
+    }
+}
+
 TEST(SettingsWrite, ExtremeDesignsReadBackUnchanged) {
     const ManuscriptDesign designs[] = {
         {.NumberStaves = 32767,
@@ -341,6 +389,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "; lengths in micrometres\nLineWidth = 300\nColour=blue\nnumberstaves=12\n"
                  "Margins=25400 25400 25400 25400\nBetweenLines=2000\nBetweenStaves=20000\n"
                  "AddStaffWidth=0\n\n[Other]\nUnits=2\n"},
+        SaveCase{"StaffStyleKeptWithForeignKeys",
+                 "[Defaults]\nSystem=5+6t\nColour=blue\nSystemSpace=18000\nBars=4\n"
+                 "SystemJoin=line\n[Other]\nSystem=9\n",
+                 "[Defaults]\nSystem=5+6t\nColour=blue\nSystemSpace=18000\nBars=4\n"
+                 "SystemJoin=line\nMargins=25400 25400 25400 25400\nNumberStaves=2\n"
+                 "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"
+                 "[Other]\nSystem=9\n"},
+        // A style key that cannot be read is the classic value, and written back as it.
+        SaveCase{"UnreadableStaffStyleWritesTheClassicOne",
+                 "[Defaults]\nSystem=5+0\nSystemJoin=braces\n",
+                 "[Defaults]\nSystem=5\nSystemJoin=none\nMargins=25400 25400 25400 25400\n"
+                 "NumberStaves=2\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
+                 "AddStaffWidth=0\nSystemSpace=10000\nBars=0\n"},
         SaveCase{"CrLfKept", "[Defaults]\r\nNumberStaves=4\r\n",
                  "[Defaults]\r\nNumberStaves=4\r\nMargins=25400 25400 25400 25400\r\n"
                  "BetweenLines=2000\r\nBetweenStaves=20000\r\nLineWidth=150\r\n"

@@ -1,12 +1,15 @@
 // Key presses and clicks on dialog controls through Qt Test.
 #include "dialog_input.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
 #include "modal.h"
+#include "platform/ui/dialog.h"
 
 QLineEdit* EditControl(QWidget& dialog, int id) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(id));
@@ -44,4 +47,19 @@ void Retype(QWidget& dialog, int id, const QString& text) {
 void Click(QWidget& dialog, int id) {
     QTest::mouseClick(ButtonControl(dialog, id), Qt::LeftButton);
     Settle();
+}
+
+int ExecuteWith(TDialog& dialog, const std::function<void(QDialog&)>& steps) {
+    WhenModalShown([&steps](QWidget* shown) {
+        auto* window = qobject_cast<QDialog*>(shown);
+        if (window != nullptr && QTest::qWaitForWindowActive(window)) {
+            steps(*window);
+        } else {
+            ADD_FAILURE() << "the dialog did not become the active window";
+        }
+        if (window != nullptr && window->isVisible()) {
+            window->reject();
+        }
+    });
+    return dialog.Execute();
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
+class QDialog;
 class QLineEdit;
 class QWidget;
+class TDialog;
 
 QLineEdit* EditControl(QWidget& dialog, int id);
 QAbstractButton* ButtonControl(QWidget& dialog, int id);
@@ -19,3 +22,7 @@ void Settle();
 void Retype(QWidget& dialog, int id, const QString& text);
 // Clicks the button and lets what it started run.
 void Click(QWidget& dialog, int id);
+// Runs `dialog` modally with `steps` acted inside it once it is the active window; a dialog still
+// open afterwards (the steps failed early, or left it open on purpose) is cancelled. Returns
+// Execute's answer.
+int ExecuteWith(TDialog& dialog, const std::function<void(QDialog&)>& steps);

@@ -1,10 +1,13 @@
 #include "support/main_window_fixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTest>
 #include <utility>
 
 #include "resources/program_paths.h"
+#include "support/dialog_input.h"
 #include "support/menu.h"
 #include "support/modal.h"
 
@@ -51,6 +54,38 @@ void MainWindowTest::TearDown() {
 
 void MainWindowTest::ChooseMenuItem(unsigned id) {
     ASSERT_TRUE(TriggerMenuItem(Frame().Widget(), id)) << "no menu item for command " << id;
+}
+
+bool MainWindowTest::InDialog(const char* name, unsigned command,
+                              const std::function<void(QDialog&)>& steps,
+                              const std::function<void()>& open) {
+    bool shown = false;
+    bool closedByTheSteps = false;
+    WhenModalShown([&](QWidget* widget) {
+        shown = true;
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog == nullptr || !WaitUntilReady(*dialog)) {
+            ADD_FAILURE() << "the " << name << " dialog did not become the active window";
+        } else {
+            steps(*dialog);
+        }
+        Settle();
+        closedByTheSteps = widget != nullptr && !widget->isVisible();
+        if (!closedByTheSteps && dialog != nullptr) {
+            dialog->reject();
+        }
+    });
+    if (open) {
+        open();
+    } else {
+        ChooseMenuItem(command);
+    }
+    if (!shown) {
+        ADD_FAILURE() << "the " << name << " dialog was not shown";
+        ClearModalActions();
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    return closedByTheSteps;
 }
 
 int MainWindowTest::PaintsAfterEvents() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "support/paint_counter.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
+
+class QDialog;
 
 // A printer whose settings can change behind the window's back, as when another program
 // changes the printer's defaults.
@@ -59,6 +62,11 @@ class MainWindowTest : public ::testing::Test {
 
     // Chooses the menu item with `id` as a user would.
     void ChooseMenuItem(unsigned id);
+    // Opens a dialog by `open` (choosing the menu item `command` when empty) and runs `steps`
+    // inside it once it is the active window; a dialog the steps leave open is cancelled. Returns
+    // whether the dialog had closed by the end of the steps. `name` names it in failures.
+    bool InDialog(const char* name, unsigned command, const std::function<void(QDialog&)>& steps,
+                  const std::function<void()>& open = {});
     // The paints the preview received since the last call, once every repaint asked for so far
     // has been done.
     int PaintsAfterEvents();

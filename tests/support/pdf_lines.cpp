@@ -42,8 +42,7 @@ std::string PdfTitle(const std::string& pdf) {
     return InfoField(pdf, QStringLiteral("Title")).toStdString();
 }
 
-RenderedPage ReadPdfPage(const std::string& pdf, int page) {
-    RenderedPage rendered;
+QImage RenderPdfPage(const std::string& pdf, int page) {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
@@ -55,13 +54,46 @@ RenderedPage ReadPdfPage(const std::string& pdf, int page) {
          QStringLiteral("-singlefile"), QString::fromStdString(pdf), prefix},
         &ok);
     const QImage image(prefix + QStringLiteral(".pgm"));
-    if (!ok || image.isNull()) {
+    return ok ? image.convertToFormat(QImage::Format_Grayscale8) : QImage();
+}
+
+RenderedPage ReadPdfPage(const std::string& pdf, int page) {
+    RenderedPage rendered;
+    const QImage image = RenderPdfPage(pdf, page);
+    if (image.isNull()) {
         return rendered;
     }
     rendered.width = image.width();
     rendered.height = image.height();
     rendered.lines = FindRuledLines(image);
     return rendered;
+}
+
+DarkBox DarkPixelsIn(const QImage& image, int left, int top, int right, int bottom,
+                     const std::vector<RuledLine>& skipped) {
+    DarkBox box;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int row = std::max(top, 0); row <= std::min(bottom, grey.height() - 1); ++row) {
+        if (std::any_of(skipped.begin(), skipped.end(), [row](const RuledLine& line) {
+                return row >= line.top && row <= line.bottom;
+            })) {
+            continue;
+        }
+        const uchar* pixels = grey.constScanLine(row);
+        for (int column = std::max(left, 0); column <= std::min(right, grey.width() - 1);
+             ++column) {
+            if (pixels[column] >= kDark)
+                continue;
+            if (box.empty) {
+                box = {false, column, row, column, row};
+            }
+            box.left = std::min(box.left, column);
+            box.right = std::max(box.right, column);
+            box.top = std::min(box.top, row);
+            box.bottom = std::max(box.bottom, row);
+        }
+    }
+    return box;
 }
 
 std::vector<RuledLine> FindRuledLines(const QImage& image) {

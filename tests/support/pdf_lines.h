@@ -32,5 +32,20 @@ int PdfPageCount(const std::string& pdf);
 std::string PdfTitle(const std::string& pdf);
 // Page `page` (counted from 1) of `pdf`, with every run of dark rows at least 10 mm long.
 RenderedPage ReadPdfPage(const std::string& pdf, int page = 1);
+// Page `page` of `pdf` as poppler renders it at 254 dots per inch, in grey; null when it cannot.
+QImage RenderPdfPage(const std::string& pdf, int page = 1);
+
+// The smallest box holding every dark pixel of `image` inside left..right, top..bottom (pixels,
+// both ends included), leaving out the rows of `skipped` lines; empty when there is none.
+struct DarkBox {
+    bool empty = true;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+DarkBox DarkPixelsIn(const QImage& image, int left, int top, int right, int bottom,
+                     const std::vector<RuledLine>& skipped = {});
+
 // Every run of rows with at least 100 dark pixels, top first: the ruled lines of `image`.
 std::vector<RuledLine> FindRuledLines(const QImage& image);

@@ -21,6 +21,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/frame_window.h"
+#include "support/dialog_input.h"
 #include "support/modal.h"
 #include "support/recorders.h"
 
@@ -123,21 +124,8 @@ class EditValidatorTest : public ::testing::Test {
   protected:
     ~EditValidatorTest() override { ClearModalActions(); }
 
-    // Runs `dialog` modally with `steps` acted inside it; a dialog still open afterwards (the
-    // steps failed early, or left it open on purpose) is cancelled. Returns Execute's answer.
     int Run(TDialog& dialog, const std::function<void(QDialog&)>& steps) {
-        WhenModalShown([&steps](QWidget* shown) {
-            auto* window = qobject_cast<QDialog*>(shown);
-            if (window != nullptr && QTest::qWaitForWindowActive(window)) {
-                steps(*window);
-            } else {
-                ADD_FAILURE() << "the dialog did not become the active window";
-            }
-            if (window != nullptr && window->isVisible()) {
-                window->reject();
-            }
-        });
-        return dialog.Execute();
+        return ExecuteWith(dialog, steps);
     }
 
     TApplication App{"Korvel", kResources};

@@ -31,6 +31,7 @@ enum class ControlKind {
     CentredText,
     Icon,
     BlackFrame,
+    ComboBox,  // a drop-down list to choose one entry from
 };
 
 // One control of a dialog template; position and size in dialog units.

@@ -65,6 +65,7 @@ inline constexpr std::uint32_t DS_SETFONT = 0x0040;
 inline constexpr std::uint32_t DS_MODALFRAME = 0x0080;
 inline constexpr std::uint32_t ES_LOWERCASE = 0x0010;
 inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
+inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003;
 
 // Command of the framework's standard exit.
 inline constexpr unsigned CM_EXIT = 24310;

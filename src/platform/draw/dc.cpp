@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -184,8 +185,7 @@ PagePoint TDC::ToPage(std::int32_t x, std::int32_t y) const {
 }
 
 // Lines drawn one after another with the same pen make one path; a move starts a new one.
-void TDC::RecordLine(std::int32_t x, std::int32_t y) {
-    const PagePoint to = ToPage(x, y);
+DrawnPath& TDC::ContinuedPath() {
     DrawnPath* path = nullptr;
     if (Continuing && !Drawing->items.empty()) {
         path = std::get_if<DrawnPath>(&Drawing->items.back());
@@ -196,10 +196,29 @@ void TDC::RecordLine(std::int32_t x, std::int32_t y) {
                                                   std::max(0, CurrentPen->Width()),
                                                   CurrentPen->Colour()}));
     }
-    path->steps.push_back({PathStep::Kind::LineTo, {to}});
     Continuing = true;
+    return *path;
+}
+
+void TDC::RecordLine(std::int32_t x, std::int32_t y) {
+    ContinuedPath().steps.push_back({PathStep::Kind::LineTo, {ToPage(x, y)}});
     PosX = x;
     PosY = y;
+}
+
+void TDC::CurveTo(TPoint control1, TPoint control2, TPoint end) {
+    if (Painter == nullptr) {
+        ContinuedPath().steps.push_back({PathStep::Kind::CurveTo,
+                                         {ToPage(control1.x, control1.y),
+                                          ToPage(control2.x, control2.y), ToPage(end.x, end.y)}});
+    } else {
+        QPainterPath curve(QPointF(PosX, PosY));
+        curve.cubicTo(QPointF(control1.x, control1.y), QPointF(control2.x, control2.y),
+                      QPointF(end.x, end.y));
+        Painter->drawPath(curve);
+    }
+    PosX = end.x;
+    PosY = end.y;
 }
 
 void TDC::RecordText(int x, int y, const std::string& text) {

@@ -12,6 +12,7 @@ class QPainter;
 class TPen;
 struct PageDrawing;
 struct PagePoint;
+struct DrawnPath;
 
 class TDC {
   public:
@@ -42,6 +43,8 @@ class TDC {
     void RestorePen();
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
+    // A cubic curve from the current position through the control points to `end`.
+    void CurveTo(TPoint control1, TPoint control2, TPoint end);
 
     double DpiX() const { return ResolutionX; }
     double DpiY() const { return ResolutionY; }
@@ -51,6 +54,8 @@ class TDC {
     void ApplyPen();
     PagePoint ToPage(std::int32_t x, std::int32_t y) const;
     void RecordLine(std::int32_t x, std::int32_t y);
+    // The path that a line or curve from the current position goes on.
+    DrawnPath& ContinuedPath();
     void RecordText(int x, int y, const std::string& text);
 
     QPainter* Painter = nullptr;     // drawn on, or

@@ -1,7 +1,12 @@
 // A control object bound by id to a control of its dialog's template.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "window.h"
+
+class QObject;
 
 class TControl : public TWindow {
   public:
@@ -14,6 +19,18 @@ class TControl : public TWindow {
     void Unbind();
     void Create() override {}
 
+    // Called whenever the control's value changes: an edit's text (the program's own changes
+    // included), a radio button's state, the entry the user chooses in a list.
+    void SetChangeHandler(std::function<void()> handler);
+
+  protected:
+    void NotifyChange();
+    // What a kind of control connects its change signal with: made by Bind, gone with Unbind,
+    // so no signal reaches a control that has let its widget go.
+    QObject* NotifyContext() const { return Context.get(); }
+
   private:
     int Id;
+    std::function<void()> ChangeHandler;
+    std::unique_ptr<QObject> Context;
 };

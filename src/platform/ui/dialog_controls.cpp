@@ -2,6 +2,7 @@
 #include "dialog_controls.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,13 @@ QWidget* BuildBlackFrame(const ControlTemplate&, ControlBuild& build) {
     return frame;
 }
 
+// The entries are the program's to add; the list is one to choose from, never to type into.
+QWidget* BuildComboBox(const ControlTemplate&, ControlBuild& build) {
+    auto* box = new QComboBox(build.dialog);
+    box->setEditable(false);
+    return box;
+}
+
 struct ControlBuilder {
     ControlKind kind;
     QWidget* (*build)(const ControlTemplate&, ControlBuild&);
@@ -84,7 +92,7 @@ struct ControlBuilder {
 };
 
 // In the order of ControlKind, so a kind's row is found by its value.
-constexpr std::array<ControlBuilder, 9> kBuilders{{
+constexpr std::array<ControlBuilder, 10> kBuilders{{
     {ControlKind::Edit, BuildEdit, true},
     {ControlKind::PushButton, BuildPushButton, true},
     {ControlKind::DefPushButton, BuildPushButton, true},
@@ -94,6 +102,7 @@ constexpr std::array<ControlBuilder, 9> kBuilders{{
     {ControlKind::CentredText, BuildText, false},
     {ControlKind::Icon, BuildIcon, false},
     {ControlKind::BlackFrame, BuildBlackFrame, false},
+    {ControlKind::ComboBox, BuildComboBox, true},
 }};
 
 constexpr bool InKindOrder() {

@@ -281,6 +281,8 @@ void TEdit::Bind(QWidget* widget) {
     TControl::Bind(widget);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         Filter = std::make_unique<TEditFilter>(*this, line);
+        QObject::connect(line, &QLineEdit::textChanged, NotifyContext(),
+                         [this] { NotifyChange(); });
     }
 }
 

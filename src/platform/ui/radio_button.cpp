@@ -5,6 +5,14 @@
 
 TRadioButton::TRadioButton(TWindow* parent, int id) : TControl(parent, id) {}
 
+void TRadioButton::Bind(QWidget* widget) {
+    TControl::Bind(widget);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::toggled, NotifyContext(),
+                         [this] { NotifyChange(); });
+    }
+}
+
 void TRadioButton::Check() {
     if (auto* button = qobject_cast<QAbstractButton*>(Widget())) {
         button->setChecked(true);

@@ -7,6 +7,8 @@ class TRadioButton : public TControl {
   public:
     TRadioButton(TWindow* parent, int id);
 
+    void Bind(QWidget* widget) override;
+
     void Check();
     void Uncheck();
     bool IsChecked() const;

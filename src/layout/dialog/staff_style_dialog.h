@@ -1,0 +1,56 @@
+// The Staff Style dialog: chooses the design's system from the presets or field by field, and
+// gives it to the design on OK.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "layout/design.h"
+#include "layout/dialog/design_window.h"
+#include "layout/staff_style.h"
+#include "platform/help/window_help.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/radio_button.h"
+#include "resources/program_paths.h"
+#include "units/distance.h"
+
+class KorvelStaffStyleDlg : public TDialog {
+  public:
+    KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign* design, const PaperSize* pageSize,
+                        UnitCode defaultUnit);
+    ~KorvelStaffStyleDlg() override;
+
+    void Destroy(int retVal = IDCANCEL) override;
+    TCommandHandler Find(unsigned id) override;
+    bool CanClose() override;
+
+    void CmHelp();
+
+  protected:
+    void SetupWindow() override;
+
+  private:
+    // Reads the fields into `style`; false when one of them cannot be read.
+    bool ReadControls(StaffStyle& style) const;
+    void ShowStyle(const StaffStyle& style);
+    void ShowPresetOf(const StaffStyle& style);
+    void PresetChosen();
+    void FieldChanged();
+
+    DesignWindow* Owner;
+    ManuscriptDesign* Result;
+    StaffStyle Working;
+    const PaperSize* PageSize;
+    std::unique_ptr<TComboBox> PresetList;
+    std::unique_ptr<TEdit> SystemEdit;
+    std::unique_ptr<TEdit> SystemSpaceEdit;
+    std::unique_ptr<TEdit> BarsEdit;
+    // In the order of SystemJoin.
+    std::array<std::unique_ptr<TRadioButton>, 4> JoinButtons;
+    // While the dialog fills the fields itself, their changes are not the user's edits.
+    bool Filling = false;
+    WindowHelp Help{HelpFilePath};
+    UnitCode DefaultUnit;
+};

@@ -1,0 +1,178 @@
+// Every mark is sized from the design: the brace's width from the system's height, the
+// bracket's thickness and the marks' gap from the line spacing, each "TAB" letter from its
+// stave's height. Positions are micrometres down from the page's top edge until they are drawn.
+#include "layout/system_marks.h"
+
+#include <algorithm>
+
+#include "layout/drawing_units.h"
+#include "layout/stave_geometry.h"
+#include "platform/draw/dc.h"
+
+namespace {
+
+// Places on the page in micrometres: x to the right, y down from the top edge.
+struct Spot {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+class MarkMaker {
+  public:
+    MarkMaker(std::vector<MarkPath>& marks, TPoint origin)
+        : Marks(marks),
+          Ox(static_cast<std::int16_t>(origin.x)),
+          Oy(static_cast<std::int16_t>(origin.y)) {}
+
+    void Start(MarkKind kind, std::int64_t penWidth, Spot at) {
+        Marks.push_back(
+            {kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), Drawn(at), {}});
+    }
+    void Line(Spot to) { Marks.back().steps.push_back({false, {}, {}, Drawn(to)}); }
+    void Curve(Spot control1, Spot control2, Spot to) {
+        Marks.back().steps.push_back({true, Drawn(control1), Drawn(control2), Drawn(to)});
+    }
+
+  private:
+    TPoint Drawn(Spot at) const {
+        return {ToDevice(Ox + ToHundredths(at.x)), ToDevice(Oy - ToHundredths(at.y))};
+    }
+
+    std::vector<MarkPath>& Marks;
+    std::int64_t Ox;
+    std::int64_t Oy;
+};
+
+// A brace of two mirrored halves, each curving from its end at the right into the point at the
+// middle on the left; its stroke is a quarter of its width.
+void AddBrace(MarkMaker& make, std::int64_t right, std::int64_t width, std::int64_t top,
+              std::int64_t bottom) {
+    const std::int64_t left = right - width;
+    const std::int64_t middleX = right - width / 2;
+    const std::int64_t middle = top + (bottom - top) / 2;
+    for (const std::int64_t end : {top, bottom}) {
+        const std::int64_t quarter = (middle - end) / 2;  // toward the middle, up or down
+        make.Start(MarkKind::Brace, width / 4, {right, end});
+        make.Curve({middleX, end}, {middleX, end + quarter / 2}, {middleX, end + quarter});
+        make.Curve({middleX, middle - quarter / 2}, {middleX, middle}, {left, middle});
+    }
+}
+
+// A thick upright line whose ends curve to the right over the staves' starts.
+void AddBracket(MarkMaker& make, std::int64_t x, std::int64_t thickness, std::int64_t reach,
+                std::int64_t top, std::int64_t bottom) {
+    make.Start(MarkKind::Bracket, thickness, {x, top - thickness / 2});
+    make.Line({x, bottom + thickness / 2});
+    for (const std::int64_t end : {top, bottom}) {
+        const std::int64_t outward = end == top ? -thickness : thickness;
+        make.Start(MarkKind::Bracket, thickness / 3, {x, end + outward / 2});
+        make.Curve({x + reach / 2, end + outward / 2}, {x + reach, end + outward},
+                   {x + reach, end + 2 * outward});
+    }
+}
+
+// "TAB" top to bottom, each letter in a third of the stave's height less a tenth above and below.
+void AddTab(MarkMaker& make, std::int64_t x0, std::int64_t top, std::int64_t height) {
+    const std::int64_t third = height / 3;
+    const std::int64_t inset = third / 10;
+    const std::int64_t letter = third - 2 * inset;
+    const std::int64_t width = letter * 3 / 4;
+    const std::int64_t pen = letter / 8;
+    const std::int64_t x1 = x0 + width;
+    const std::int64_t xm = x0 + width / 2;
+    for (int index = 0; index < 3; ++index) {
+        const std::int64_t y0 = top + index * third + inset;
+        const std::int64_t y1 = y0 + letter;
+        const std::int64_t ym = y0 + letter / 2;
+        if (index == 0) {  // T
+            make.Start(MarkKind::TabLetter, pen, {x0, y0 + pen / 2});
+            make.Line({x1, y0 + pen / 2});
+            make.Start(MarkKind::TabLetter, pen, {xm, y0});
+            make.Line({xm, y1});
+        } else if (index == 1) {  // A
+            make.Start(MarkKind::TabLetter, pen, {x0, y1});
+            make.Line({xm, y0});
+            make.Line({x1, y1});
+            const std::int64_t barY = y0 + letter * 2 / 3;
+            make.Start(MarkKind::TabLetter, pen, {xm - (xm - x0) * 2 / 3, barY});
+            make.Line({xm + (x1 - xm) * 2 / 3, barY});
+        } else {  // B
+            const std::int64_t stem = x0 + pen / 2;
+            const std::int64_t bend = x0 + width * 3 / 5;
+            for (const auto& [from, to] :
+                 {std::pair{y0 + pen / 2, ym}, std::pair{ym, y1 - pen / 2}}) {
+                make.Start(MarkKind::TabLetter, pen, {stem, from});
+                make.Line({bend, from});
+                make.Curve({x1, from}, {x1, to}, {bend, to});
+                make.Line({stem, to});
+            }
+            make.Start(MarkKind::TabLetter, pen, {stem, y0});
+            make.Line({stem, y1});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
+                                  TPoint origin) {
+    std::vector<MarkPath> marks;
+    MarkMaker make(marks, origin);
+    const StaffStyle& style = design.Style;
+    const std::int64_t between = design.BetweenLines;
+    const std::int64_t height = SystemHeight(design);
+    const std::int64_t pitch = SystemPitch(design);
+    const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
+    const std::int64_t left = design.MarginLeft;
+    const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
+    const std::int64_t gap = between / 2;
+    const auto tops = StaveTops(design);
+
+    for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
+        const std::int64_t top = design.MarginTop + system * pitch;
+        const std::int64_t bottom = top + height;
+        if (bottom >= bottomLimit)
+            break;  // only whole systems carry marks
+
+        if (style.Join != SystemJoin::None && style.StaveCount > 1) {
+            make.Start(MarkKind::SystemLine, design.LineWidth, {left, top});
+            make.Line({left, bottom});
+        }
+        if (style.Join == SystemJoin::Brace) {
+            const std::int64_t width = std::min(height / 8, left - gap);
+            if (width > 0)
+                AddBrace(make, left - gap, width, top, bottom);
+        } else if (style.Join == SystemJoin::Bracket) {
+            const std::int64_t thickness = between / 2;
+            const std::int64_t x = left - gap - thickness / 2;
+            if (x - thickness / 2 >= 0 && thickness > 0)
+                AddBracket(make, x, thickness, gap + thickness / 2 + between, top, bottom);
+        }
+        // A bar line of a single line still crosses it by a line space each way.
+        const std::int64_t reach = height == 0 ? between : 0;
+        for (std::int64_t bar = 1; bar <= style.Bars; ++bar) {
+            const std::int64_t x = left + (right - left) * bar / style.Bars;
+            make.Start(MarkKind::BarLine, design.LineWidth, {x, top - reach});
+            make.Line({x, bottom + reach});
+        }
+        for (int stave = 0; stave < style.StaveCount; ++stave) {
+            const std::int64_t staveHeight = std::int64_t{style.Staves[stave].Lines - 1} * between;
+            if (style.Staves[stave].Tablature && staveHeight > 0)
+                AddTab(make, left + gap, top + tops[stave], staveHeight);
+        }
+    }
+    return marks;
+}
+
+void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
+    for (const MarkPath& mark : marks) {
+        dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
+        dc.MoveTo(mark.start.x, mark.start.y);
+        for (const MarkStep& step : mark.steps) {
+            if (step.curve)
+                dc.CurveTo(step.control1, step.control2, step.end);
+            else
+                dc.LineTo(step.end.x, step.end.y);
+        }
+    }
+}

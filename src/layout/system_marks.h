@@ -1,0 +1,35 @@
+// The marks of each system besides its staves' lines: the system line joining the staves' left
+// ends, a brace or bracket left of it, the bar lines, and "TAB" at the start of each tablature
+// stave. Each is placed from the same micrometres as the lines and cut to the drawing's
+// hundredths of a millimetre once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "layout/design.h"
+#include "platform/core/types.h"
+
+class TDC;
+
+enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter };
+
+// One stroked path, in the same logical units and origin as StaveLine (y grows upward).
+struct MarkStep {
+    bool curve = false;  // a cubic curve through `control1` and `control2`, or a line
+    TPoint control1;
+    TPoint control2;
+    TPoint end;
+};
+struct MarkPath {
+    MarkKind kind;
+    std::int32_t penWidth;  // hundredths of a millimetre
+    TPoint start;
+    std::vector<MarkStep> steps;
+};
+
+// The marks of every system whose lines are all drawn, system by system.
+std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
+                                  TPoint origin);
+
+void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks);

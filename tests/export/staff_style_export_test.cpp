@@ -1,0 +1,94 @@
+// Exported pages of staff styles read back at 254 dots per inch (a pixel is 0.1 mm): the lines
+// of each stave, the system line, bar lines, the brace's extent and the box of "TAB".
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "export_process.h"
+#include "support/pdf_lines.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class StaffStyleExportTest : public ::testing::Test {
+  protected:
+    // The page korvel-export writes for the default design with `options`, as an image.
+    QImage Exported(std::vector<std::string> options, const std::string& kind) {
+        const std::string output = Folder.Path() + "page." + kind;
+        options.insert(options.end(),
+                       {"--settings", Folder.Write("korvel.ini", "[Defaults]\n"), "--paper", "A4"});
+        if (kind == "png")
+            options.insert(options.end(), {"--dpi", "254"});
+        options.push_back(output);
+        const ExportResult run = RunProgram(options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return kind == "pdf" ? RenderPdfPage(output) : QImage(QString::fromStdString(output));
+    }
+
+    TempFolder Folder;
+};
+
+void ExpectBox(const DarkBox& box, const DarkBox& expected, int within, const std::string& what) {
+    ASSERT_FALSE(box.empty) << what << " is not drawn";
+    EXPECT_NEAR(box.left, expected.left, within) << what;
+    EXPECT_NEAR(box.top, expected.top, within) << what;
+    EXPECT_NEAR(box.right, expected.right, within) << what;
+    EXPECT_NEAR(box.bottom, expected.bottom, within) << what;
+}
+
+TEST_F(StaffStyleExportTest, PianoPageHasItsStavesSystemLineBarsAndBrace) {
+    for (const std::string kind : {"pdf", "png"}) {
+        SCOPED_TRACE(kind);
+        const QImage image =
+            Exported({"--preset", "piano", "--bars", "4", "--staves", "4", "--fill-space"}, kind);
+        ASSERT_FALSE(image.isNull());
+        const std::vector<RuledLine> lines = FindRuledLines(image);
+        // Four systems of two staves, 72.733 mm apart, each of its lines where the design puts it.
+        ASSERT_EQ(lines.size(), 40u);
+        const int firstSystem[] = {254, 274, 294, 314, 334, 454, 474, 494, 514, 534};
+        for (int system = 0; system < 4; ++system) {
+            for (int line = 0; line < 10; ++line) {
+                const double exact = firstSystem[line] + system * 727.33;
+                EXPECT_NEAR(lines[system * 10 + line].Centre(), exact, 1)
+                    << "system " << system << ", line " << line;
+            }
+        }
+        // The system line at the left margin, from the first stave's top line to the second's
+        // bottom one; rows of staff lines are left out, so its ends show a line's width short.
+        ExpectBox(DarkPixelsIn(image, 251, 200, 258, 600, lines), {false, 253, 255, 255, 533}, 2,
+                  "system line");
+        for (const int column : {652, 1050, 1448, 1846}) {
+            ExpectBox(DarkPixelsIn(image, column - 4, 200, column + 4, 600, lines),
+                      {false, column - 1, 255, column + 1, 533}, 2,
+                      "bar line at " + std::to_string(column));
+        }
+        // An eighth of the system's 28 mm wide, half a line space from the system line, its
+        // 0.875 mm stroke running level at its ends and its point.
+        ExpectBox(DarkPixelsIn(image, 0, 200, 249, 600), {false, 209, 250, 244, 538}, 2, "brace");
+        // The last system carries its marks too.
+        ExpectBox(DarkPixelsIn(image, 0, 2400, 249, 2760), {false, 209, 2432, 244, 2720}, 2,
+                  "last system's brace");
+    }
+}
+
+TEST_F(StaffStyleExportTest, TabFillsTheTablatureStaveInEveryKindOfFile) {
+    for (const std::string kind : {"pdf", "png"}) {
+        SCOPED_TRACE(kind);
+        const QImage image = Exported({"--preset", "notation-tab", "--staves", "1"}, kind);
+        ASSERT_FALSE(image.isNull());
+        const std::vector<RuledLine> lines = FindRuledLines(image);
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_NEAR(lines[5].Centre(), 454, 1) << "the tablature stave's top line";
+        EXPECT_NEAR(lines[10].Centre(), 554, 1) << "and its bottom line";
+        // Three letters of 2.67 mm in thirds of the stave's 10 mm, drawn with a third of a
+        // millimetre; the staff above has none.
+        ExpectBox(DarkPixelsIn(image, 257, 440, 320, 570, lines), {false, 262, 456, 286, 552}, 2,
+                  "TAB");
+        EXPECT_TRUE(DarkPixelsIn(image, 257, 240, 320, 350, lines).empty);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// Systems of several staves on A4 and Letter: where each preset's lines fall, what Fill page
+// makes of them, and the boxes of the marks that join and divide them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "layout/fill_page.h"
+#include "layout/stave_geometry.h"
+#include "layout/system_marks.h"
+
+namespace {
+
+constexpr PaperSize kA4{210000, 297000};
+constexpr PaperSize kLetter{215900, 279400};
+
+ManuscriptDesign PresetDesign(std::string_view keyword) {
+    ManuscriptDesign design;
+    for (const StaffPreset& preset : StaffPresets()) {
+        if (preset.keyword == keyword)
+            design.Style = preset.style;
+    }
+    EXPECT_EQ(PresetOf(design.Style)->keyword, keyword);
+    return design;
+}
+
+// A drawn position in hundredths of a millimetre back to micrometres down the page.
+std::int64_t Down(std::int32_t y) {
+    return -std::int64_t{y} * 10;
+}
+
+struct PresetPage {
+    const char* preset;
+    const char* page;
+    std::int16_t systems;        // Fill page's count, asked for twelve
+    Distance betweenSystems;     // and the space it gives, top line to top line
+    std::vector<Distance> tops;  // each stave's top line in the first system
+    std::vector<int> lines;      // and its number of lines
+};
+
+TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
+    const std::vector<Distance> one{25400};
+    const std::vector<Distance> two{25400, 45400};
+    const std::vector<Distance> three{25400, 45400, 65400};
+    const std::vector<Distance> four{25400, 45400, 65400, 85400};
+    const PresetPage rows[] = {
+        {"single", "A4", 12, 21654, one, {5}},
+        {"single", "Letter", 12, 20054, one, {5}},
+        {"piano", "A4", 6, 43639, two, {5, 5}},
+        {"piano", "Letter", 5, 50149, two, {5, 5}},
+        {"organ", "A4", 4, 66066, three, {5, 5, 5}},
+        {"organ", "Letter", 3, 90299, three, {5, 5, 5}},
+        {"notation-tab", "A4", 5, 54049, two, {5, 6}},
+        {"notation-tab", "Letter", 5, 49649, two, {5, 6}},
+        {"guitar-tab", "A4", 12, 21472, one, {6}},
+        {"guitar-tab", "Letter", 12, 19872, one, {6}},
+        {"bass-tab", "A4", 12, 21836, one, {4}},
+        {"bass-tab", "Letter", 12, 20236, one, {4}},
+        {"choir", "A4", 3, 89099, four, {5, 5, 5, 5}},
+        {"choir", "Letter", 2, 160599, four, {5, 5, 5, 5}},
+        {"percussion", "A4", 12, 22381, one, {1}},
+        {"percussion", "Letter", 12, 20781, one, {1}},
+    };
+    for (const PresetPage& row : rows) {
+        const std::string name = std::string(row.preset) + " on " + row.page;
+        const PaperSize page = std::string(row.page) == "A4" ? kA4 : kLetter;
+        ManuscriptDesign design = PresetDesign(row.preset);
+        design.NumberStaves = 12;
+        ASSERT_TRUE(FillSpace(design, page)) << name;
+        EXPECT_EQ(design.NumberStaves, row.systems) << name;
+        EXPECT_EQ(design.BetweenStaves, row.betweenSystems) << name;
+        EXPECT_TRUE(StavesFitPage(page, design)) << name;
+
+        ManuscriptDesign counted = design;
+        counted.NumberStaves = 1;
+        ASSERT_TRUE(FillStaves(counted, page)) << name;
+        EXPECT_EQ(counted.NumberStaves, row.systems) << name << ": both Fill pages agree";
+
+        const std::vector<StaveLine> lines = StaveLines(design, page, {0, 0});
+        int perSystem = 0;
+        for (int count : row.lines)
+            perSystem += count;
+        // A classic stave's last line may lie on the bottom margin itself, which fits but is not
+        // drawn; a staff style's last system is drawn whole.
+        const int missing = row.lines.size() == 1 && row.lines[0] == 5 ? 1 : 0;
+        EXPECT_GE(static_cast<int>(lines.size()), row.systems * perSystem - missing) << name;
+        EXPECT_LE(static_cast<int>(lines.size()), row.systems * perSystem) << name;
+        int joined = 0;
+        for (const MarkPath& mark : SystemMarks(design, page, {0, 0})) {
+            joined += mark.kind == MarkKind::SystemLine;
+        }
+        EXPECT_EQ(joined, design.Style.Join == SystemJoin::None ? 0 : row.systems)
+            << name << ": every system is joined, the last too";
+        std::size_t at = 0;
+        for (std::size_t stave = 0; stave < row.tops.size(); ++stave) {
+            for (int line = 0; line < row.lines[stave]; ++line, ++at) {
+                ASSERT_LT(at, lines.size()) << name;
+                EXPECT_EQ(Down(lines[at].y), row.tops[stave] + line * 2000)
+                    << name << ", stave " << stave << ", line " << line;
+                EXPECT_EQ(lines[at].xStart, 2540) << name;
+                EXPECT_EQ(lines[at].xEnd, page.Width / 10 - 2540) << name;
+            }
+        }
+        if (row.systems > 1) {
+            // Drawn to the nearest hundredth of a millimetre.
+            EXPECT_EQ(Down(lines[at].y), (25400 + row.betweenSystems + 5) / 10 * 10)
+                << name << ": second system";
+        }
+    }
+}
+
+TEST(SystemGeometry, BottomToTopSpacesRunFromAStavesBottomLine) {
+    ManuscriptDesign design = PresetDesign("notation-tab");
+    design.AddStaffWidth = 1;
+    design.Style.SystemSpace = 5000;
+    design.BetweenStaves = 15000;
+    EXPECT_EQ(SystemHeight(design), 8000 + 5000 + 10000);
+    EXPECT_EQ(SystemPitch(design), 23000 + 15000);
+    const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_EQ(Down(lines[5].y), 25400 + 8000 + 5000) << "the tablature stave's top line";
+    EXPECT_EQ(Down(lines[11].y), 25400 + 38000) << "the second system's top line";
+}
+
+// Each kind of mark's box on a page of one system, in micrometres: left, top, right, bottom.
+struct Box {
+    std::int64_t left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    int paths = 0;
+    void Take(TPoint point) {
+        left = std::min<std::int64_t>(left, point.x * 10);
+        right = std::max<std::int64_t>(right, point.x * 10);
+        top = std::min(top, Down(point.y));
+        bottom = std::max(bottom, Down(point.y));
+    }
+};
+
+std::map<MarkKind, Box> MarkBoxes(ManuscriptDesign design) {
+    design.NumberStaves = 1;
+    std::map<MarkKind, Box> boxes;
+    for (const MarkPath& mark : SystemMarks(design, kA4, {0, 0})) {
+        Box& box = boxes[mark.kind];
+        ++box.paths;
+        box.Take(mark.start);
+        for (const MarkStep& step : mark.steps) {
+            box.Take(step.end);
+            if (step.curve) {
+                box.Take(step.control1);
+                box.Take(step.control2);
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST(SystemMarks, JoinsBarsAndTabSitWhereTheDesignPutsThem) {
+    struct Row {
+        const char* preset;
+        MarkKind kind;
+        int paths;
+        Box box;
+    };
+    const Row rows[] = {
+        // From the first stave's top line to the second's bottom one, at the left margin.
+        {"piano", MarkKind::SystemLine, 1, {25400, 25400, 25400, 53400}},
+        // An eighth of the system's 28 mm wide, half a line space left of the system line.
+        {"piano", MarkKind::Brace, 2, {20900, 25400, 24400, 53400}},
+        // Four equal bars through both staves, the last at the right margin.
+        {"piano", MarkKind::BarLine, 4, {65200, 25400, 184600, 53400}},
+        // Half a line space thick, its ends curving a line space beyond the outer lines and
+        // reaching over the staves' starts.
+        {"choir", MarkKind::Bracket, 3, {23900, 23400, 27400, 95400}},
+        {"choir", MarkKind::SystemLine, 1, {25400, 25400, 25400, 93400}},
+        // Three letters in thirds of the tablature stave's 10 mm, a tenth of a third inset, to
+        // the nearest hundredth of a millimetre.
+        {"notation-tab", MarkKind::TabLetter, 7, {26400, 45730, 28400, 55070}},
+        {"guitar-tab", MarkKind::TabLetter, 7, {26400, 25730, 28400, 35070}},
+        // A single line's bar lines cross it by a line space each way.
+        {"percussion", MarkKind::BarLine, 4, {65200, 23400, 184600, 27400}},
+    };
+    for (const Row& row : rows) {
+        ManuscriptDesign design = PresetDesign(row.preset);
+        design.Style.Bars = 4;
+        const auto boxes = MarkBoxes(design);
+        const auto found = boxes.find(row.kind);
+        ASSERT_NE(found, boxes.end()) << row.preset << " mark " << static_cast<int>(row.kind);
+        const Box& box = found->second;
+        const std::string name =
+            std::string(row.preset) + " mark " + std::to_string(static_cast<int>(row.kind));
+        EXPECT_EQ(box.paths, row.paths) << name;
+        EXPECT_EQ(box.left, row.box.left) << name;
+        EXPECT_EQ(box.top, row.box.top) << name;
+        EXPECT_EQ(box.right, row.box.right) << name;
+        EXPECT_EQ(box.bottom, row.box.bottom) << name;
+    }
+}
+
+TEST(SystemMarks, OnlyWholeSystemsAreMarkedAndNothingLeavesThePage) {
+    ManuscriptDesign design = PresetDesign("choir");
+    design.NumberStaves = 4;  // the fourth system runs past the bottom margin
+    design.BetweenStaves = 75000;
+    design.Style.Bars = 2;
+    int systemLines = 0;
+    for (const MarkPath& mark : SystemMarks(design, kA4, {0, 0})) {
+        systemLines += mark.kind == MarkKind::SystemLine;
+        EXPECT_LT(Down(mark.start.y), 297000 - 25400);
+    }
+    EXPECT_EQ(systemLines, 3);
+
+    design.MarginLeft = 1000;  // no room for the bracket left of the system line
+    for (const MarkPath& mark : SystemMarks(design, kA4, {0, 0})) {
+        EXPECT_NE(mark.kind, MarkKind::Bracket);
+        EXPECT_GE(mark.start.x, 0);
+    }
+    ManuscriptDesign piano = PresetDesign("piano");
+    piano.MarginLeft = 2000;  // the brace narrows to the room there is
+    const auto boxes = MarkBoxes(piano);
+    ASSERT_TRUE(boxes.count(MarkKind::Brace));
+    EXPECT_EQ(boxes.at(MarkKind::Brace).left, 0);
+}
+
+TEST(SystemMarks, TheClassicDesignHasNone) {
+    ManuscriptDesign design;
+    design.NumberStaves = 12;
+    EXPECT_TRUE(SystemMarks(design, kA4, {0, 0}).empty());
+}
+
+}  // namespace
