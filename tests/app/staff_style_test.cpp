@@ -260,8 +260,12 @@ TEST_F(StaffStyleTest, EnterTakesTheStyleIntoTheDesignAndRepaints) {
     expected.Bars = 4;
     expected.Join = SystemJoin::Line;
     EXPECT_EQ(Shown(), expected);
+    // The taller system keeps the 12 mm the single staves had between them: 14.5 mm to the
+    // tablature stave, its five spaces of 2 mm, then the room.
     ManuscriptDesign others = Client().GetDesign();
+    EXPECT_EQ(others.BetweenStaves, 14500 + 10000 + 12000);
     others.Style = before.Style;
+    others.BetweenStaves = before.BetweenStaves;
     EXPECT_EQ(others, before);
     EXPECT_TRUE(Messages.calls.empty());
 

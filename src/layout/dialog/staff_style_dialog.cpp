@@ -7,6 +7,7 @@
 
 #include "layout/fit_message.h"
 #include "layout/staves_count.h"
+#include "layout/system_room.h"
 #include "layout/system_validator.h"
 #include "platform/core/validator.h"
 #include "platform/ui/application.h"
@@ -146,6 +147,7 @@ bool KorvelStaffStyleDlg::CanClose() {
     ReadControls(Working);
     ManuscriptDesign design = *Result;
     design.Style = Working;
+    KeepRoomBetweenSystems(*Result, design);
     if (!Owner->DesignFitsPage(*PageSize, design)) {
         const std::string question =
             LoadJoinedMessage(MisfitMessage(*PageSize, design), IDS_BELOW_MARGIN_QUESTION);
@@ -154,7 +156,7 @@ bool KorvelStaffStyleDlg::CanClose() {
             return false;
         }
     }
-    Result->Style = Working;
+    *Result = design;
     return true;
 }
 
