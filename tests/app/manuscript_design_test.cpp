@@ -152,6 +152,55 @@ TEST_F(ManuscriptDesignTest, FillPageGivesTheSpaceAndTheCount) {
     EXPECT_TRUE(Messages.calls.empty());
 }
 
+// With a staff style of two staves, a "stave" of the dialog is a grand staff: both Fill page
+// buttons and the fit check on OK count with the system's height, and OK keeps the style.
+TEST_F(ManuscriptDesignTest, FillPageAndTheFitCheckCountSystems) {
+    StartProgram(PaperSetup(kA4), "System=5+5\nSystemSpace=20000\nSystemJoin=brace\n");
+    const struct {
+        const char* staves;
+        int measure;  // 104 top to top, 103 bottom to top
+        int button;   // 106 the space, 107 the count
+        const char* space;
+        const char* count;
+    } rows[] = {
+        {"12", 104, 106, "43.639 mm", "6"},  // 28 mm systems
+        // Bottom to top, the space inside the system is measured so too: 36 mm systems.
+        {"12", 103, 106, "34.066 mm", "4"},
+        {"2", 103, 107, "20 mm", "4"},
+    };
+    for (const auto& row : rows) {
+        Design([&](QDialog& dialog) {
+            Retype(dialog, 105, row.staves);
+            Click(dialog, row.measure);
+            Click(dialog, row.button);
+            EXPECT_EQ(Text(dialog, 102), row.space) << row.staves << " " << row.button;
+            EXPECT_EQ(Text(dialog, 105), row.count) << row.staves << " " << row.button;
+        });
+    }
+    // Seven grand staves 40 mm apart need 268 mm, more than the page's 246.2 mm between margins;
+    // six need 228 mm.
+    Messages.answer = IDCANCEL;
+    const bool closed = Design([&](QDialog& dialog) {
+        Retype(dialog, 105, "7");
+        Retype(dialog, 102, "40");
+        Click(dialog, 104);
+        Click(dialog, IDOK);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        EXPECT_EQ(Messages.calls[0].text.rfind("Some of the lines are below the bottom margin", 0),
+                  0u)
+            << Messages.calls[0].text;
+        Retype(dialog, 105, "6");
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Messages.calls.size(), 1u) << "six systems fit without a question";
+    const ManuscriptDesign taken = Client().GetDesign();
+    EXPECT_EQ(taken.NumberStaves, 6);
+    EXPECT_EQ(taken.BetweenStaves, 40000);
+    EXPECT_EQ(FormatSystem(taken.Style), "5+5");
+    EXPECT_EQ(taken.Style.Join, SystemJoin::Brace);
+}
+
 TEST_F(ManuscriptDesignTest, CountAboveFiveHundredIsShownThenRefusedOnOk) {
     StartProgram(PaperSetup(kA4));
     const ManuscriptDesign before = Client().GetDesign();
