@@ -183,6 +183,8 @@ decimal point, "0,5 mm"):
 Staff style (the staves of one system, top to bottom):
   --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab, choir, percussion
                            or single (one five-line stave); the options after it change it
+                           (systems that would run together keep the room the stored staves
+                           had, unless --between-staves is given)
   --system SYSTEM          the staves' line counts joined by +, t after a tablature stave:
                            5+6t is a staff over a six-line tablature stave; 1 to 4 staves of
                            1 to 9 lines

@@ -11,6 +11,7 @@
 
 #include "layout/fill_page.h"
 #include "layout/staves_count.h"
+#include "layout/system_room.h"
 #include "platform/core/validator.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
@@ -198,8 +199,11 @@ std::string RefusalOf(TValidator& validator, const std::string& text) {
 
 bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, ManuscriptDesign& design,
                       std::string& error) {
+    const StaffStyle storedStyle = design.Style;
+    bool spaceGiven = false;
     for (const DesignEdit& edit : edits) {
         bool read = true;
+        spaceGiven = spaceGiven || edit.option == "--between-staves";
         if (edit.option == "--staves") {
             read = ReadStaves(edit.option, edit.text, design.NumberStaves, error);
         } else if (edit.option == "--from-bottom-to-top") {
@@ -224,6 +228,13 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         if (!read) {
             return false;
         }
+    }
+    // A style taken from the command line keeps the room between systems, as the Staff Style
+    // dialog's OK does, unless the space between staves is given too.
+    if (design.Style != storedStyle && !spaceGiven) {
+        ManuscriptDesign before = design;
+        before.Style = storedStyle;
+        KeepRoomBetweenSystems(before, design);
     }
     return true;
 }

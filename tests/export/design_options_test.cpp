@@ -174,3 +174,30 @@ TEST_F(DesignOptionsTest, FillPageCountsSystems) {
 }
 
 }  // namespace
+
+namespace {
+
+// A style from the command line keeps the room the stored staves had between them, as the Staff
+// Style dialog does, unless the space between staves is given as well.
+TEST_F(DesignOptionsTest, AStyleKeepsTheRoomBetweenSystemsUnlessTheSpaceIsGiven) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        Distance betweenStaves;
+    } rows[] = {
+        {{{"--preset", "piano"}}, 28000 + 12000},  // 20 mm inside, 8 mm a stave, 12 mm room
+        {{{"--preset", "choir"}}, 68000 + 12000},  // three 20 mm spaces and a stave
+        {{{"--preset", "piano"}, {"--between-staves", "25mm"}}, 25000},
+        {{{"--between-staves", "25mm"}, {"--preset", "piano"}}, 25000},
+        {{{"--preset", "single"}}, 20000},
+        {{{"--bars", "4"}}, 20000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edits.front().option + " " + row.edits.front().text);
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kMillimetres, design, error)) << error;
+        EXPECT_EQ(design.BetweenStaves, row.betweenStaves);
+    }
+}
+
+}  // namespace
