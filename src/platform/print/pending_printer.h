@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "detached_thread.h"
 #include "platform/cups/cups_client.h"
 #include "printer.h"
 #include "qt_printers.h"
@@ -30,7 +31,7 @@ struct DefaultsLookup {
     // Asks the print system on a thread of its own, which outlives a printer given up on,
     // holding the question's state with it.
     static void Ask(const std::shared_ptr<DefaultsLookup>& lookup) {
-        std::thread([lookup] {
+        StartDetachedThread([lookup] {
             CupsSession cups;
             std::optional<CupsQueueDefaults> defaults = cups.DefaultQueue();
             const std::lock_guard<std::mutex> hold(lookup->lock);
@@ -41,7 +42,7 @@ struct DefaultsLookup {
             if (lookup->tell) {
                 lookup->tell();
             }
-        }).detach();
+        });
     }
 
     // Waits until the answer is there, `patience` has passed or `cancel` is set.

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "detached_thread.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 
@@ -62,14 +63,14 @@ class AnswerBox {
     // Runs `ask` on a thread of its own; `take` gets its result on the window thread.
     template <class Ask, class Take>
     void Send(Ask ask, Take take) {
-        std::thread([state = State, ask = std::move(ask), take = std::move(take)] {
+        StartDetachedThread([state = State, ask = std::move(ask), take = std::move(take)] {
             auto result = ask();
             const std::lock_guard<std::mutex> hold(state->lock);
             if (state->receiver != nullptr) {
                 QMetaObject::invokeMethod(
                     state->receiver, [take, result] { take(result); }, Qt::QueuedConnection);
             }
-        }).detach();
+        });
     }
 
   private:
