@@ -4,7 +4,6 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,17 +39,6 @@ void ExpectBox(const DarkBox& box, const DarkBox& expected, int within, const st
     EXPECT_NEAR(box.bottom, expected.bottom, within) << what;
 }
 
-// The longest run of dark pixels among `length` pixels from `from`, a step of `step` apart.
-int LongestDarkRun(const QImage& image, QPoint from, QPoint step, int length) {
-    int longest = 0;
-    int run = 0;
-    for (QPoint at = from; length > 0; at += step, --length) {
-        run = qGray(image.pixel(at)) < 128 ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
 TEST_F(StaffStyleExportTest, PianoPageHasItsStavesSystemLineBarsAndBrace) {
     for (const std::string kind : {"pdf", "png"}) {
         SCOPED_TRACE(kind);
@@ -83,11 +71,11 @@ TEST_F(StaffStyleExportTest, PianoPageHasItsStavesSystemLineBarsAndBrace) {
         // Filled: solid across the middle of each arm, a third of its 3.5 mm wide, and thin
         // 0.4 mm short of a tip.
         for (const int armMiddle : {324, 464}) {
-            EXPECT_NEAR(LongestDarkRun(image, {200, armMiddle}, {1, 0}, 50), 12, 2)
+            EXPECT_NEAR(LongestDarkRun(image, 200, armMiddle, 1, 0, 50), 12, 2)
                 << "arm at row " << armMiddle;
         }
         for (const int nearTip : {256, 532}) {
-            const int run = LongestDarkRun(image, {240, nearTip - 6}, {0, 1}, 12);
+            const int run = LongestDarkRun(image, 240, nearTip - 6, 0, 1, 12);
             EXPECT_GE(run, 1) << "near the tip at row " << nearTip;
             EXPECT_LE(run, 4) << "near the tip at row " << nearTip;
         }
