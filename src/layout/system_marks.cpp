@@ -28,6 +28,8 @@ class MarkMaker {
         Marks.push_back(
             {kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), Drawn(at), {}});
     }
+    // A closed outline to be filled, from `at` back to it.
+    void StartOutline(MarkKind kind, Spot at) { Marks.push_back({kind, 0, Drawn(at), {}, true}); }
     void Line(Spot to) { Marks.back().steps.push_back({false, {}, {}, Drawn(to)}); }
     void Curve(Spot control1, Spot control2, Spot to) {
         Marks.back().steps.push_back({true, Drawn(control1), Drawn(control2), Drawn(to)});
@@ -43,19 +45,55 @@ class MarkMaker {
     std::int64_t Oy;
 };
 
-// A brace of two mirrored halves, each curving from its end at the right into the point at the
-// middle on the left; its stroke is a quarter of its width.
+// One edge of a brace's half, from its tip at the right to the point at the middle on the left,
+// as two curves: into the arm, then out of it into the point.
+struct BraceEdge {
+    Spot tip, towardArm1, towardArm2, arm, towardPoint1, towardPoint2, point;
+
+    void Forward(MarkMaker& make) const {
+        make.Curve(towardArm1, towardArm2, arm);
+        make.Curve(towardPoint1, towardPoint2, point);
+    }
+    void Backward(MarkMaker& make) const {
+        make.Curve(towardPoint2, towardPoint1, arm);
+        make.Curve(towardArm2, towardArm1, tip);
+    }
+};
+
+// A brace of two mirrored halves, each curving from its tip at the right into the point at the
+// middle on the left. Its outline is filled: a third of its width thick in the middle of each
+// arm, narrowing to an eighth of that at the tips, which end square so that every medium shows
+// them to their ends, and to a sharp point at the middle.
 void AddBrace(MarkMaker& make, std::int64_t right, std::int64_t width, std::int64_t top,
               std::int64_t bottom) {
     const std::int64_t left = right - width;
     const std::int64_t middleX = right - width / 2;
     const std::int64_t middle = top + (bottom - top) / 2;
-    for (const std::int64_t end : {top, bottom}) {
+    const std::int64_t halfThick = width / 6;
+    const auto edge = [&](std::int64_t end, bool outer) {
         const std::int64_t quarter = (middle - end) / 2;  // toward the middle, up or down
-        make.Start(MarkKind::Brace, width / 4, {right, end});
-        make.Curve({middleX, end}, {middleX, end + quarter / 2}, {middleX, end + quarter});
-        make.Curve({middleX, middle - quarter / 2}, {middleX, middle}, {left, middle});
-    }
+        const std::int64_t inward = quarter > 0 ? halfThick : -halfThick;
+        // The outer edge runs left of the arm's middle and leaves the tip and meets the point
+        // level; the inner one runs right of it at a slant, from a little inside the tip to a
+        // little right of the point, so that the halves join solidly.
+        const std::int64_t x = outer ? middleX - halfThick : middleX + halfThick;
+        const std::int64_t slant = outer ? 0 : inward;
+        return BraceEdge{{right, outer ? end : end + inward / 4},
+                         {middleX, end + slant},
+                         {x, end + quarter / 2},
+                         {x, end + quarter},
+                         {x, middle - quarter / 2},
+                         {x, middle - slant},
+                         {outer ? left : left + halfThick, middle}};
+    };
+    // Down the outer edges from the top tip to the bottom one, and back up the inner edges.
+    make.StartOutline(MarkKind::Brace, {right, top});
+    edge(top, true).Forward(make);
+    edge(bottom, true).Backward(make);
+    make.Line(edge(bottom, false).tip);
+    edge(bottom, false).Forward(make);
+    edge(top, false).Backward(make);
+    make.Line({right, top});
 }
 
 // A thick upright line whose ends curve to the right over the staves' starts.
@@ -166,13 +204,20 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
 
 void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
     for (const MarkPath& mark : marks) {
-        dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
+        if (mark.filled)
+            dc.BeginPath();
+        else
+            dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
         dc.MoveTo(mark.start.x, mark.start.y);
         for (const MarkStep& step : mark.steps) {
             if (step.curve)
                 dc.CurveTo(step.control1, step.control2, step.end);
             else
                 dc.LineTo(step.end.x, step.end.y);
+        }
+        if (mark.filled) {
+            dc.EndPath();
+            dc.FillPath();
         }
     }
 }

@@ -14,7 +14,8 @@ class TDC;
 
 enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter };
 
-// One stroked path, in the same logical units and origin as StaveLine (y grows upward).
+// One path, stroked with its pen or filled as a closed outline, in the same logical units and
+// origin as StaveLine (y grows upward).
 struct MarkStep {
     bool curve = false;  // a cubic curve through `control1` and `control2`, or a line
     TPoint control1;
@@ -23,9 +24,10 @@ struct MarkStep {
 };
 struct MarkPath {
     MarkKind kind;
-    std::int32_t penWidth;  // hundredths of a millimetre
+    std::int32_t penWidth;  // hundredths of a millimetre; none for a filled outline
     TPoint start;
     std::vector<MarkStep> steps;
+    bool filled = false;
 };
 
 // The marks of every system whose lines are all drawn, system by system.

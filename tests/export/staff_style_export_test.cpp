@@ -1,5 +1,5 @@
 // Exported pages of staff styles read back at 254 dots per inch (a pixel is 0.1 mm): the lines
-// of each stave, the system line, bar lines, the brace's extent and the box of "TAB".
+// of each stave, the system line, bar lines, the brace's extent and fill, and the box of "TAB".
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -65,11 +65,22 @@ TEST_F(StaffStyleExportTest, PianoPageHasItsStavesSystemLineBarsAndBrace) {
                       {false, column - 1, 255, column + 1, 533}, 2,
                       "bar line at " + std::to_string(column));
         }
-        // An eighth of the system's 28 mm wide, half a line space from the system line, its
-        // 0.875 mm stroke running level at its ends and its point.
-        ExpectBox(DarkPixelsIn(image, 0, 200, 249, 600), {false, 209, 250, 244, 538}, 2, "brace");
+        // An eighth of the system's 28 mm wide, half a line space from the system line, its tips
+        // level with the outer lines.
+        ExpectBox(DarkPixelsIn(image, 0, 200, 249, 600), {false, 209, 254, 244, 534}, 2, "brace");
+        // Filled: solid across the middle of each arm, a third of its 3.5 mm wide, and thin
+        // 0.4 mm short of a tip.
+        for (const int armMiddle : {324, 464}) {
+            EXPECT_NEAR(LongestDarkRun(image, 200, armMiddle, 1, 0, 50), 12, 2)
+                << "arm at row " << armMiddle;
+        }
+        for (const int nearTip : {256, 532}) {
+            const int run = LongestDarkRun(image, 240, nearTip - 6, 0, 1, 12);
+            EXPECT_GE(run, 1) << "near the tip at row " << nearTip;
+            EXPECT_LE(run, 4) << "near the tip at row " << nearTip;
+        }
         // The last system carries its marks too.
-        ExpectBox(DarkPixelsIn(image, 0, 2400, 249, 2760), {false, 209, 2432, 244, 2720}, 2,
+        ExpectBox(DarkPixelsIn(image, 0, 2400, 249, 2760), {false, 209, 2436, 244, 2716}, 2,
                   "last system's brace");
     }
 }

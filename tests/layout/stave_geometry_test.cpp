@@ -366,17 +366,20 @@ TEST(StaveFit, MarginsThatMeetOrPassEachOtherDoNotFit) {
     }
 }
 
-// The lines of `design` on A4, drawn on a white surface of `size` pixels at `dpi`.
-std::vector<RuledLine> DrawnLines(double dpi, QSize size, const ManuscriptDesign& design = {}) {
+// `design` on A4, drawn on a white surface of `size` pixels at `dpi` as the preview draws it.
+QImage Drawn(double dpi, QSize size, const ManuscriptDesign& design) {
     QImage surface(size, QImage::Format_Grayscale8);
     surface.fill(Qt::white);
-    {
-        QPainter painter(&surface);
-        TDC dc(painter, dpi, dpi);
-        DrawStaveLines(dc, design, kA4);
-        EXPECT_EQ(dc.GetMapMode(), MM_HIMETRIC);
-    }
-    return FindRuledLines(surface);
+    QPainter painter(&surface);
+    TDC dc(painter, dpi, dpi);
+    DrawStaveLines(dc, design, kA4);
+    EXPECT_EQ(dc.GetMapMode(), MM_HIMETRIC);
+    return surface;
+}
+
+// The lines of `design` on A4, drawn on a white surface of `size` pixels at `dpi`.
+std::vector<RuledLine> DrawnLines(double dpi, QSize size, const ManuscriptDesign& design = {}) {
+    return FindRuledLines(Drawn(dpi, size, design));
 }
 
 // Drawn at 254 dots per inch one pixel is 0.1 mm, so every line's row can be read off.
@@ -414,6 +417,28 @@ TEST(DrawStaveLines, ThinLinesAreOneRowEach) {
     for (const RuledLine& line : lines) {
         EXPECT_EQ(line.Thickness(), 1) << "the line at row " << line.top;
     }
+}
+
+// A grand staff's brace on screen is filled as in the page files: from the top line to the
+// bottom one, a third of its 3.5 mm wide across the middle of each arm, thin near its tips.
+TEST(DrawStaveLines, TheBraceIsFilledAsOnPaper) {
+    ManuscriptDesign design{.NumberStaves = 1};
+    for (const StaffPreset& preset : StaffPresets()) {
+        if (preset.keyword == std::string_view("piano"))
+            design.Style = preset.style;
+    }
+    ASSERT_EQ(design.Style.Join, SystemJoin::Brace);
+    const QImage surface = Drawn(254.0, QSize(2100, 1000), design);
+    const DarkBox brace = DarkPixelsIn(surface, 0, 200, 249, 600);
+    ASSERT_FALSE(brace.empty);
+    EXPECT_NEAR(brace.left, 209, 2);
+    EXPECT_NEAR(brace.top, 254, 2);
+    EXPECT_NEAR(brace.right, 244, 2);
+    EXPECT_NEAR(brace.bottom, 534, 2);
+    for (const int armMiddle : {324, 464})
+        EXPECT_NEAR(LongestDarkRun(surface, 200, armMiddle, 1, 0, 50), 12, 2) << armMiddle;
+    for (const int nearTip : {256, 532})
+        EXPECT_LE(LongestDarkRun(surface, 240, nearTip - 6, 0, 1, 12), 4) << nearTip;
 }
 
 }  // namespace

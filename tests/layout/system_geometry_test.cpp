@@ -11,6 +11,8 @@
 #include "layout/fill_page.h"
 #include "layout/stave_geometry.h"
 #include "layout/system_marks.h"
+#include "platform/draw/dc.h"
+#include "platform/draw/page_drawing.h"
 
 namespace {
 
@@ -166,7 +168,7 @@ TEST(SystemMarks, JoinsBarsAndTabSitWhereTheDesignPutsThem) {
         // From the first stave's top line to the second's bottom one, at the left margin.
         {"piano", MarkKind::SystemLine, 1, {25400, 25400, 25400, 53400}},
         // An eighth of the system's 28 mm wide, half a line space left of the system line.
-        {"piano", MarkKind::Brace, 2, {20900, 25400, 24400, 53400}},
+        {"piano", MarkKind::Brace, 1, {20900, 25400, 24400, 53400}},
         // Four equal bars through both staves, the last at the right margin.
         {"piano", MarkKind::BarLine, 4, {65200, 25400, 184600, 53400}},
         // Half a line space thick, its ends curving a line space beyond the outer lines and
@@ -195,6 +197,36 @@ TEST(SystemMarks, JoinsBarsAndTabSitWhereTheDesignPutsThem) {
         EXPECT_EQ(box.right, row.box.right) << name;
         EXPECT_EQ(box.bottom, row.box.bottom) << name;
     }
+}
+
+// Drawn, the brace is one outline filled in black, closed at its top tip, with no pen; the lines
+// around it are stroked as before.
+TEST(SystemMarks, TheBraceIsDrawnAsOneFilledClosedOutline) {
+    ManuscriptDesign design = PresetDesign("piano");
+    design.NumberStaves = 1;
+    const std::vector<MarkPath> marks = SystemMarks(design, kA4, {0, 0});
+    const PageDrawing drawing = RecordPage([&marks](TDC& dc) {
+        dc.SetMapMode(MM_HIMETRIC);
+        DrawSystemMarks(dc, marks);
+    });
+    ASSERT_EQ(drawing.items.size(), marks.size());
+    int braces = 0;
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        const auto& path = std::get<DrawnPath>(drawing.items[index]);
+        EXPECT_EQ(path.filled, marks[index].kind == MarkKind::Brace) << index;
+        if (!path.filled)
+            continue;
+        ++braces;
+        EXPECT_EQ(path.penWidth, 0);
+        EXPECT_EQ(path.colour, 0u);
+        ASSERT_GT(path.steps.size(), 4u);
+        EXPECT_EQ(path.steps.front().kind, PathStep::Kind::MoveTo);
+        EXPECT_EQ(path.steps.front().End(), (PagePoint{2440, 2540})) << "the top tip";
+        EXPECT_EQ(path.steps.back().End(), path.steps.front().End()) << "closed";
+        for (std::size_t step = 1; step < path.steps.size(); ++step)
+            EXPECT_NE(path.steps[step].kind, PathStep::Kind::MoveTo) << "one figure: " << step;
+    }
+    EXPECT_EQ(braces, 1);
 }
 
 TEST(SystemMarks, OnlyWholeSystemsAreMarkedAndNothingLeavesThePage) {

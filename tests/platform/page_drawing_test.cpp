@@ -1,6 +1,7 @@
 // A recording TDC keeps what is drawn in hundredths of a millimetre from the sheet's top left
 // corner, y downward, whatever the mapping mode and window origin; lines drawn on one after
-// another make one path, a move or another pen starts the next.
+// another make one path, a move or another pen starts the next; between BeginPath and EndPath
+// they make a path that FillPath fills.
 #include <gtest/gtest.h>
 
 #include "platform/draw/dc.h"
@@ -43,6 +44,53 @@ TEST(PageDrawingTest, MetricLinesAreKeptFromTheSheetsCornerDownward) {
     EXPECT_EQ(Ends(third), (std::vector<PagePoint>{{18460, 4540}, {18460, 5540}}));
     EXPECT_EQ(third.penWidth, 0);
     EXPECT_EQ(third.colour, 0x123456u);
+}
+
+// Moves, lines and curves in the bracket make one path of several figures, kept only when
+// filled and only once its bracket is closed; lines after it are stroked as they come.
+TEST(PageDrawingTest, PathBracketFillsWhatItHolds) {
+    const PageDrawing drawing = RecordPage([](TDC& dc) {
+        dc.SetMapMode(MM_HIMETRIC);
+        dc.BeginPath();  // never ended: nothing is filled
+        dc.LineTo(900, -900);
+        dc.FillPath();
+        dc.SelectObject(TPen(0, 0, 0, 30));
+        dc.MoveTo(1000, -1000);
+        dc.BeginPath();
+        dc.LineTo(2000, -1000);
+        dc.CurveTo({2500, -1000}, {2500, -2000}, {1000, -2000});
+        dc.LineTo(1000, -1000);
+        dc.MoveTo(3000, -3000);
+        dc.LineTo(4000, -3000);
+        dc.LineTo(3000, -4000);
+        dc.EndPath();
+        dc.LineTo(9000, -9000);  // after the bracket: drawn as it comes, not in the path
+        dc.FillPath();
+        dc.FillPath();  // the path is let go once filled
+        dc.MoveTo(100, -100);
+        dc.LineTo(200, -100);
+    });
+    ASSERT_EQ(drawing.items.size(), 3u);
+    const auto& after = std::get<DrawnPath>(drawing.items[0]);
+    EXPECT_FALSE(after.filled);
+    EXPECT_EQ(Ends(after), (std::vector<PagePoint>{{3000, 4000}, {9000, 9000}}));
+    const auto& filled = std::get<DrawnPath>(drawing.items[1]);
+    EXPECT_TRUE(filled.filled);
+    EXPECT_EQ(filled.colour, 0u);
+    EXPECT_EQ(Ends(filled), (std::vector<PagePoint>{{1000, 1000},
+                                                    {2000, 1000},
+                                                    {1000, 2000},
+                                                    {1000, 1000},
+                                                    {3000, 3000},
+                                                    {4000, 3000},
+                                                    {3000, 4000}}));
+    EXPECT_EQ(filled.steps[2].kind, Kind::CurveTo);
+    EXPECT_EQ(filled.steps[2].points[1], (PagePoint{2500, 2000}));
+    EXPECT_EQ(filled.steps[4].kind, Kind::MoveTo);
+    const auto& stroked = std::get<DrawnPath>(drawing.items[2]);
+    EXPECT_FALSE(stroked.filled);
+    EXPECT_EQ(stroked.penWidth, 30);
+    EXPECT_EQ(Ends(stroked), (std::vector<PagePoint>{{100, 100}, {200, 100}}));
 }
 
 // In the text mode a unit is a device unit of the recording: a hundredth of a millimetre, y

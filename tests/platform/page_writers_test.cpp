@@ -16,7 +16,15 @@
 
 namespace {
 
-// A curve like a brace's, a line of text and a dark red line on an A5 sheet.
+void ExpectBoxNear(const DarkBox& box, const DarkBox& expected) {
+    ASSERT_FALSE(box.empty);
+    EXPECT_NEAR(box.left, expected.left, 1);
+    EXPECT_NEAR(box.top, expected.top, 1);
+    EXPECT_NEAR(box.right, expected.right, 1);
+    EXPECT_NEAR(box.bottom, expected.bottom, 1);
+}
+
+// A curve like a brace's, a line of text, a dark red line and a filled square on an A5 sheet.
 PageDrawing Sample() {
     PageDrawing drawing;
     DrawnPath curve;
@@ -31,7 +39,28 @@ PageDrawing Sample() {
     line.steps = {{PathStep::Kind::MoveTo, {{{2540, 10000}}}},
                   {PathStep::Kind::LineTo, {{{12260, 10000}}}}};
     drawing.items.push_back(line);
+    DrawnPath square;  // 20 mm wide, filled in navy
+    square.filled = true;
+    square.colour = 0x000080;
+    square.steps = {{PathStep::Kind::MoveTo, {{{10000, 500}}}},
+                    {PathStep::Kind::LineTo, {{{12000, 500}}}},
+                    {PathStep::Kind::LineTo, {{{12000, 2500}}}},
+                    {PathStep::Kind::LineTo, {{{10000, 2500}}}}};
+    drawing.items.push_back(square);
     return drawing;
+}
+
+// The sample's filled square at 0.1 mm a pixel: solid inside, not only along its edges.
+void ExpectTheSquareFilled(const QImage& image) {
+    ASSERT_FALSE(image.isNull());
+    ExpectBoxNear(DarkPixelsIn(image, 900, 0, 1300, 290), {false, 1000, 50, 1199, 249});
+    int light = 0;
+    for (int y = 60; y < 240; ++y) {
+        for (int x = 1010; x < 1190; ++x) {
+            light += qGray(image.pixel(x, y)) >= 128 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(light, 0) << "light pixels inside the square";
 }
 
 const PageSheet kA5{148000, 210000, "Notenpapier für Übungen (1)", "tests \\ writers"};
@@ -92,6 +121,13 @@ TEST(PageWritersTest, PdfCarriesCurvesTextAndNamesAsDrawn) {
     EXPECT_NEAR(found.captured(3).toDouble(), 20 / 25.4 * 72 + 12, 2);
     EXPECT_NE(box.find("&amp;"), std::string::npos) << "the rest of the text is there";
     ExpectTheLineLast(ReadPdfPage(pdf, 3).lines);
+    // The square is filled in its colour, with no stroke.
+    const std::string content = TempFolder::Read(pdf);
+    EXPECT_NE(
+        content.find("0 0 0.502 rg\n10000 500 m\n12000 500 l\n12000 2500 l\n10000 2500 l\nf\n"),
+        std::string::npos)
+        << content;
+    ExpectTheSquareFilled(RenderPdfPage(pdf, 1));
 }
 
 TEST(PageWritersTest, SvgOfCurvesAndTextIsValid) {
@@ -104,10 +140,14 @@ TEST(PageWritersTest, SvgOfCurvesAndTextIsValid) {
     EXPECT_NE(text.find(">TAB &amp; &lt;more&gt;</text>"), std::string::npos);
     EXPECT_NE(text.find("<title>Notenpapier für Übungen (1)</title>"), std::string::npos);
     EXPECT_NE(text.find("stroke=\"#800000\""), std::string::npos);
+    EXPECT_NE(text.find("<path d=\"M10000,500L12000,500L12000,2500L10000,2500\" fill=\"#000080\" "
+                        "stroke=\"none\"/>"),
+              std::string::npos);
     const QImage image = RenderSvg(svg);
     ASSERT_EQ(image.width(), 1480);
     ASSERT_EQ(image.height(), 2100);
     ExpectTheLineLast(FindRuledLines(image));
+    ExpectTheSquareFilled(image);
 }
 
 // At 254 dots per inch, a pixel is 0.1 mm: the line lies at row 1000, the text above it.
@@ -132,6 +172,7 @@ TEST(PageWritersTest, PngOfCurvesAndTextShowsThemInPlace) {
     EXPECT_GT(darkIn(300, 200, 500, 250), 100) << "the text's letters";
     EXPECT_GT(darkIn(150, 300, 250, 600), 30) << "the curve";
     EXPECT_EQ(darkIn(600, 300, 1400, 900), 0) << "nothing else";
+    ExpectTheSquareFilled(image);
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ DarkBox DarkPixelsIn(const QImage& image, int left, int top, int right, int bott
     return box;
 }
 
+int LongestDarkRun(const QImage& image, int x, int y, int stepX, int stepY, int length) {
+    int longest = 0;
+    int run = 0;
+    for (; length > 0; --length, x += stepX, y += stepY) {
+        run = image.valid(x, y) && qGray(image.pixel(x, y)) < kDark ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 std::vector<RuledLine> FindRuledLines(const QImage& image) {
     std::vector<RuledLine> lines;
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);

@@ -47,5 +47,9 @@ struct DarkBox {
 DarkBox DarkPixelsIn(const QImage& image, int left, int top, int right, int bottom,
                      const std::vector<RuledLine>& skipped = {});
 
+// The longest run of dark pixels among `length` pixels of `image` from column x, row y, each a
+// step of stepX, stepY from the last: how wide a mark is across it.
+int LongestDarkRun(const QImage& image, int x, int y, int stepX, int stepY, int length);
+
 // Every run of rows with at least 100 dark pixels, top first: the ruled lines of `image`.
 std::vector<RuledLine> FindRuledLines(const QImage& image);

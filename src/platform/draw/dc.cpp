@@ -146,9 +146,30 @@ void TDC::MoveTo(std::int32_t x, std::int32_t y) {
     Continuing = false;
     PosX = x;
     PosY = y;
+    if (OpenPainterPath != nullptr && !PathEnded) {
+        OpenPainterPath->moveTo(x, y);  // takes the place of a move just before it
+    } else if (OpenDrawnPath != nullptr && !PathEnded) {
+        std::vector<PathStep>& steps = OpenDrawnPath->steps;
+        if (!steps.empty() && steps.back().kind == PathStep::Kind::MoveTo) {
+            steps.pop_back();  // a figure of no lines leaves nothing to fill
+        }
+        steps.push_back({PathStep::Kind::MoveTo, {ToPage(x, y)}});
+    }
 }
 
 void TDC::LineTo(std::int32_t x, std::int32_t y) {
+    if (OpenPainterPath != nullptr && !PathEnded) {
+        OpenPainterPath->lineTo(x, y);
+        PosX = x;
+        PosY = y;
+        return;
+    }
+    if (OpenDrawnPath != nullptr && !PathEnded) {
+        OpenDrawnPath->steps.push_back({PathStep::Kind::LineTo, {ToPage(x, y)}});
+        PosX = x;
+        PosY = y;
+        return;
+    }
     if (Painter == nullptr) {
         RecordLine(x, y);
         return;
@@ -207,10 +228,16 @@ void TDC::RecordLine(std::int32_t x, std::int32_t y) {
 }
 
 void TDC::CurveTo(TPoint control1, TPoint control2, TPoint end) {
-    if (Painter == nullptr) {
-        ContinuedPath().steps.push_back({PathStep::Kind::CurveTo,
-                                         {ToPage(control1.x, control1.y),
-                                          ToPage(control2.x, control2.y), ToPage(end.x, end.y)}});
+    const PathStep recorded{
+        PathStep::Kind::CurveTo,
+        {ToPage(control1.x, control1.y), ToPage(control2.x, control2.y), ToPage(end.x, end.y)}};
+    if (OpenPainterPath != nullptr && !PathEnded) {
+        OpenPainterPath->cubicTo(QPointF(control1.x, control1.y), QPointF(control2.x, control2.y),
+                                 QPointF(end.x, end.y));
+    } else if (OpenDrawnPath != nullptr && !PathEnded) {
+        OpenDrawnPath->steps.push_back(recorded);
+    } else if (Painter == nullptr) {
+        ContinuedPath().steps.push_back(recorded);
     } else {
         QPainterPath curve(QPointF(PosX, PosY));
         curve.cubicTo(QPointF(control1.x, control1.y), QPointF(control2.x, control2.y),
@@ -219,6 +246,46 @@ void TDC::CurveTo(TPoint control1, TPoint control2, TPoint end) {
     }
     PosX = end.x;
     PosY = end.y;
+}
+
+// A new bracket lets go of a path made before and not filled; the path starts where the
+// current position is.
+void TDC::BeginPath() {
+    Continuing = false;
+    PathEnded = false;
+    if (Painter != nullptr) {
+        OpenPainterPath = std::make_unique<QPainterPath>(QPointF(PosX, PosY));
+    } else {
+        OpenDrawnPath = std::make_unique<DrawnPath>();
+        OpenDrawnPath->steps.push_back({PathStep::Kind::MoveTo, {ToPage(PosX, PosY)}});
+    }
+}
+
+void TDC::EndPath() {
+    PathEnded = InPath();
+}
+
+// Only a path whose bracket is closed is filled; its edges are smoothed on screens and images,
+// as the page file viewers smooth them.
+void TDC::FillPath() {
+    if (!PathEnded) {
+        return;
+    }
+    PathEnded = false;
+    if (OpenPainterPath != nullptr) {
+        const bool smooth = Painter->testRenderHint(QPainter::Antialiasing);
+        Painter->setRenderHint(QPainter::Antialiasing, true);
+        Painter->fillPath(*OpenPainterPath, Qt::black);
+        Painter->setRenderHint(QPainter::Antialiasing, smooth);
+        OpenPainterPath.reset();
+        return;
+    }
+    DrawnPath filled = std::move(*OpenDrawnPath);
+    OpenDrawnPath.reset();
+    if (filled.steps.size() > 1) {
+        filled.filled = true;
+        Drawing->items.emplace_back(std::move(filled));
+    }
 }
 
 void TDC::RecordText(int x, int y, const std::string& text) {

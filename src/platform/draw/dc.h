@@ -9,6 +9,7 @@
 #include "platform/core/types.h"
 
 class QPainter;
+class QPainterPath;
 class TPen;
 struct PageDrawing;
 struct PagePoint;
@@ -45,6 +46,11 @@ class TDC {
     void LineTo(std::int32_t x, std::int32_t y);
     // A cubic curve from the current position through the control points to `end`.
     void CurveTo(TPoint control1, TPoint control2, TPoint end);
+    // The path bracket: the moves, lines and curves between BeginPath and EndPath make a path
+    // instead of being drawn; FillPath then fills it in black and lets it go.
+    void BeginPath();
+    void EndPath();
+    void FillPath();
 
     double DpiX() const { return ResolutionX; }
     double DpiY() const { return ResolutionY; }
@@ -57,10 +63,16 @@ class TDC {
     // The path that a line or curve from the current position goes on.
     DrawnPath& ContinuedPath();
     void RecordText(int x, int y, const std::string& text);
+    bool InPath() const { return OpenPainterPath != nullptr || OpenDrawnPath != nullptr; }
 
     QPainter* Painter = nullptr;     // drawn on, or
     PageDrawing* Drawing = nullptr;  // recorded into
     bool Continuing = false;         // the next line goes on the path last recorded
+    // The path being made between BeginPath and EndPath, or made and not yet filled; null
+    // when lines are drawn as they come.
+    std::unique_ptr<QPainterPath> OpenPainterPath;
+    std::unique_ptr<DrawnPath> OpenDrawnPath;
+    bool PathEnded = false;  // EndPath has closed the bracket
     double ResolutionX;
     double ResolutionY;
     PenScale PenScaling;

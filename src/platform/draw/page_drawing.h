@@ -36,11 +36,13 @@ struct PathStep {
     const PagePoint& End() const { return kind == Kind::CurveTo ? points[2] : points[0]; }
 };
 
-// A stroked path, opened by a move; pen width 0 is the thinnest line the medium draws.
+// A path opened by a move: stroked with its pen, where width 0 is the thinnest line the medium
+// draws; or filled in its colour, each of its figures closed, with no pen.
 struct DrawnPath {
     std::vector<PathStep> steps;
     std::int32_t penWidth = 0;  // in hundredths of a millimetre
     std::uint32_t colour = 0;   // 0xRRGGBB
+    bool filled = false;
 };
 
 // One line of text in Helvetica; `at` is the top left corner of its line.

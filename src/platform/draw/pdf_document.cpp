@@ -129,15 +129,19 @@ class ContentStream {
         if (path.steps.empty()) {
             return;
         }
-        if (!WidthSet || path.penWidth != Width) {
-            AppendWhole(Out, path.penWidth);
-            Out += " w\n";
-            Width = path.penWidth;
-            WidthSet = true;
-        }
-        if (path.colour != StrokeColour) {
-            Out += ColourOperands(path.colour) + " RG\n";
-            StrokeColour = path.colour;
+        if (path.filled) {
+            SetFillColour(path.colour);
+        } else {
+            if (!WidthSet || path.penWidth != Width) {
+                AppendWhole(Out, path.penWidth);
+                Out += " w\n";
+                Width = path.penWidth;
+                WidthSet = true;
+            }
+            if (path.colour != StrokeColour) {
+                Out += ColourOperands(path.colour) + " RG\n";
+                StrokeColour = path.colour;
+            }
         }
         for (const PathStep& step : path.steps) {
             switch (step.kind) {
@@ -157,15 +161,12 @@ class ContentStream {
                     break;
             }
         }
-        Out += "S\n";
+        Out += path.filled ? "f\n" : "S\n";
     }
 
     void operator()(const DrawnText& text) {
         UsesFont = true;
-        if (text.colour != FillColour) {
-            Out += ColourOperands(text.colour) + " rg\n";
-            FillColour = text.colour;
-        }
+        SetFillColour(text.colour);
         // The text matrix turns y back upward, so the letters stand upright.
         const std::int64_t baseline = BaselineThousandths(text);
         Out += "BT /F1 ";
@@ -183,6 +184,14 @@ class ContentStream {
     bool Font() const { return UsesFont; }
 
   private:
+    // Text and filled paths share the fill colour.
+    void SetFillColour(std::uint32_t colour) {
+        if (colour != FillColour) {
+            Out += ColourOperands(colour) + " rg\n";
+            FillColour = colour;
+        }
+    }
+
     std::string Out;
     std::int32_t Width = 0;
     bool WidthSet = false;

@@ -76,6 +76,10 @@ std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale) {
 
 void Paint(QPainter& painter, const Shape& shape) {
     if (const DrawnPath* drawn = std::get_if<DrawnPath>(shape.item)) {
+        if (drawn->filled) {
+            painter.fillPath(shape.path, ColourOf(drawn->colour));
+            return;
+        }
         // Width 0 is the thinnest line: one pixel.
         QPen pen(ColourOf(drawn->colour), drawn->penWidth, Qt::SolidLine, Qt::FlatCap,
                  Qt::MiterJoin);

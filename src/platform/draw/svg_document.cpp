@@ -76,6 +76,10 @@ class Elements {
                 AppendWhole(Out, step.points[i].y);
             }
         }
+        if (path.filled) {
+            Out += "\" fill=\"" + Colour(path.colour) + "\" stroke=\"none\"/>\n";
+            return;
+        }
         Out += "\" stroke=\"" + Colour(path.colour) + "\" stroke-width=\"";
         AppendWhole(Out, path.penWidth > 0 ? path.penWidth : kThinnestLine);
         Out += "\"/>\n";
