@@ -1,6 +1,7 @@
 // KorvelValidator: the distance format's characters while typing, ParseDistance when finished.
 #include "units/validator.h"
 
+#include "platform/core/number_at_start.h"
 #include "platform/core/string_table.h"
 #include "resources/ids.h"
 #include "units/distance_text.h"
@@ -16,11 +17,11 @@ namespace {
 
 // The characters a distance is written with; a comma is a decimal point.
 bool IsDistanceCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '.' || c == ',' || c == ' ';
+    return IsDecimalDigit(c) || (c >= 'a' && c <= 'z') || c == '.' || c == ',' || c == ' ';
 }
 
 bool EndsNumberPart(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+    return IsDecimalDigit(c) || c == '.' || c == ',';
 }
 
 }  // namespace

@@ -238,8 +238,9 @@ TEST_F(StaffStyleTest, CancelAndEscapeChangeNothingAndRepaint) {
     EXPECT_TRUE(Messages.calls.empty());
 }
 
-// OK, by Enter in a field, takes the style into the design (and nothing else of it) and the
-// preview is painted again; Save manuscript settings is what writes it.
+// OK, by Enter in a field, takes the style into the design (and of the rest only the room
+// between systems a taller system needs) and the preview is painted again; Save manuscript
+// settings is what writes it.
 TEST_F(StaffStyleTest, EnterTakesTheStyleIntoTheDesignAndRepaints) {
     StartProgram(PaperSetup(kA4));
     const ManuscriptDesign before = Client().GetDesign();

@@ -6,13 +6,11 @@
 #include <array>
 #include <string>
 
+#include "layout/dialog/fit_question.h"
 #include "layout/fill_page.h"
-#include "layout/fit_message.h"
 #include "layout/staves_count.h"
 #include "platform/core/validator.h"
-#include "platform/ui/application.h"
 #include "resources/ids.h"
-#include "resources/messages.h"
 #include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
@@ -111,13 +109,8 @@ bool KorvelManuscriptDlg::CanClose() {
         return false;
     }
     ReadControls();
-    if (!Owner->DesignFitsPage(*PageSize, Working)) {
-        const std::string question =
-            LoadJoinedMessage(MisfitMessage(*PageSize, Working), IDS_BELOW_MARGIN_QUESTION);
-        if (MessageBox(question, GetApplicationObject()->GetName(),
-                       MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
-            return false;
-        }
+    if (!DesignTakenOnPage(*this, *Owner, *PageSize, Working)) {
+        return false;
     }
     *Result = Working;
     return true;

@@ -5,14 +5,12 @@
 #include <span>
 #include <string>
 
-#include "layout/fit_message.h"
+#include "layout/dialog/fit_question.h"
 #include "layout/staves_count.h"
 #include "layout/system_room.h"
 #include "layout/system_validator.h"
 #include "platform/core/validator.h"
-#include "platform/ui/application.h"
 #include "resources/ids.h"
-#include "resources/messages.h"
 #include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
@@ -148,13 +146,8 @@ bool KorvelStaffStyleDlg::CanClose() {
     ManuscriptDesign design = *Result;
     design.Style = Working;
     KeepRoomBetweenSystems(*Result, design);
-    if (!Owner->DesignFitsPage(*PageSize, design)) {
-        const std::string question =
-            LoadJoinedMessage(MisfitMessage(*PageSize, design), IDS_BELOW_MARGIN_QUESTION);
-        if (MessageBox(question, GetApplicationObject()->GetName(),
-                       MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
-            return false;
-        }
+    if (!DesignTakenOnPage(*this, *Owner, *PageSize, design)) {
+        return false;
     }
     *Result = design;
     return true;

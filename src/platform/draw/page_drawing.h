@@ -11,6 +11,9 @@
 
 class TDC;
 
+// Micrometres in an inch, the measure every page file's resolution is given in.
+inline constexpr std::int64_t kMicrometresPerInch = 25400;
+
 // The sheet a drawing is written on, and the names a file carries.
 struct PageSheet {
     std::int32_t width = 0;  // in micrometres

@@ -18,7 +18,6 @@ constexpr char kUnitScale[] = "0.0283464567";
 // Points in ten-thousandths: the page box is exact to 0.00005 pt.
 constexpr int kPointDecimals = 4;
 constexpr std::int64_t kTenThousandthPointsPerMicrometre = 720000;
-constexpr std::int64_t kMicrometresPerInch = 25400;
 
 // Fixed object numbers; the page objects follow.
 enum Object : int { kCatalog = 1, kPageTree, kContent, kInformation, kFont, kFirstPage };

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::int64_t kMicrometresPerInch = 25400;
 constexpr double kUnitsPerInch = 2540.0;  // the drawing's unit, a hundredth of a millimetre
 constexpr std::int64_t kBandPixels = std::int64_t{1} << 20;
 // The pixels an image may have at most: more cannot be drawn a band at a time (libpng's limit).

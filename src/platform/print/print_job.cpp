@@ -21,7 +21,6 @@
 namespace {
 
 constexpr double kMicrometresPerMillimetre = 1000;
-constexpr double kMicrometresPerInch = 25400;
 constexpr double kPointsPerInch = 72;
 // The recording context draws in hundredths of a millimetre.
 constexpr std::int32_t kMicrometresPerDrawingUnit = 10;
@@ -36,10 +35,10 @@ PageSheet SheetOf(const QPageLayout& layout, const std::string& title) {
         case QPageSize::Millimeter:
             break;
         case QPageSize::Inch:
-            micrometresPerUnit = kMicrometresPerInch;
+            micrometresPerUnit = static_cast<double>(kMicrometresPerInch);
             break;
         case QPageSize::Point:
-            micrometresPerUnit = kMicrometresPerInch / kPointsPerInch;
+            micrometresPerUnit = static_cast<double>(kMicrometresPerInch) / kPointsPerInch;
             break;
         default:
             size = paper.size(QPageSize::Millimeter);
