@@ -54,7 +54,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
         // Said once the window is up to own the message, over the default design it shows.
         GetApplicationObject()->WhenMainWindowShown(
             [text = LoadFilledMessage(IDS_SETTINGS_UNREADABLE,
-                                      {settings.GetFileName(), settings.ReadError()})](
+                                      {settings.UnreadableFileName(), settings.ReadError()})](
                 TFrameWindow& frame) {
                 frame.GetClientWindow()->MessageBox(text, GetApplicationObject()->GetName(),
                                                     MB_OK | MB_ICONEXCLAMATION);

@@ -186,7 +186,7 @@ class Preparation {
         settings.ReadDesign(Design);
         settings.ReadUnits(&Unit);
         if (!settings.Readable()) {
-            error = "cannot read the settings file \"" + settings.GetFileName() +
+            error = "cannot read the settings file \"" + settings.UnreadableFileName() +
                     "\": " + settings.ReadError();
             return false;
         }

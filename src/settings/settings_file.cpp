@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/locale_measurement.h"
 #include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/profile_text.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kBufferSize = 512;
 constexpr int kDefaultTextSize = 80;
 constexpr char kSection[] = "Defaults";
+constexpr char kUnitsKey[] = "Units";
 constexpr char kWindowSection[] = "Window";
 constexpr char kPaperWidthKey[] = "PaperWidth";
 constexpr char kPaperHeightKey[] = "PaperHeight";
@@ -106,6 +108,7 @@ SettingsFile::SettingsFile(const std::string& directory, const std::string& file
     if (OpenFile(FileName, OF_EXIST) != -1) {
         return;
     }
+    SystemFileName = SystemConfigurationFile(fileName);
     std::vector<char> windowsDirectory(kBufferSize);
     if (GetWindowsDirectory(windowsDirectory.data(), kBufferSize) != 0) {
         FileName = windowsDirectory.data();
@@ -129,13 +132,53 @@ const ProfileSnapshot& SettingsFile::Contents() const {
     return *Snapshot;
 }
 
+const ProfileSnapshot& SettingsFile::SystemContents() const {
+    if (!SystemSnapshot) {
+        SystemSnapshot = SystemFileName ? ReadProfileFile(*SystemFileName) : ProfileSnapshot{};
+    }
+    return *SystemSnapshot;
+}
+
+const std::string& SettingsFile::TextHolding(const std::string& key) const {
+    const std::string& own = Contents().text;
+    if (!SystemFileName || FindProfileValue(own, Section, key)) {
+        return own;
+    }
+    return SystemContents().text;
+}
+
+bool SettingsFile::Readable() const {
+    return Contents().state != ProfileFileState::Unreadable &&
+           SystemContents().state != ProfileFileState::Unreadable;
+}
+
+const std::string& SettingsFile::ReadError() const {
+    return Contents().state == ProfileFileState::Unreadable ? Contents().reason
+                                                            : SystemContents().reason;
+}
+
+const std::string& SettingsFile::UnreadableFileName() const {
+    if (Contents().state != ProfileFileState::Unreadable && SystemFileName &&
+        SystemContents().state == ProfileFileState::Unreadable) {
+        return *SystemFileName;
+    }
+    return FileName;
+}
+
+UnitCode SettingsFile::DefaultUnit() const {
+    if (Contents().state != ProfileFileState::Missing) {
+        return kDefaultUnit;
+    }
+    return LocaleMeasuresInInches() ? kInchUnit : kMillimetreUnit;
+}
+
 void SettingsFile::SetSection(const std::string& section) {
     Section = section;
 }
 
 void SettingsFile::ReadInt(const std::string& key, std::int16_t* value,
                            std::int16_t defaultValue) const {
-    const std::optional<std::string> text = FindProfileValue(Contents().text, Section, key);
+    const std::optional<std::string> text = FindProfileValue(TextHolding(key), Section, key);
     // The profile integer's 32 bits are cut to 16 here, the wrap of the classic 16-bit reader.
     *value = text && BeginsWithNumber(*text) ? static_cast<std::int16_t>(ProfileInteger(*text))
                                              : defaultValue;
@@ -154,7 +197,7 @@ void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
 
 void SettingsFile::ReadString(const std::string& key, std::string& result, int size,
                               const std::string& defaultText) const {
-    result = FindProfileString(Contents().text, Section, key, defaultText, size);
+    result = FindProfileString(TextHolding(key), Section, key, defaultText, size);
 }
 
 bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
@@ -245,22 +288,27 @@ bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
                                           {"Bars", IntText(design.Style.Bars)},
                                           {"SystemJoin", std::string(JoinWord(design.Style.Join))}};
     const bool fileHasStyle = std::any_of(style.begin(), style.end(), [this](const auto& entry) {
-        return FindProfileValue(Contents().text, Section, entry.key).has_value();
+        return FindProfileValue(TextHolding(entry.key), Section, entry.key).has_value();
     });
     if (design.Style != StaffStyle{} || fileHasStyle) {
         entries.insert(entries.end(), style.begin(), style.end());
+    }
+    const UnitCode unit = DefaultUnit();
+    if (Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&
+        !FindProfileValue(TextHolding(kUnitsKey), Section, kUnitsKey)) {
+        entries.push_back({kUnitsKey, IntText(unit)});
     }
     return Write(entries);
 }
 
 void SettingsFile::ReadUnits(UnitCode* unit) {
     SetSection(kSection);
-    ReadInt("Units", unit, kDefaultUnit);
+    ReadInt(kUnitsKey, unit, DefaultUnit());
 }
 
 bool SettingsFile::WriteUnits(UnitCode unit) {
     SetSection(kSection);
-    return WriteInt("Units", unit);
+    return WriteInt(kUnitsKey, unit);
 }
 
 std::optional<PaperSize> SettingsFile::ReadShownPaper() {

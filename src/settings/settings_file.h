@@ -18,6 +18,15 @@ inline constexpr char kSettingsFileName[] = "korvel.ini";
 // location is decided when the object is made: the file beside the program when it exists
 // there, else the same name in the configuration folder, else the bare name.
 //
+// Unless the file beside the program is used, the system-wide file of the same name (in the
+// first folder of XDG_CONFIG_DIRS that has one) lies beneath the user's own: each key the
+// user's file lacks is read from it. It is never written; every write goes to the user's file.
+//
+// Without a settings file of the user's own and without a system-wide "Units", the default
+// unit is the locale's: inches where LC_MEASUREMENT measures in inches, else millimetres. The
+// first save of a design, which makes the user's file, keeps such a unit in it when it is not
+// millimetres, so that the next run, which reads that file, shows the same unit.
+//
 // The file is read once, whole, at the first read (so a pipe gives every key, and a large file
 // is not read once per key), and every read is served from that text. A file that is there but
 // cannot be read gives the defaults, and Readable() and ReadError() say so and why; it is
@@ -66,8 +75,10 @@ class SettingsFile {
     // Whether the file is there; false too for one that is there but cannot be read.
     bool Exists() const { return Contents().state == ProfileFileState::Read; }
     // False when the file is there but could not be read; ReadError() says why.
-    bool Readable() const { return Contents().state != ProfileFileState::Unreadable; }
-    const std::string& ReadError() const { return Contents().reason; }
+    bool Readable() const;
+    const std::string& ReadError() const;
+    // The file that could not be read: the user's own, or the system-wide one beneath it.
+    const std::string& UnreadableFileName() const;
 
     // The writes that follow put a new file in place of one that cannot be read: what it holds
     // is lost, so only once the user has agreed.
@@ -81,11 +92,20 @@ class SettingsFile {
     SettingsFile() = default;
     // The file's text, read at the first call.
     const ProfileSnapshot& Contents() const;
+    // The system-wide file's text, read at the first call; empty without such a file.
+    const ProfileSnapshot& SystemContents() const;
+    // The text a key is read from: the user's file when it holds the key in the section, else
+    // the system-wide file.
+    const std::string& TextHolding(const std::string& key) const;
+    // The unit when no file holds one: the locale's while the user has no file of their own.
+    UnitCode DefaultUnit() const;
     bool Write(const std::vector<ProfileEntry>& entries) const;
 
     std::string FileName;
     std::string Section;
     mutable std::optional<ProfileSnapshot> Snapshot;
+    std::optional<std::string> SystemFileName;
+    mutable std::optional<ProfileSnapshot> SystemSnapshot;
     UnreadableProfile Unreadable = UnreadableProfile::Keep;
 };
 

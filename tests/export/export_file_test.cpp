@@ -25,6 +25,7 @@
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -433,17 +434,28 @@ TEST_F(ExportFileTest, ReadsTheDesktopProgramsSettingsFile) {
     EXPECT_NEAR(page.lines.front().Centre(), 508, 1);  // 2 in
 }
 
-// Without --paper and without a printer: the locale's paper, A4 or Letter.
-TEST_F(ExportFileTest, LocalePaperWithoutAPrinter) {
+// Without --paper and without a printer: the system's paper, from the papersize file, else the
+// locale's LC_PAPER (not its measurement, nor LANG's), read by the program at its start.
+TEST_F(ExportFileTest, SystemPaperWithoutAPrinter) {
+    const std::string named = Folder.Write("papersize", "# chosen for this machine\nlegal\n");
+    const std::string none = Path("no-papersize");
     const struct {
-        const char* locale;
+        std::vector<std::string> environment;
         int width;
         int height;
-    } rows[] = {{"de_DE.UTF-8", 2100, 2970}, {"en_US.UTF-8", 2159, 2794}};
+    } rows[] = {
+        {{"PAPERCONF=" + none, "LANG=en_US.UTF-8", "LC_MEASUREMENT=en_US.UTF-8",
+          "LC_PAPER=de_DE.UTF-8"},
+         2100,
+         2970},
+        {{"PAPERCONF=" + none, "LANG=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"}, 2159, 2794},
+        {{"PAPERCONF=" + named, "LANG=en_US.UTF-8"}, 2159, 3556},
+    };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.locale);
-        const ExportResult run =
-            RunProgram({Path("page.pdf")}, {std::string("LC_ALL=") + row.locale});
+        std::vector<std::string> environment = row.environment;
+        environment.insert(environment.end(), {"LOCPATH=" + kTestLocalePath, "LC_ALL="});
+        SCOPED_TRACE(::testing::PrintToString(environment));
+        const ExportResult run = RunProgram({Path("page.pdf")}, environment);
         ASSERT_EQ(run.status, 0) << run.err;
         const RenderedPage page = ReadPdfPage(Path("page.pdf"));
         EXPECT_NEAR(page.width, row.width, 1);

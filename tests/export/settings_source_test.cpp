@@ -14,6 +14,7 @@
 #include "platform/core/profile_file.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
+#include "support/test_locales.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -63,6 +64,39 @@ TEST_F(SettingsSourceTest, APipeProcessSubstitutionOrStandardInputGivesTheWholeD
     const RenderedPage page = ReadPdfPage(Path("page.pdf"));
     ASSERT_EQ(page.lines.size(), 5u);
     EXPECT_NEAR(page.lines.front().Centre(), 200, 1);
+}
+
+// Without a file of the user's own, the system-wide design is the default, and a bare number is
+// read in the system-wide unit, else in the locale's.
+TEST_F(SettingsSourceTest, TheSystemWideDesignAndTheLocalesUnit) {
+    const struct {
+        std::string systemWide;  // [Defaults] of the system-wide file
+        const char* measurement;
+        std::size_t lines;
+        int top;  // where the first line lies, in tenths of a millimetre
+    } rows[] = {
+        {"", kInchLocale, 5, 254},
+        {"", kMetricLocale, 5, 10},
+        {"NumberStaves=3\n", kInchLocale, 15, 254},
+        {"NumberStaves=3\nUnits=1\n", kInchLocale, 15, 100},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.systemWide + row.measurement);
+        Folder.Write(Folder.SystemFolder() + "korvel.ini", "[Defaults]\n" + row.systemWide);
+        const std::vector<std::string> staves =
+            row.lines == 5 ? std::vector<std::string>{"--staves", "1"} : std::vector<std::string>{};
+        std::vector<std::string> arguments{"--paper", "A4", "--margin-top", "1"};
+        arguments.insert(arguments.end(), staves.begin(), staves.end());
+        arguments.push_back(Path("page.pdf"));
+        const ExportResult run =
+            RunProgram(arguments, {"LOCPATH=" + kTestLocalePath,
+                                   "LC_ALL=", std::string("LC_MEASUREMENT=") + row.measurement});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const RenderedPage page = ReadPdfPage(Path("page.pdf"));
+        ASSERT_EQ(page.lines.size(), row.lines);
+        EXPECT_NEAR(page.lines.front().Centre(), row.top, 1);
+    }
+    EXPECT_FALSE(TempFolder::Exists(Folder.ConfigFolder() + "korvel.ini"));
 }
 
 TEST_F(SettingsSourceTest, FilesThatCannotBeReadAreRefusedWithTheReason) {

@@ -13,6 +13,10 @@ TempFolder::TempFolder() : Dir(std::make_unique<QTemporaryDir>()) {
     QDir().mkpath(Dir->path() + "/home");
     qputenv("HOME", (Dir->path() + "/home").toUtf8());
     qputenv("XDG_CONFIG_HOME", (Dir->path() + "/config").toUtf8());
+    // The machine's own system-wide settings never reach a test.
+    HadSystemConfig = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
+    OldSystemConfig = qgetenv("XDG_CONFIG_DIRS").toStdString();
+    qputenv("XDG_CONFIG_DIRS", (Dir->path() + "/xdg").toUtf8());
 }
 
 TempFolder::~TempFolder() {
@@ -26,6 +30,11 @@ TempFolder::~TempFolder() {
     } else {
         qunsetenv("XDG_CONFIG_HOME");
     }
+    if (HadSystemConfig) {
+        qputenv("XDG_CONFIG_DIRS", OldSystemConfig.c_str());
+    } else {
+        qunsetenv("XDG_CONFIG_DIRS");
+    }
 }
 
 std::string TempFolder::Path() const {
@@ -34,6 +43,10 @@ std::string TempFolder::Path() const {
 
 std::string TempFolder::ConfigFolder() const {
     return Path() + "config/korvel/";
+}
+
+std::string TempFolder::SystemFolder() const {
+    return Path() + "xdg/korvel/";
 }
 
 std::string TempFolder::Write(const std::string& name, const std::string& text) const {

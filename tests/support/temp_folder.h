@@ -1,4 +1,5 @@
-// A temporary folder that is also the user's home and configuration folder while it lives.
+// A temporary folder that is also the user's home and configuration folder, and the system's
+// configuration folder, while it lives.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@ class TempFolder {
     std::string Path() const;
     // Where the program's settings go when none lies beside the program.
     std::string ConfigFolder() const;
+    // Where the program's system-wide settings lie (XDG_CONFIG_DIRS names the folder above it).
+    std::string SystemFolder() const;
     // Writes `text` to the file `name` below the folder (creating folders); returns its path.
     std::string Write(const std::string& name, const std::string& text) const;
     static std::string Read(const std::string& path);
@@ -28,4 +31,6 @@ class TempFolder {
     std::string OldConfig;
     bool HadHome = false;
     bool HadConfig = false;
+    std::string OldSystemConfig;
+    bool HadSystemConfig = false;
 };

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QStandardPaths::setTestModeEnabled(true);
+    // A new user's unit is the locale's: millimetres in every test that does not choose one.
+    qputenv("LC_MEASUREMENT", "C");
     SetProgramIdentity(KorvelIdentity("korvel"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

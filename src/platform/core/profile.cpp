@@ -247,3 +247,25 @@ unsigned GetWindowsDirectory(char* buffer, unsigned size) {
     std::memcpy(buffer, folder->c_str(), folder->size() + 1);
     return static_cast<unsigned>(folder->size());
 }
+
+std::optional<std::string> SystemConfigurationFile(const std::string& fileName) {
+    const QString name = QString::fromStdString(RunningProgram().folderName);
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty()) {
+        dirs = "/etc/xdg";
+    }
+    for (const QString& dir : dirs.split(':', Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(dir)) {
+            continue;
+        }
+        const std::string path =
+            (dir + (dir.endsWith('/') ? "" : "/") + name + "/").toStdString() + fileName;
+        if (OpenFile(path, OF_EXIST) == 1) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,8 @@ int OpenFile(const std::string& fileName, unsigned style);
 // 0 when the program has no folder name, neither variable is set
 // or `size` cannot hold it with its NUL. The folder is not created here: the first write does.
 unsigned GetWindowsDirectory(char* buffer, unsigned size);
+// The system-wide file `fileName` of this program, DIR/NAME/fileName for the first DIR of
+// $XDG_CONFIG_DIRS (colon-separated; /etc/xdg when unset or empty; relative entries ignored)
+// where that file exists; nothing when none has it or the program has no folder name. Such a
+// file is read, never written.
+std::optional<std::string> SystemConfigurationFile(const std::string& fileName);

@@ -6,8 +6,9 @@
 
 #include "printer_settings.h"
 
-// The paper a new user of this locale expects when no printer says otherwise: A4, or Letter
-// where the locale measures in inches.
+// The paper a new user of this system expects when no printer says otherwise: the paper
+// library's (PAPERSIZE, else the papersize file), else the locale's LC_PAPER, else A4. Read
+// afresh at each call, without changing the program's own locale.
 QPageSize LocaleDefaultPaper();
 
 // The settings record of a sheet, with its dimensions whenever the paper has them.

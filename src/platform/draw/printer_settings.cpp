@@ -1,7 +1,6 @@
 // The classic printer-settings record and Qt's page layout, each made from the other.
 #include "page_layouts.h"
 
-#include <QLocale>
 #include <QSizeF>
 #include <cmath>
 
@@ -14,12 +13,6 @@ std::int16_t TenthsOfMillimetre(qreal millimetres) {
 }
 
 }  // namespace
-
-QPageSize LocaleDefaultPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-               ? QPageSize(QPageSize::Letter)
-               : QPageSize(QPageSize::A4);
-}
 
 DevMode SetupOf(const QPageLayout& layout) {
     DevMode mode;

@@ -1,4 +1,4 @@
-// The classic printer-settings record of a sheet, and the locale's default paper as one.
+// The classic printer-settings record of a sheet, and the system's default paper as one.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,8 @@ struct DevMode {
     std::int16_t dmCopies = 1;
 };
 
-// The settings of the locale's default paper (A4, or Letter where the locale measures in
-// inches), portrait.
+// The settings of the system's default paper (the paper library's choice, else the locale's
+// LC_PAPER, else A4), portrait.
 DevMode LocaleDefaultSetup();
-// That paper's short name: "A4" or "Letter".
+// That paper's short name: "A4", "Letter"...
 std::string LocaleDefaultPaperName();

@@ -1,0 +1,125 @@
+// The system's default paper: the paper library's choice (PAPERSIZE, else the papersize file),
+// else the locale's LC_PAPER, else A4.
+#include <langinfo.h>
+#include <locale.h>
+#include <paper.h>
+
+#include <QSizeF>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "page_layouts.h"
+#include "paper_names.h"
+
+namespace {
+
+constexpr double kMillimetresPerPoint = 25.4 / 72.0;
+// How far a named paper's size may lie from the paper library's size of that name, per side.
+constexpr double kSameSizeMillimetres = 1.0;
+
+// A standard paper where the size is one (within Qt's fuzzy match), else a paper of that size.
+QPageSize PaperOfSize(QSizeF millimetres) {
+    return QPageSize(millimetres, QPageSize::Millimeter);
+}
+
+// Whether the papersize file names a paper: anything but white space outside '#' comments. The
+// paper library answers with its built-in default where the file names none, and that default
+// must not hide the locale's paper.
+bool PaperFileNamesPaper(const char* fileName) {
+    if (fileName == nullptr) {
+        return false;
+    }
+    std::ifstream file(fileName);
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::string text = line.substr(0, line.find('#'));
+        if (text.find_first_not_of(" \t\r\f\v") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The paper called `name` by the paper library: the standard paper of that name when its size
+// agrees with the library's, else the library's size of it; nothing for a name neither knows.
+std::optional<QPageSize> NamedPaper(const std::string& name, std::optional<QSizeF> librarySize) {
+    if (const std::optional<DevMode> named = StandardPaperSetup(name)) {
+        const QSizeF size(named->dmPaperWidth / 10.0, named->dmPaperLength / 10.0);
+        if (!librarySize ||
+            (std::abs(size.width() - librarySize->width()) <= kSameSizeMillimetres &&
+             std::abs(size.height() - librarySize->height()) <= kSameSizeMillimetres)) {
+            return PaperOfSize(size);
+        }
+    }
+    if (librarySize) {
+        return PaperOfSize(*librarySize);
+    }
+    return std::nullopt;
+}
+
+// The paper PAPERSIZE or the papersize file (PAPERCONF, else /etc/papersize) names.
+std::optional<QPageSize> PaperLibraryPaper() {
+    // The library keeps its state in globals: one caller at a time.
+    static std::mutex library;
+    const std::lock_guard<std::mutex> lock(library);
+    paperinit();
+    const char* variable = std::getenv("PAPERSIZE");
+    const bool chosen = (variable != nullptr && variable[0] != '\0') ||
+                        (variable == nullptr && PaperFileNamesPaper(systempapersizefile()));
+    std::optional<QPageSize> paper;
+    if (chosen) {
+        const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
+        if (name && name.get()[0] != '\0') {
+            std::optional<QSizeF> size;
+            if (const struct paper* info = paperinfo(name.get())) {
+                size = QSizeF(paperpswidth(info), paperpsheight(info)) * kMillimetresPerPoint;
+            }
+            paper = NamedPaper(name.get(), size);
+        }
+    }
+    paperdone();
+    return paper;
+}
+
+// A word of the locale's data, as the C library keeps it in the place of a string.
+unsigned LocaleWord(nl_item item, locale_t locale) {
+    union {
+        const char* string;
+        unsigned word;
+    } value{};
+    value.string = nl_langinfo_l(item, locale);
+    return value.word;
+}
+
+// The paper of the locale's LC_PAPER, in whole millimetres there.
+std::optional<QPageSize> LocalePaper() {
+    // A locale object of its own, so the program's locale (its numbers above all) stays as it is.
+    const locale_t locale = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) {
+        return std::nullopt;
+    }
+    const unsigned width = LocaleWord(_NL_PAPER_WIDTH, locale);
+    const unsigned height = LocaleWord(_NL_PAPER_HEIGHT, locale);
+    freelocale(locale);
+    if (width == 0 || height == 0) {
+        return std::nullopt;
+    }
+    return PaperOfSize(QSizeF(width, height));
+}
+
+}  // namespace
+
+QPageSize LocaleDefaultPaper() {
+    if (std::optional<QPageSize> paper = PaperLibraryPaper()) {
+        return *paper;
+    }
+    if (std::optional<QPageSize> paper = LocalePaper()) {
+        return *paper;
+    }
+    return QPageSize(QPageSize::A4);
+}
