@@ -137,6 +137,22 @@ TEST_F(MainWindowTest, SaveTwiceWritesTheSameSixKeysAndShowsNothing) {
     EXPECT_FALSE(TempFolder::Exists(ProgramFolder() + "korvel.ini"));
 }
 
+// The system-wide design is the window's own until the user saves one: the save makes the
+// user's file and leaves the system-wide one as it was.
+TEST_F(MainWindowTest, TheSystemWideDesignIsShownAndNeverWritten) {
+    const std::string wide = Folder.Write(Folder.SystemFolder() + "korvel.ini",
+                                          "[Defaults]\nNumberStaves=5\nLineWidth=300\n");
+    StartProgram();
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 5);
+    EXPECT_EQ(Client().GetDesign().LineWidth, 300);
+    ChooseMenuItem(CM_SAVESETTINGS);
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(TempFolder::Read(wide), "[Defaults]\nNumberStaves=5\nLineWidth=300\n");
+    const std::string own = TempFolder::Read(Folder.ConfigFolder() + "korvel.ini");
+    EXPECT_NE(own.find("NumberStaves=5\n"), std::string::npos) << own;
+    EXPECT_NE(own.find("LineWidth=300\n"), std::string::npos) << own;
+}
+
 TEST_F(MainWindowTest, FailedSaveIsReportedAndTheDesignKept) {
     Folder.Write("config/korvel", "a file where the configuration folder should be");
     StartProgram();

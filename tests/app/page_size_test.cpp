@@ -9,6 +9,7 @@
 #include "resources/program_paths.h"
 #include "support/modal.h"
 #include "support/temp_folder.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -84,6 +85,36 @@ TEST(PageSize, UnknownPaperCancelledTakesTheLocaleDefault) {
     WhenModalShown(cancel);
     EXPECT_EQ(PageFor(Settings(DM_PAPERSIZE | DM_ORIENTATION, 24, 2), folder), turned);
     EXPECT_EQ(asked, 5);
+}
+
+// With nothing in force and the question cancelled, the page is the system's paper: the
+// papersize file's, else LC_PAPER's whatever LANG says.
+TEST(PageSize, UnknownPaperCancelledTakesTheSystemsPaper) {
+    TempFolder folder;
+    SetProgramPaths(folder.Path() + "korvel");
+    KorvelApp app;
+    const std::string legal = folder.Write("papersize", "legal\n");
+    const struct {
+        std::string paperFile;
+        const char* language;
+        const char* paper;
+        PaperSize expected;
+    } rows[] = {
+        {legal, kMetricLocale, kMetricLocale, {215900, 355600}},
+        {folder.Path() + "none", kInchLocale, kMetricLocale, {210000, 297000}},
+        {folder.Path() + "none", kMetricLocale, kInchLocale, {215900, 279400}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.paper);
+        const ScopedEnvironment environment({{"LOCPATH", kTestLocalePath},
+                                             {"LC_ALL", std::nullopt},
+                                             {"PAPERSIZE", std::nullopt},
+                                             {"PAPERCONF", row.paperFile},
+                                             {"LANG", row.language},
+                                             {"LC_PAPER", row.paper}});
+        WhenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        EXPECT_EQ(PageFor(Settings(DM_PAPERSIZE, 24), folder), row.expected);
+    }
 }
 
 TEST(ProgramPaths, DirectoryEndsAtTheLastSeparator) {

@@ -2,6 +2,7 @@
 // Cancel alike, and the dialogs opened afterwards.
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -75,6 +77,37 @@ TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsBetweenOkAndCancel) {
             }
             EXPECT_EQ(stops, std::vector<int>({IDOK, IDCANCEL, IDOK}));
         });
+    }
+}
+
+// A new user, with no settings file anywhere, starts in the unit of the locale's measurement;
+// the first save keeps it for the next run.
+TEST_F(UnitsDialogTest, ANewUserStartsInTheLocalesUnit) {
+    const struct {
+        const char* locale;
+        int checked;
+        UnitCode unit;
+    } rows[] = {{kInchLocale, kInches, 2}, {kMetricLocale, kMillimetres, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        App.reset();
+        QFile::remove(QString::fromStdString(Folder.ConfigFolder() + "korvel.ini"));
+        const ScopedEnvironment environment(InLocale(row.locale));
+        StartProgram();
+        EXPECT_EQ(Client().GetDefaultUnit(), row.unit);
+        Units([&](QDialog& dialog) {
+            for (int id : {kInches, kCentimetres, kMillimetres}) {
+                EXPECT_EQ(Control(dialog, id)->isChecked(), id == row.checked) << id;
+            }
+        });
+        App.reset();
+        QFile::remove(QString::fromStdString(Folder.ConfigFolder() + "korvel.ini"));
+        StartProgram();
+        ChooseMenuItem(CM_SAVESETTINGS);
+        App.reset();
+        const ScopedEnvironment metric(InLocale(kMetricLocale));
+        StartProgram();
+        EXPECT_EQ(Client().GetDefaultUnit(), row.unit);
     }
 }
 
