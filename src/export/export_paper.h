@@ -22,7 +22,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
                                        int dotsPerInch, std::string& why);
 
 // The default printer's paper and orientation as the print system gives them within its
-// bound; where it names no size, the locale's paper, and `note` says so when the print server
+// bound; where it names no size, the system's paper, and `note` says so when the print server
 // did not answer.
 PaperSize DefaultPrinterPaper(std::string& note);
 

@@ -70,7 +70,7 @@ std::optional<int> WholeNumber(const std::string& text, int lowest, int highest)
 
 // Where the design is read: the file given, whatever kind of file it is (a pipe, /dev/stdin),
 // else the desktop program's settings file, found beside this program or in the configuration
-// folder as the desktop program finds it.
+// folder (over the system-wide one) as the desktop program finds it.
 SettingsFile OpenSettings(const ExportArguments& line) {
     return line.settingsFile ? SettingsFile::AtPath(*line.settingsFile)
                              : SettingsFile(ProgramDirectory, kSettingsFileName);
