@@ -96,10 +96,11 @@ bool GetWindowPlacement(HWND window, WindowPlacement* placement) {
         return false;
     }
     const Qt::WindowStates state = widget->windowState();
-    const bool shownOtherwise =
-        (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
-    const QRect normal = shownOtherwise ? widget->normalGeometry() : widget->geometry();
-    // A minimised window comes back as it was before, at least normal.
+    // Qt keeps the normal geometry aside when a window grows to fill the screen; a minimised
+    // window keeps its own geometry, and comes back at least normal.
+    const bool filling = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const QRect normal = filling && widget->normalGeometry().isValid() ? widget->normalGeometry()
+                                                                       : widget->geometry();
     placement->showCmd = (state & Qt::WindowMaximized) != 0 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     placement->rcNormalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
                                    normal.top() + normal.height()};
