@@ -131,8 +131,8 @@ void KorvelMainWindow::Destroy(int retVal) {
     TWindow::Destroy(retVal);
 }
 
-// Written only when it changed; a settings file is made for it where the design would be saved,
-// as a window's place is, though no design was ever saved (the design stays unsaved). A file
+// Written only when it changed, as the window's place is: into a settings file made for it
+// where a save would make one, when there is none yet, with the design left unsaved. A file
 // that cannot be written only loses the hint for the next start, which is not worth a message
 // at leaving.
 void KorvelMainWindow::KeepShownPaper() {
