@@ -49,6 +49,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     LastShownPaper = settings.ReadShownPaper();
+    KeptPlacement = settings.ReadWindowPlacement();
     SettledDesign = *Design;
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
@@ -88,6 +89,7 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
 // the answer comes.
 void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
+    RestorePlacement();
     UpdatePageSize(*PageSize);
     if (LastShownPaper && !Printer->SetupKnown()) {
         *PageSize = *LastShownPaper;
@@ -123,21 +125,62 @@ void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
 }
 
 void KorvelMainWindow::Destroy(int retVal) {
+    KeepPlacement();
     KeepShownPaper();
     Help.QuitIfUsed(GetHandle());
     TWindow::Destroy(retVal);
 }
 
-// Written only when it changed, and only into a settings file that is there: a user who never
-// saved anything (or said No on leaving) finds no file made for it. A file that cannot be
-// written only loses the hint for the next start, which is not worth a message at leaving.
+// Written only when it changed, as the window's place is: into a settings file made for it
+// where a save would make one, when there is none yet, with the design left unsaved. A file
+// that cannot be written only loses the hint for the next start, which is not worth a message
+// at leaving.
 void KorvelMainWindow::KeepShownPaper() {
     if (LastShownPaper == *PageSize || PageSize->Width <= 0 || PageSize->Height <= 0) {
         return;
     }
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
-    if (settings.Exists() && settings.WriteShownPaper(*PageSize)) {
+    if (settings.WriteShownPaper(*PageSize)) {
         LastShownPaper = *PageSize;
+    }
+}
+
+TFrameWindow* KorvelMainWindow::Frame() const {
+    TFrameWindow* frame = GetApplicationObject()->GetMainWindow();
+    return frame != nullptr && frame->GetClientWindow() == this ? frame : nullptr;
+}
+
+// Runs before the frame is first shown, so it opens where it was. A place on no screen there
+// now (a monitor unplugged, a smaller display) leaves the default place and size. The place as
+// shown is noted once the window manager has had its say, to tell a change at leaving.
+void KorvelMainWindow::RestorePlacement() {
+    TFrameWindow* frame = Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    if (KeptPlacement && IsOnAScreen(KeptPlacement->rcNormalPosition)) {
+        SetWindowPlacement(frame->GetHandle(), *KeptPlacement);
+    }
+    GetApplicationObject()->WhenMainWindowShown([this](TFrameWindow& shown) {
+        WindowPlacement placement;
+        if (GetWindowPlacement(shown.GetHandle(), &placement)) {
+            ShownPlacement = placement;
+        }
+    });
+}
+
+// Silent like the page shown: only a hint for the next start is lost when it fails.
+void KorvelMainWindow::KeepPlacement() {
+    TFrameWindow* frame = Frame();
+    WindowPlacement placement;
+    if (frame == nullptr || !ShownPlacement ||
+        !GetWindowPlacement(frame->GetHandle(), &placement) || placement == *ShownPlacement ||
+        placement == KeptPlacement) {
+        return;
+    }
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (settings.WriteWindowPlacement(placement)) {
+        KeptPlacement = placement;
     }
 }
 

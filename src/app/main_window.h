@@ -14,6 +14,7 @@
 #include "resources/program_paths.h"
 
 class SettingsFile;
+class TFrameWindow;
 class TDC;
 #include "platform/print/printer.h"
 
@@ -57,6 +58,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void NoteSilentPrintServer();
     // Keeps the page shown for the next start, when it is not the one kept already.
     void KeepShownPaper();
+    // Puts the frame where it was last time, when that place is on a screen there now.
+    void RestorePlacement();
+    // Keeps the frame's place for the next start, when it changed while the program ran.
+    void KeepPlacement();
+    // The frame this window is the client of, or null.
+    TFrameWindow* Frame() const;
 
   protected:
     void SetupWindow() override;
@@ -83,4 +90,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // on it until the printer's own paper is known.
     std::optional<PaperSize> LastShownPaper;
     bool PrinterAsked = false;
+    // The frame's place from the settings file, and as it was once shown.
+    std::optional<WindowPlacement> KeptPlacement;
+    std::optional<WindowPlacement> ShownPlacement;
 };

@@ -2,5 +2,6 @@
 #include "resources/korvel_identity.h"
 
 ProgramIdentity KorvelIdentity(const std::string& command) {
-    return {command, "Korvel", KORVEL_VERSION, KORVEL_SUMMARY, "korvel", KORVEL_DATA_DIR};
+    return {command,  "Korvel",        KORVEL_VERSION, KORVEL_SUMMARY,
+            "korvel", KORVEL_DATA_DIR, KORVEL_APP_ID};
 }

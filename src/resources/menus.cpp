@@ -1,4 +1,5 @@
-// Menu 1: three pop-ups; every command stays available at all times.
+// Menu 1: three pop-ups; every command stays available at all times. Print, Save manuscript
+// settings, Exit and Contents carry the usual keys.
 #include <array>
 
 #include "platform/core/types.h"
@@ -9,23 +10,23 @@ namespace korvel_resources {
 namespace {
 
 constexpr std::array<MenuItemTemplate, 4> kFile{{
-    {"&Print", CM_PRINT},
+    {"&Print", CM_PRINT, false, MenuKey::Print},
     {"P&rint Setup", CM_PRINTSETUP},
     {"", 0, true},
-    {"E&xit", CM_EXIT},
+    {"E&xit", CM_EXIT, false, MenuKey::Quit},
 }};
 
 constexpr std::array<MenuItemTemplate, 6> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
     {"S&taff Style", CM_STAFFSTYLE},
-    {"&Save manuscript settings", CM_SAVESETTINGS},
+    {"&Save manuscript settings", CM_SAVESETTINGS, false, MenuKey::Save},
     {"", 0, true},
     {"P&rint Setup", CM_PRINTSETUP},
     {"&Units", CM_UNITS},
 }};
 
 constexpr std::array<MenuItemTemplate, 4> kHelp{{
-    {"&Contents", CM_HELPCONTENTS},
+    {"&Contents", CM_HELPCONTENTS, false, MenuKey::HelpContents},
     {"&Shareware info", CM_SHAREWARE},
     {"", 0, true},
     {"&About", CM_ABOUT},

@@ -25,6 +25,14 @@ constexpr char kUnitsKey[] = "Units";
 constexpr char kWindowSection[] = "Window";
 constexpr char kPaperWidthKey[] = "PaperWidth";
 constexpr char kPaperHeightKey[] = "PaperHeight";
+constexpr char kLeftKey[] = "Left";
+constexpr char kTopKey[] = "Top";
+constexpr char kWidthKey[] = "Width";
+constexpr char kHeightKey[] = "Height";
+constexpr char kMaximizedKey[] = "Maximized";
+// Beyond these no screen reaches; within them the arithmetic of the screen check stays exact.
+constexpr std::int32_t kFarthestCorner = 1000000;
+constexpr std::int32_t kLargestSide = 65535;
 
 // The key table's formats. Margins are written as the unsigned patterns of their 32 bits.
 constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
@@ -326,6 +334,40 @@ bool SettingsFile::WriteShownPaper(const PaperSize& paper) {
     SetSection(kWindowSection);
     return Write(
         {{kPaperWidthKey, LongText(paper.Width)}, {kPaperHeightKey, LongText(paper.Height)}});
+}
+
+std::optional<WindowPlacement> SettingsFile::ReadWindowPlacement() {
+    SetSection(kWindowSection);
+    constexpr std::int32_t kMissing = std::numeric_limits<std::int32_t>::min();
+    std::int32_t left = kMissing;
+    std::int32_t top = kMissing;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int16_t maximized = 0;
+    ReadLong(kLeftKey, &left, kMissing);
+    ReadLong(kTopKey, &top, kMissing);
+    ReadLong(kWidthKey, &width, 0);
+    ReadLong(kHeightKey, &height, 0);
+    ReadInt(kMaximizedKey, &maximized, 0);
+    const auto near = [](std::int32_t corner) {
+        return corner >= -kFarthestCorner && corner <= kFarthestCorner;
+    };
+    if (!near(left) || !near(top) || width < 1 || width > kLargestSide || height < 1 ||
+        height > kLargestSide) {
+        return std::nullopt;
+    }
+    return WindowPlacement{maximized != 0 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL,
+                           {left, top, left + width, top + height}};
+}
+
+bool SettingsFile::WriteWindowPlacement(const WindowPlacement& placement) {
+    SetSection(kWindowSection);
+    const TRect& rect = placement.rcNormalPosition;
+    return Write({{kLeftKey, LongText(rect.left)},
+                  {kTopKey, LongText(rect.top)},
+                  {kWidthKey, LongText(rect.right - rect.left)},
+                  {kHeightKey, LongText(rect.bottom - rect.top)},
+                  {kMaximizedKey, IntText(placement.showCmd == SW_SHOWMAXIMIZED ? 1 : 0)}});
 }
 
 std::string SettingsFile::LastWriteError() const {

@@ -1,5 +1,6 @@
 // The settings file "korvel.ini": where it lies, the design and default unit stored in its
-// section "Defaults", and the page last shown, in the window's own section "Window".
+// section "Defaults", and the page last shown and the window's place, in the window's own
+// section "Window".
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "layout/design.h"
 #include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
+#include "platform/core/types.h"
 
 // The settings file's name, beside the program or in the configuration folder.
 inline constexpr char kSettingsFileName[] = "korvel.ini";
@@ -70,6 +72,12 @@ class SettingsFile {
     std::optional<PaperSize> ReadShownPaper();
     // Stores the page shown, both sides in one replacement of the file; no part of the design.
     bool WriteShownPaper(const PaperSize& paper);
+    // The main window's place when the program last ran: nothing when a key is missing or
+    // unreadable, or the size is not one of a window (1 to 65535 pixels each way, corners within
+    // a million pixels of the origin).
+    std::optional<WindowPlacement> ReadWindowPlacement();
+    // Stores the window's place, all keys in one replacement of the file.
+    bool WriteWindowPlacement(const WindowPlacement& placement);
 
     const std::string& GetFileName() const { return FileName; }
     // Whether the file is there; false too for one that is there but cannot be read.

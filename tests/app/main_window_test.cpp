@@ -28,6 +28,7 @@ struct MenuRow {
     const char* popup;
     const char* text;  // null for a separator
     unsigned id;
+    const char* key = "";  // the shortcut shown beside the text
 };
 
 TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
@@ -37,17 +38,17 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
     EXPECT_FALSE(frame->windowIcon().isNull());
 
     const MenuRow expected[] = {
-        {"&File", "&Print", 1},
+        {"&File", "&Print", 1, "Ctrl+P"},
         {"&File", "P&rint Setup", 102},
         {"&File", nullptr, 0},
-        {"&File", "E&xit", 24310},
+        {"&File", "E&xit", 24310, "Ctrl+Q"},
         {"&Settings", "&Manuscript Design", 101},
         {"&Settings", "S&taff Style", 106},
-        {"&Settings", "&Save manuscript settings", 103},
+        {"&Settings", "&Save manuscript settings", 103, "Ctrl+S"},
         {"&Settings", nullptr, 0},
         {"&Settings", "P&rint Setup", 102},
         {"&Settings", "&Units", 105},
-        {"&Help", "&Contents", 2},
+        {"&Help", "&Contents", 2, "F1"},
         {"&Help", "&Shareware info", 3},
         {"&Help", nullptr, 0},
         {"&Help", "&About", 104},
@@ -63,12 +64,13 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         for (QAction* item : popup->menu()->actions()) {
             EXPECT_TRUE(item->isEnabled());
             EXPECT_FALSE(item->isCheckable());
-            EXPECT_TRUE(item->shortcut().isEmpty());
             if (item->isSeparator()) {
                 found.push_back({popupText, nullptr, 0});
             } else {
                 keep.push_back(item->text().toStdString());
-                found.push_back({popupText, keep.back().c_str(), item->data().toUInt()});
+                const char* text = keep.back().c_str();
+                keep.push_back(item->shortcut().toString().toStdString());
+                found.push_back({popupText, text, item->data().toUInt(), keep.back().c_str()});
             }
         }
     }
@@ -81,6 +83,7 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
             ASSERT_NE(found[i].text, nullptr) << i;
             EXPECT_STREQ(found[i].text, expected[i].text) << i;
             EXPECT_EQ(found[i].id, expected[i].id) << i;
+            EXPECT_STREQ(found[i].key, expected[i].key) << i;
         }
     }
 }
@@ -296,8 +299,9 @@ TEST_F(MainWindowTest, LeavingWithAChangedDesignAsksToSaveIt) {
             EXPECT_EQ(Frame().Widget()->isVisible(), !row.closes);
             EXPECT_EQ(TempFolder::Read(file).find("NumberStaves=3\n") != std::string::npos,
                       row.saved);
-            EXPECT_EQ(TempFolder::Exists(file), row.saved);
             App.reset();
+            // The window's own state is kept either way; the design only when saved.
+            EXPECT_EQ(TempFolder::Read(file).find("[Defaults]") != std::string::npos, row.saved);
         }
     }
 }
@@ -371,7 +375,8 @@ TEST_F(MainWindowTest, TheEndOfTheSessionAsksToSaveAChangedDesign) {
     Frame().Widget()->close();
     EXPECT_EQ(Messages.calls.size(), 2u);
     EXPECT_FALSE(Frame().Widget()->isVisible());
-    EXPECT_FALSE(TempFolder::Exists(Folder.ConfigFolder() + "korvel.ini"));
+    EXPECT_EQ(TempFolder::Read(Folder.ConfigFolder() + "korvel.ini").find("[Defaults]"),
+              std::string::npos);
 }
 
 struct UnreadableCase {

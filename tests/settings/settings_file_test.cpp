@@ -772,3 +772,58 @@ TEST(SettingsShownPaper, AWriteKeepsEverythingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr char kPlace[] = "[Window]\nLeft=-1280\nTop=40\nWidth=640\nHeight=480\nMaximized=0\n";
+
+// The window's place, from its own section: every key readable and a size a window can have,
+// or nothing, so a damaged place never puts the window somewhere strange.
+TEST(SettingsWindowPlacement, ReadsAWholePlaceOrNothing) {
+    struct Row {
+        std::string text;
+        std::optional<WindowPlacement> placement;
+    };
+    const WindowPlacement normal{SW_SHOWNORMAL, {-1280, 40, -640, 520}};
+    const WindowPlacement maximized{SW_SHOWMAXIMIZED, {0, 0, 800, 600}};
+    const std::vector<Row> rows = {
+        {kPlace, normal},
+        {"[window]\nleft = \"-1280\"\ntop=40\nwidth=640\nheight=480\n", normal},
+        {"[Window]\nLeft=0\nTop=0\nWidth=800\nHeight=600\nMaximized=1\n", maximized},
+        {"[Window]\nLeft=0\nTop=0\nWidth=800\nHeight=600\nMaximized=7\n", maximized},
+        {"[Window]\nTop=40\nWidth=640\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=-1280\nWidth=640\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=-1280\nTop=40\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=-1280\nTop=40\nWidth=640\n", std::nullopt},
+        {"[Window]\nLeft=here\nTop=40\nWidth=640\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=0\nTop=40\nWidth=0\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=0\nTop=40\nWidth=640\nHeight=-480\n", std::nullopt},
+        {"[Window]\nLeft=0\nTop=40\nWidth=65536\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=1000001\nTop=40\nWidth=640\nHeight=480\n", std::nullopt},
+        {"[Window]\nLeft=0\nTop=-2147483648\nWidth=640\nHeight=480\n", std::nullopt},
+        {"[Defaults]\nLeft=-1280\nTop=40\nWidth=640\nHeight=480\n", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        Places places;
+        places.temp.Write("program/"s + kName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kName).ReadWindowPlacement(), row.placement)
+            << row.text;
+    }
+}
+
+// Written in one replacement beside the page last shown and the design, which stay as they were;
+// a maximised window keeps its normal place for when it is restored.
+TEST(SettingsWindowPlacement, AWriteKeepsEverythingElseAndReadsBack) {
+    Places places;
+    places.temp.Write("program/"s + kName,
+                      "[Defaults]\nNumberStaves=5\n[Window]\nPaperWidth=148000\nTop=1\n");
+    const WindowPlacement placement{SW_SHOWMAXIMIZED, {-1280, 40, -640, 520}};
+    ASSERT_TRUE(SettingsFile(places.program, kName).WriteWindowPlacement(placement));
+    EXPECT_EQ(TempFolder::Read(places.beside),
+              "[Defaults]\nNumberStaves=5\n[Window]\nPaperWidth=148000\nTop=40\nLeft=-1280\n"
+              "Width=640\nHeight=480\nMaximized=1\n");
+    EXPECT_EQ(SettingsFile(places.program, kName).ReadWindowPlacement(), placement);
+    EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 5);
+}
+
+}  // namespace

@@ -11,6 +11,9 @@ struct ProgramIdentity {
     std::string summary;     // one line for --help
     std::string folderName;  // of its configuration and cache folders: "korvel"
     std::string dataFolder;  // where its data is installed: "/usr/share/korvel"
+    // Its desktop entry's name without ".desktop", by which the desktop knows its windows:
+    // "org.korvel.Korvel"
+    std::string desktopId;
 };
 
 void SetProgramIdentity(ProgramIdentity identity);

@@ -80,4 +80,18 @@ struct TRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+// How a top-level window is shown.
+inline constexpr unsigned SW_SHOWNORMAL = 1;
+inline constexpr unsigned SW_SHOWMAXIMIZED = 3;
+
+// A top-level window's place: how it is shown, and its rectangle when shown normally, in
+// screen pixels, without the frame the window manager draws round it (that frame differs from
+// one desktop to the next; the inside is what comes back where it was).
+struct WindowPlacement {
+    unsigned showCmd = SW_SHOWNORMAL;
+    TRect rcNormalPosition;
+    bool operator==(const WindowPlacement&) const = default;
 };

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame_window.h"
+#include "platform/core/program_identity.h"
 #include "platform/core/string_table.h"
 #include "platform/core/validator.h"
 #include "validator_message.h"
@@ -30,7 +31,12 @@ TApplication::TApplication(std::string name, const ResourceSet& resources)
     TheApplication = this;
     SetProgramResources(ResourceTable);
     SetValidatorMessagePresenter(ShowValidatorMessage);
-    QCoreApplication::setApplicationName(QString::fromStdString(Name));
+    // The desktop matches windows to their entry and icon by this id: Wayland by the desktop
+    // file name, X11 by the windows' class, which Qt takes from the application's name.
+    const std::string& desktopId = RunningProgram().desktopId;
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(desktopId.empty() ? Name : desktopId));
 #if QT_CONFIG(sessionmanager)
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         Session = std::make_unique<SessionWatch>();

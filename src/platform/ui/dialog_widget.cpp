@@ -1,6 +1,7 @@
 // The dialog's widget: the keys a classic dialog answers, and its endings sent to its owner.
 #include "dialog_widget.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -47,9 +48,22 @@ bool TDialogWidget::focusNextPrevChild(bool next) {
     return true;
 }
 
+// The help key (F1) does what the dialog's Help button does, when it has one that can be
+// pressed; a dialog without Help ignores it.
+void TDialogWidget::PressHelp() {
+    auto* help = findChild<QAbstractButton*>(ControlObjectName(IDHELP), Qt::FindDirectChildrenOnly);
+    if (help != nullptr && help->isEnabled() && help->isVisible()) {
+        help->click();
+    }
+}
+
 // Enter as the classic dialog manager takes it: the focused push button, else the default
 // push button, else OK.
 void TDialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        PressHelp();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != 0) {
         QDialog::keyPressEvent(event);

@@ -1,5 +1,6 @@
 // Inside the platform: the QDialog of a TDialog, with the classic keyboard: Tab in template
-// order, Enter for the focused or default push button or OK, Escape and Close as Cancel.
+// order, Enter for the focused or default push button or OK, Escape and Close as Cancel, F1 as
+// the Help button.
 #pragma once
 
 #include <QDialog>
@@ -25,5 +26,8 @@ class TDialogWidget : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Clicks the Help button, when there is one to press.
+    void PressHelp();
+
     TDialog& Owner;
 };

@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <array>
+#include <set>
 
 #include "application.h"
+#include "menu_key.h"
 #include "qt_icon.h"
 #include "resource_text.h"
 
@@ -90,6 +92,9 @@ void TFrameWindow::BuildMenu() {
     }
     QMenuBar* bar = frame->menuBar();
     bar->clear();
+    // A key runs one item: a second row with the same key would make it ambiguous, and Qt then
+    // runs neither.
+    std::set<MenuKey> keysGiven{MenuKey::None};
     for (const PopupTemplate& popup : menu->popups) {
         QMenu* pulldown = bar->addMenu(ResourceText(popup.text));
         for (const MenuItemTemplate& item : popup.items) {
@@ -99,6 +104,9 @@ void TFrameWindow::BuildMenu() {
             }
             QAction* action = pulldown->addAction(ResourceText(item.text));
             action->setData(item.id);
+            if (keysGiven.insert(item.key).second) {
+                action->setShortcut(MenuKeySequence(item.key));
+            }
             QObject::connect(action, &QAction::triggered, frame,
                              [this, id = item.id] { RouteCommand(id); });
         }

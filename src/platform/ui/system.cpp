@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 
@@ -79,4 +80,58 @@ int GetWindowText(HWND window, char* buffer, int size) {
 
 void SetWindowText(HWND window, const std::string& text) {
     SetWidgetText(WidgetFromHandle(window), QString::fromStdString(text));
+}
+
+namespace {
+QRect RectOf(const TRect& rect) {
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+}  // namespace
+
+// The client geometry, not the frame's: Qt places a window by its inside exactly under a window
+// manager, while the frame's size is known only once the window is shown.
+bool GetWindowPlacement(HWND window, WindowPlacement* placement) {
+    const QWidget* widget = WidgetFromHandle(window);
+    if (widget == nullptr || placement == nullptr) {
+        return false;
+    }
+    const Qt::WindowStates state = widget->windowState();
+    // Qt keeps the normal geometry aside when a window grows to fill the screen; a minimised
+    // window keeps its own geometry, and comes back at least normal.
+    const bool filling = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const QRect normal = filling && widget->normalGeometry().isValid() ? widget->normalGeometry()
+                                                                       : widget->geometry();
+    placement->showCmd = (state & Qt::WindowMaximized) != 0 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    placement->rcNormalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
+                                   normal.top() + normal.height()};
+    return true;
+}
+
+bool SetWindowPlacement(HWND window, const WindowPlacement& placement) {
+    QWidget* widget = WidgetFromHandle(window);
+    if (widget == nullptr) {
+        return false;
+    }
+    widget->setGeometry(RectOf(placement.rcNormalPosition));
+    const Qt::WindowStates others = widget->windowState() & ~Qt::WindowMaximized;
+    widget->setWindowState(placement.showCmd == SW_SHOWMAXIMIZED ? others | Qt::WindowMaximized
+                                                                 : others);
+    return true;
+}
+
+bool IsOnAScreen(const TRect& rect) {
+    const QRect window = RectOf(rect);
+    if (window.isEmpty()) {
+        return false;
+    }
+    const QPoint topMiddle(window.left() + window.width() / 2, window.top());
+    const qint64 area = qint64{window.width()} * window.height();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        const QRect shared = available.intersected(window);
+        if (available.contains(topMiddle) && 2 * qint64{shared.width()} * shared.height() >= area) {
+            return true;
+        }
+    }
+    return false;
 }

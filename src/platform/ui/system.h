@@ -11,3 +11,12 @@ HWND GetLastActivePopup(HWND owner);
 void InvalidateRect(HWND window, const TRect* rect, bool erase);
 int GetWindowText(HWND window, char* buffer, int size);
 void SetWindowText(HWND window, const std::string& text);
+
+// The window's placement; false for a handle that names no window.
+bool GetWindowPlacement(HWND window, WindowPlacement* placement);
+// Places the window: its normal rectangle, then maximised when the placement says so; before
+// the window is first shown, it is shown so. False for a handle that names no window.
+bool SetWindowPlacement(HWND window, const WindowPlacement& placement);
+// Whether a window with this normal rectangle can be seen and taken hold of on a screen there
+// now: half of it at least lies in one screen's available area, the middle of its top edge too.
+bool IsOnAScreen(const TRect& rect);
