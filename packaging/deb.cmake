@@ -14,19 +14,25 @@ set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvel prints blank music manuscript paper: pages ruled with five-line
-staves. The page is described once (margins, the space between the lines
-of a stave and between staves, the number of staves, the width of the
-lines), shown at true size, and printed on any printer or to a PDF file.
-Lengths are in millimetres, centimetres or inches; a help book comes with
-the program.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvel prints blank music manuscript paper: pages ruled with staves, or
+with systems of staves for piano, organ, guitar or bass tablature, choir
+or percussion, with bar lines if wanted. The page is described once
+(margins, the space between the lines of a stave and between staves, the
+number of staves, the width of the lines), shown at true size, and printed
+on any printer or to a PDF file. Lengths are in millimetres, centimetres or
+inches; a help book comes with the program.
+.
+The command-line program korvel-export writes the same pages as PDF, SVG or
+PNG files, without a display.")
 # The libraries the programs link come from dpkg-shlibdeps; the plugins Qt loads at run time do
 # not show in the binary: the SQLite driver the help engine reads its collection with, and the
-# SVG plugins that draw the icons. (Debian's libqt6gui6 carries the X11 and offscreen window
-# system plugins and libqt6printsupport6 the CUPS one; qt6-qpa-plugins holds only VNC and TUIO
-# touch, which Korvel does not use; Wayland's comes with qt6-wayland.)
+# SVG plugins that draw the icons. The SVG plugins are libqt6svg6's, which dpkg-shlibdeps names
+# already, since the window library links Qt Svg itself; naming it here too would list it twice.
+# (Debian's libqt6gui6 carries the X11 and offscreen window system plugins and
+# libqt6printsupport6 the CUPS one; qt6-qpa-plugins holds only VNC and TUIO touch, which Korvel
+# does not use; Wayland's comes with qt6-wayland.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -141,67 +141,90 @@ bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArgume
     return true;
 }
 
+std::vector<std::string> LongOptionNames() {
+    std::vector<std::string> names;
+    for (const OptionEntry& option : kOptions) {
+        if (option.name.starts_with("--")) {
+            names.emplace_back(option.name);
+        }
+    }
+    return names;
+}
+
 std::string ExportUsageText() {
     return R"(Usage: korvel-export [OPTION]... OUTPUT
-Writes blank manuscript paper, the design the Korvel desktop program keeps, as a PDF, SVG or
-PNG file chosen by the extension of OUTPUT (.pdf, .svg, .png). OUTPUT - writes to standard
-output, with --format.
+Writes blank manuscript paper, the design the Korvel desktop program keeps,
+as a PDF, SVG or PNG file chosen by the extension of OUTPUT (.pdf, .svg,
+.png). OUTPUT - writes to standard output, with --format.
 
 Output:
   --format pdf|svg|png     the kind of file, for - or to confirm the extension
-  --paper PAPER            a paper name (A4, Letter, Legal, A3, A5, B5, ...), or a width and
-                           height with a unit, mm, cm or in, such as "210mm x 297mm" or
-                           "8.5 x 11 in" (a bare pair only with --unit), or px for the pixels
-                           of a PNG image at --dpi, such as "1404x1872px"; without it, the
-                           default printer's paper, else the locale's
+  --paper PAPER            a paper name (A4, Letter, Legal, A3, A5, B5, ...),
+                           or a width and height with a unit, mm, cm or in,
+                           such as "210mm x 297mm" or "8.5 x 11 in" (a bare
+                           pair only with --unit), or px for the pixels of a
+                           PNG image at --dpi, such as "1404x1872px"; without
+                           it, the default printer's paper, else the locale's
   --landscape              the paper on its side, the longer edge across
   --pages N                a PDF of N identical pages (1 to 1000; default 1)
-  --dpi N                  the resolution of a PNG image (50 to 1200; default 300); an image
-                           has at most 200 megapixels
-  --settings FILE          read the design from FILE instead of the program's settings file
+  --dpi N                  the resolution of a PNG image (50 to 1200; default
+                           300); an image has at most 200 megapixels
+  --settings FILE          read the design from FILE instead of the
+                           program's settings file
 
-Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them,
-"12.5 mm", "1.2 cm", "0.5 in", or a bare number in the unit of --unit; a comma is read as the
-decimal point, "0,5 mm"):
-  --unit mm|cm|in          the unit of lengths given without one (default: the stored unit,
-                           but not for --paper)
-  --staves N               the number of staves (of systems, for a system of several), 1 to 500
+Design (each overrides the stored design; lengths as the Manuscript Design
+dialog takes them, "12.5 mm", "1.2 cm", "0.5 in", or a bare number in the
+unit of --unit; a comma is read as the decimal point, "0,5 mm"):
+  --unit mm|cm|in          the unit of lengths given without one (default:
+                           the stored unit, but not for --paper)
+  --staves N               the number of staves (of systems, for a system of
+                           several), 1 to 500
   --between-lines LENGTH   the space between the lines of a stave
-  --between-staves LENGTH  the space between staves (between systems), measured as one of:
-  --from-bottom-to-top       from the bottom line of a stave to the top line of the next
-  --from-top-to-top          from the top line of a stave to the top line of the next
+  --between-staves LENGTH  the space between staves (between systems),
+                           measured as one of:
+  --from-bottom-to-top       from the bottom line of a stave to the top line
+                             of the next
+  --from-top-to-top          from the top line of a stave to the top line of
+                             the next
   --line-width LENGTH      the width of the lines
-  --margins LENGTH         all four margins, or four as LEFT,RIGHT,TOP,BOTTOM; with decimal
-                           commas, four as LEFT;RIGHT;TOP;BOTTOM ("0,5;0,5;1,5;1,5"), since
-                           a text with exactly three commas is four lengths
-  --margin-left LENGTH, --margin-right LENGTH, --margin-top LENGTH, --margin-bottom LENGTH
-  --fill-space             the space between staves that fills the page (the dialog's Fill page)
-  --fill-staves            the number of staves that fills the page (the dialog's Fill page)
-                           Both are worked out after every other design option, and count
-                           systems.
+  --margins LENGTH         all four margins, or four as LEFT,RIGHT,TOP,BOTTOM;
+                           with decimal commas, four as LEFT;RIGHT;TOP;BOTTOM
+                           ("0,5;0,5;1,5;1,5"), since a text with exactly
+                           three commas is four lengths
+  --margin-left LENGTH, --margin-right LENGTH,
+  --margin-top LENGTH, --margin-bottom LENGTH
+                           one margin
+  --fill-space             the space between staves that fills the page (the
+                           dialog's Fill page)
+  --fill-staves            the number of staves that fills the page (the
+                           dialog's Fill page)
+                           Both are worked out after every other design
+                           option, and count systems.
 
 Staff style (the staves of one system, top to bottom):
-  --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab, choir, percussion
-                           or single (one five-line stave); the options after it change it
-                           (systems that would run together keep the room the stored staves
-                           had, unless --between-staves is given)
-  --system SYSTEM          the staves' line counts joined by +, t after a tablature stave:
-                           5+6t is a staff over a six-line tablature stave; 1 to 4 staves of
-                           1 to 9 lines
-  --system-space LENGTH    the space between the staves of a system, measured as the space
-                           between staves is
+  --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab,
+                           choir, percussion or single (one five-line
+                           stave); the options after it change it (systems
+                           that would run together keep the room the stored
+                           staves had, unless --between-staves is given)
+  --system SYSTEM          the staves' line counts joined by +, t after a
+                           tablature stave: 5+6t is a staff over a six-line
+                           tablature stave; 1 to 4 staves of 1 to 9 lines
+  --system-space LENGTH    the space between the staves of a system,
+                           measured as the space between staves is
   --bars N                 the bars ruled across each system, 0 (none) to 64
   --join none|line|brace|bracket
-                           how the staves of a system are joined: a system line, and a brace
-                           or a bracket left of it
+                           how the staves of a system are joined: a system
+                           line, and a brace or a bracket left of it
 
   -h, --help               show this text
   -V, --version            show the version
 
-OUTPUT is written only over a regular file or a new one (a symbolic link is followed), and
-only once it is whole; a folder, device, FIFO or socket is refused.
+OUTPUT is written only over a regular file or a new one (a symbolic link is
+followed), and only once it is whole; a folder, device, FIFO or socket is
+refused.
 
-Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing
-is written then).
+Exit status: 0 written; 1 the file could not be written; 2 the command line
+was wrong (nothing is written then).
 )";
 }

@@ -32,5 +32,8 @@ struct ExportArguments {
 bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArguments& line,
                          std::string& error);
 
+// Every long option korvel-export takes ("--help", "--paper", ...).
+std::vector<std::string> LongOptionNames();
+
 // The text of --help.
 std::string ExportUsageText();

@@ -69,7 +69,8 @@ constexpr std::array<ControlTemplate, 6> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
     {K::LeftText, -1, "Korvel", 44, 8, 48, 8},
     {K::BlackFrame, -1, "", 40, 20, 116, 1},
-    {K::LeftText, -1, "Version 1.1", 44, 28, 108, 16},
+    // The version the build is of, so the box always names the release it came with.
+    {K::LeftText, -1, "Version " KORVEL_VERSION, 44, 28, 108, 16},
     {K::BlackFrame, -1, "", 40, 48, 116, 1},
     {K::PushButton, IDOK, "&OK", 56, 68, 50, 14, WS_TABSTOP},
 }};

@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, AboutShowsItsDialogUntilOk) {
     ChooseMenuItem(CM_ABOUT);
     EXPECT_EQ(caption, "About Korvel");
     EXPECT_TRUE(texts.contains("Korvel"));
-    EXPECT_TRUE(texts.contains("Version 1.1"));
+    EXPECT_TRUE(texts.contains("Version " KORVEL_VERSION));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

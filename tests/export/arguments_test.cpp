@@ -238,7 +238,7 @@ TEST_F(ArgumentsTest, AnImageInPixelsHasThosePixels) {
 
 TEST_F(ArgumentsTest, HelpAndVersionWriteNothingElse) {
     EXPECT_EQ(Run({"--version"}), kExportDone);
-    EXPECT_EQ(Out.str(), "korvel-export 1.1\n");
+    EXPECT_EQ(Out.str(), "korvel-export " KORVEL_VERSION "\n");
     for (const char* help : {"--help", "-h"}) {
         EXPECT_EQ(Run({help, "OUTPUT.pdf"}), kExportDone);
         EXPECT_EQ(Out.str().rfind("Usage: korvel-export [OPTION]... OUTPUT\n", 0), 0u);

@@ -1,5 +1,6 @@
 // The manual page and the bash completion installed with korvel-export know every option its
-// --help lists, and the completion offers them.
+// --help lists, and the completion offers them, every paper name the program takes and the
+// values of the other options, in any case.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,12 +9,43 @@
 #include <string>
 
 #include "export/arguments.h"
+#include "layout/staff_style.h"
+#include "platform/draw/paper_names.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-const std::string kFolder = KORVEL_SOURCE_DIR "/src/export/";
+// The completion as the build fills it in and installs it.
+const QString kCompletion = QStringLiteral(KORVEL_BINARY_DIR "/bash-completion/korvel-export");
 const std::string kManualPage = KORVEL_SOURCE_DIR "/packaging/korvel-export.1.in";
+
+// What the completion offers for the last of `words` typed after "korvel-export", one word a
+// line.
+std::string Complete(const QStringList& words) {
+    QString line;
+    for (const QString& word : words) {
+        line += QStringLiteral(" '") + word + QLatin1Char('\'');
+    }
+    QProcess bash;
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral(
+                    "source '%1' && COMP_WORDS=(korvel-export%2) && COMP_CWORD=%3 && "
+                    "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo \"$word\"; done")
+                    .arg(kCompletion, line)
+                    .arg(words.size())});
+    EXPECT_TRUE(bash.waitForFinished(10000));
+    EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
+    return bash.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(text.substr(at, end - at));
+    }
+    return lines;
+}
 
 std::set<std::string> LongOptions(const std::string& text) {
     std::set<std::string> options;
@@ -33,35 +65,75 @@ TEST(ShippedFilesTest, ManualPageAndCompletionKnowEveryOption) {
     }
     EXPECT_EQ(LongOptions(manual), help);
 
-    QProcess bash;
-    bash.start(QStringLiteral("bash"),
-               {QStringLiteral("-c"),
-                QStringLiteral("source '%1korvel-export.bash-completion' && "
-                               "COMP_WORDS=(korvel-export --) && COMP_CWORD=1 && "
-                               "_korvel_export && printf '%s\\n' \"${COMPREPLY[@]}\"")
-                    .arg(QString::fromStdString(kFolder))});
-    ASSERT_TRUE(bash.waitForFinished(10000));
-    EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
-    EXPECT_EQ(LongOptions(bash.readAllStandardOutput().toStdString()), help);
+    EXPECT_EQ(LongOptions(Complete({QStringLiteral("--")})), help);
 }
 
-// A width and height typed without a unit are offered the units, pixels among them; a name is
-// completed from the papers.
+// A width and height typed without a unit are offered the units, pixels among them, and the
+// paper of that name if there is one; a name is completed from the papers.
 TEST(ShippedFilesTest, CompletionOffersAPapersUnits) {
-    const auto complete = [](const QString& word) {
-        QProcess bash;
-        bash.start(QStringLiteral("bash"),
-                   {QStringLiteral("-c"),
-                    QStringLiteral("source '%1korvel-export.bash-completion' && "
-                                   "COMP_WORDS=(korvel-export --paper '%2') && COMP_CWORD=2 && "
-                                   "_korvel_export && printf '%s\\n' \"${COMPREPLY[@]}\"")
-                        .arg(QString::fromStdString(kFolder), word)});
-        EXPECT_TRUE(bash.waitForFinished(10000));
-        return bash.readAllStandardOutput().toStdString();
-    };
-    EXPECT_EQ(complete(QStringLiteral("1404x1872")),
+    EXPECT_EQ(Complete({QStringLiteral("--paper"), QStringLiteral("1404x1872")}),
               "1404x1872mm\n1404x1872cm\n1404x1872in\n1404x1872px\n");
-    EXPECT_EQ(complete(QStringLiteral("Le")), "Letter\nLegal\n");
+    EXPECT_EQ(Complete({QStringLiteral("--paper"), QStringLiteral("10x13")}),
+              "10x13\n10x13mm\n10x13cm\n10x13in\n10x13px\n");
+    EXPECT_EQ(Complete({QStringLiteral("--paper"), QStringLiteral("Le")}),
+              "Letter\nLegal\nLedger\nLegalExtra\nLetterExtra\nLetterPlus\nLetterSmall\n");
+}
+
+// Nothing typed yet, the completion offers every paper the program takes, each once.
+TEST(ShippedFilesTest, CompletionOffersEveryPaperName) {
+    const std::vector<std::string> names = StandardPaperNames();
+    ASSERT_GE(names.size(), 100u);
+    std::vector<std::string> offered = Lines(Complete({QStringLiteral("--paper"), QString()}));
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()),
+              std::set<std::string>(names.begin(), names.end()));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(StandardPaperSetup(name)) << name << " is offered but not taken";
+    }
+}
+
+// Values are matched whatever their case, as the program reads them, and the word becomes the
+// program's own spelling.
+TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
+    const struct {
+        const char* option;
+        const char* typed;
+        const char* offered;
+    } rows[] = {
+        {"--paper", "a4", "A4\nA4Extra\nA4Plus\nA4Small\n"},
+        {"--paper", "a4s", "A4Small\n"},
+        {"--paper", "LETTERP", "LetterPlus\n"},
+        {"--paper", "isob1", "ISOB1\nISOB10\n"},
+        {"--paper", "envmon", "EnvMonarch\n"},
+        {"--paper", "tab", "Tabloid\nTabloidExtra\n"},
+        {"--format", "P", "pdf\npng\n"},
+        {"--format", "SV", "svg\n"},
+        {"--unit", "C", "cm\n"},
+        {"--preset", "Pi", "piano\n"},
+        {"--preset", "",
+         "single\npiano\norgan\nnotation-tab\nguitar-tab\nbass-tab\nchoir\n"
+         "percussion\n"},
+        {"--join", "BR", "brace\nbracket\n"},
+        {"--join", "", "none\nline\nbrace\nbracket\n"},
+        {"--staves", "1", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Complete({QString::fromUtf8(row.option), QString::fromUtf8(row.typed)}),
+                  row.offered)
+            << row.option << " " << row.typed;
+    }
+}
+
+// Each paper name typed in lower case or in capitals completes to itself.
+TEST(ShippedFilesTest, CompletionFindsEachPaperInEitherCase) {
+    for (const std::string& name : StandardPaperNames()) {
+        for (const QString& typed :
+             {QString::fromStdString(name).toLower(), QString::fromStdString(name).toUpper()}) {
+            const std::vector<std::string> offered =
+                Lines(Complete({QStringLiteral("--paper"), typed}));
+            EXPECT_NE(std::find(offered.begin(), offered.end(), name), offered.end())
+                << typed.toStdString();
+        }
+    }
 }
 
 }  // namespace

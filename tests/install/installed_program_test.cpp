@@ -304,6 +304,7 @@ TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
         {{"--help"}, 0, "Usage: korvel [OPTION]\n", ""},
         {{"-h"}, 0, "Usage: korvel [OPTION]\n", ""},
         {{"--version"}, 0, versionLine.c_str(), ""},
+        {{"-V"}, 0, versionLine.c_str(), ""},
         {{"-v"}, 0, versionLine.c_str(), ""},
         {{"-platform", "offscreen", "--version"}, 0, versionLine.c_str(), ""},
         {{"--bogus"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},

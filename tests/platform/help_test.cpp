@@ -146,6 +146,24 @@ TEST(HelpCollection, IndexesTheKeywordsAndTheContentsTopic) {
     EXPECT_EQ(contents.first().url.fileName(), QStringLiteral("index.html"));
 }
 
+// The command-line program has a topic of its own, found in the index and from the contents page.
+TEST(HelpCollection, ExportProgramHasItsTopic) {
+    QHelpEngineCore engine(kCollection);
+    engine.setReadOnly(true);
+    ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
+    for (const char* keyword : {"korvel-export", "command line"}) {
+        const QList<QHelpLink> links = engine.documentsForKeyword(QString::fromUtf8(keyword));
+        ASSERT_EQ(links.size(), 1) << keyword;
+        EXPECT_EQ(links.first().url.fileName(), QStringLiteral("export.html")) << keyword;
+        EXPECT_TRUE(
+            QString::fromUtf8(engine.fileData(links.first().url)).contains("--fill-staves"));
+    }
+    const QList<QHelpLink> contents = engine.documentsForIdentifier(QStringLiteral("contents"));
+    ASSERT_EQ(contents.size(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(engine.fileData(contents.first().url)).contains("href=\"export.html\""));
+}
+
 // A topic that links to a page the book lacks would show the reader an empty window.
 TEST(HelpCollection, EveryLinkLeadsToAPageOfTheBook) {
     QHelpEngineCore engine(kCollection);

@@ -53,7 +53,8 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") {
             return {Action::ShowUsage, {}};
         }
-        if (argument == "--version" || argument == "-v") {
+        // -V as the console programs take it; -v as earlier releases took it.
+        if (argument == "--version" || argument == "-V" || argument == "-v") {
             return {Action::ShowVersion, {}};
         }
         const std::string_view name = OptionName(argument);
@@ -77,9 +78,9 @@ std::string UsageText(const std::string& program, const std::string& summary) {
            "With no option, opens the main window.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
-           "  -v, --version  show the version and exit\n"
+           "  -V, --version  show the version and exit (-v also)\n"
            "\n"
-           "Qt's own options (such as -platform NAME, -style NAME, -reverse) are also taken.\n";
+           "Qt's options (such as -platform NAME, -style NAME, -reverse) are also taken.\n";
 }
 
 std::string VersionText(const std::string& name, const std::string& version) {

@@ -12,8 +12,8 @@ struct CommandLineRequest {
 };
 
 // Reads the arguments after the program's own path, in order. The toolkit's options (and their
-// values) are left for it; the first other argument decides: "--help"/"-h" and "--version"/"-v"
-// are the program's, anything else is refused.
+// values) are left for it; the first other argument decides: "--help"/"-h" and "--version"/"-V"
+// (or "-v") are the program's, anything else is refused.
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments);
 
 // The texts the requests print, for a program of `name` at `version` described by `summary`.
