@@ -397,6 +397,8 @@ TEST_F(HelpWindowTest, MissingHelpFileIsReportedOnce) {
         EXPECT_EQ(boxes.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_NE(boxes.calls[0].text.find("nothere.qhc"), std::string::npos)
             << boxes.calls[0].text;
+        // The folders it names are written as the user would write them.
+        EXPECT_EQ(boxes.calls[0].text.find("//"), std::string::npos) << boxes.calls[0].text;
         EXPECT_EQ(HelpWindow(), nullptr);
     }
 }
