@@ -221,6 +221,20 @@ TEST_F(HelpWindowTest, EachKeywordOfTheProgramShowsItsTopic) {
     EXPECT_TRUE(boxes.calls.empty());
 }
 
+// The contents show where the reader is: the topic shown is the one marked there.
+TEST_F(HelpWindowTest, ContentsMarkTheTopicShown) {
+    for (const TopicRow& row : kProgramKeywords) {
+        ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_KEY, KeywordData(row.keyword))) << row.keyword;
+        auto* contents = HelpWindow()->findChild<QHelpContentWidget*>();
+        ASSERT_NE(contents, nullptr);
+        // The contents are built in the background, and marked once they are there.
+        EXPECT_TRUE(WaitFor([&] {
+            return contents->currentIndex().data().toString() == QString::fromUtf8(row.title);
+        })) << row.keyword
+            << ": " << contents->currentIndex().data().toString().toStdString();
+    }
+}
+
 TEST_F(HelpWindowTest, UnknownKeywordOffersTheIndexFilteredForIt) {
     ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_KEY, KeywordData("stave")));
     QWidget* help = HelpWindow();

@@ -125,6 +125,8 @@ bool HelpWindow::ShowsATopic() const {
 
 void HelpWindow::ShowTopic(const QUrl& url) {
     Browser->setSource(url);
+    // Marked at once: the browser's own notice of its new source can come after the next topic.
+    SelectCurrentInContents();
     Tabs->setCurrentIndex(ContentsTab);
 }
 
