@@ -118,7 +118,7 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     if (session != nullptr && session->collection == found) {
         return session.get();
     }
-    session.reset();
+    CloseHelp();
 
     QString problem;
     std::unique_ptr<QHelpEngine> engine =
