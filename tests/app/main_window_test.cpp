@@ -167,12 +167,15 @@ TEST_F(MainWindowTest, HelpThenExitSendsOneQuit) {
     EXPECT_EQ(Help.calls[1].command, HELP_KEY);
     EXPECT_EQ(Help.calls[1].keyword, "shareware");
 
+    const HWND client = Client().GetHandle();
     ChooseMenuItem(CM_EXIT);
     EXPECT_FALSE(Frame().Widget()->isVisible());
     App.reset();
     ASSERT_EQ(Help.calls.size(), 3u);
     EXPECT_EQ(Help.calls[2].command, HELP_QUIT);
     EXPECT_EQ(Help.calls[2].helpFile, ProgramFolder() + "korvel.hlp");
+    // Help closes for the window that opened it, so the quit names the same window.
+    EXPECT_EQ(Help.calls[2].window, client);
 }
 
 TEST_F(MainWindowTest, ExitWithoutHelpCallsNoHelp) {
