@@ -11,6 +11,7 @@
 #include "layout/stave_geometry.h"
 #include "platform/core/shown_text.h"
 #include "platform/draw/dc.h"
+#include "platform/help/help.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
@@ -51,6 +52,8 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     LastShownPaper = settings.ReadShownPaper();
     KeptPlacement = settings.ReadWindowPlacement();
     SettledDesign = *Design;
+    // The help window keeps its place beside the design, in the program's own file.
+    SetHelpSettingsFile(settings.GetFileName());
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
         GetApplicationObject()->WhenMainWindowShown(

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,7 +15,9 @@
 
 #include <sys/stat.h>
 
+#include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
+#include "platform/help/help.h"
 #include "resources/ids.h"
 #include "resources/program_paths.h"
 #include "support/dialog_input.h"
@@ -182,12 +186,15 @@ TEST_F(MainWindowTest, HelpThenExitSendsOneQuit) {
     EXPECT_EQ(Help.calls[1].command, HELP_KEY);
     EXPECT_EQ(Help.calls[1].keyword, "shareware");
 
+    const HWND client = Client().GetHandle();
     ChooseMenuItem(CM_EXIT);
     EXPECT_FALSE(Frame().Widget()->isVisible());
     App.reset();
     ASSERT_EQ(Help.calls.size(), 3u);
     EXPECT_EQ(Help.calls[2].command, HELP_QUIT);
     EXPECT_EQ(Help.calls[2].helpFile, ProgramFolder() + "korvel.hlp");
+    // Help closes for the window that opened it, so the quit names the same window.
+    EXPECT_EQ(Help.calls[2].window, client);
 }
 
 TEST_F(MainWindowTest, ExitWithoutHelpCallsNoHelp) {
@@ -470,4 +477,65 @@ TEST_F(MainWindowTest, AnUnreadableFileAloneAsksNothingOnLeaving) {
     EXPECT_FALSE(Frame().Widget()->isVisible());
 }
 
+// The help window itself instead of the recorder, for the length of a test.
+class RealHelp {
+  public:
+    RealHelp() : Recording(SetWinHelpRecorder({})) {}
+    ~RealHelp() { SetWinHelpRecorder(Recording); }
+    RealHelp(const RealHelp&) = delete;
+    RealHelp& operator=(const RealHelp&) = delete;
+
+  private:
+    WinHelpRecorder Recording;
+};
+
+QWidget* OpenHelpWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("helpWindow") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The help the menu opened stays when a dialog that showed its own topic closes; the dialog's
+// help alone closes with it; leaving the program closes what is left and keeps its place.
+TEST_F(MainWindowTest, HelpClosesWithTheLastWindowThatAskedForIt) {
+    struct Row {
+        const char* what;
+        bool fromTheMenu;
+    };
+    for (const Row row : {Row{"menu and dialog", true}, Row{"dialog alone", false}}) {
+        SCOPED_TRACE(row.what);
+        RealHelp realHelp;
+        // The build's help book, beside the program as an installation puts it there.
+        for (const char* file : {"korvel.qhc", "korvel.qch"}) {
+            QFile::remove(QString::fromStdString(ProgramFolder()) + file);
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramFolder())));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_BINARY_DIR "/bin/") + file,
+                                    QString::fromStdString(ProgramFolder()) + file));
+        }
+        StartProgram();
+        if (row.fromTheMenu) {
+            ChooseMenuItem(CM_HELPCONTENTS);
+            ASSERT_NE(OpenHelpWindow(), nullptr);
+        }
+        int width = 0;
+        InDialog("Manuscript Design", CM_DESIGN, [&](QDialog& dialog) {
+            Click(dialog, IDHELP);
+            ASSERT_NE(OpenHelpWindow(), nullptr);
+            width = OpenHelpWindow()->width();
+            Click(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(OpenHelpWindow() != nullptr, row.fromTheMenu);
+
+        ChooseMenuItem(CM_EXIT);
+        App.reset();
+        EXPECT_EQ(OpenHelpWindow(), nullptr);
+        EXPECT_TRUE(Messages.calls.empty());
+        // The help's place is kept in the program's own settings file.
+        EXPECT_EQ(GetPrivateProfileInt("Help", "Width", 0, Folder.ConfigFolder() + "korvel.ini"),
+                  static_cast<unsigned>(width));
+    }
+}
 }  // namespace

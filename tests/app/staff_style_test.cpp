@@ -322,6 +322,8 @@ TEST_F(StaffStyleTest, HelpOpensTheStaffStyleTopicAndIsQuitOnClose) {
     EXPECT_EQ(Help.calls[0].keyword, "staff style");
     EXPECT_EQ(Help.calls[0].window, dialogHandle);
     EXPECT_EQ(Help.calls[1].command, HELP_QUIT);
+    // Help closes for the window that opened it, so the quit names the same window.
+    EXPECT_EQ(Help.calls[1].window, dialogHandle);
 }
 
 // Alt+S opens the Settings menu, and "t" there is Staff Style.

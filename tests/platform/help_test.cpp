@@ -6,13 +6,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
 #include <QHelpEngineCore>
+#include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -26,7 +31,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/core/profile.h"
+#include "platform/help/help_placement.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt_handles.h"
 #include "support/modal.h"
@@ -192,6 +200,7 @@ class HelpWindowTest : public ::testing::Test {
   protected:
     void TearDown() override {
         WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
+        SetHelpSettingsFile("");
         ClearModalActions();
     }
 
@@ -228,6 +237,20 @@ TEST_F(HelpWindowTest, EachKeywordOfTheProgramShowsItsTopic) {
         EXPECT_EQ(Topic(help)->documentTitle().toStdString(), row.title) << row.keyword;
     }
     EXPECT_TRUE(boxes.calls.empty());
+}
+
+// The contents show where the reader is: the topic shown is the one marked there.
+TEST_F(HelpWindowTest, ContentsMarkTheTopicShown) {
+    for (const TopicRow& row : kProgramKeywords) {
+        ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_KEY, KeywordData(row.keyword))) << row.keyword;
+        auto* contents = HelpWindow()->findChild<QHelpContentWidget*>();
+        ASSERT_NE(contents, nullptr);
+        // The contents are built in the background, and marked once they are there.
+        EXPECT_TRUE(WaitFor([&] {
+            return contents->currentIndex().data().toString() == QString::fromUtf8(row.title);
+        })) << row.keyword
+            << ": " << contents->currentIndex().data().toString().toStdString();
+    }
 }
 
 TEST_F(HelpWindowTest, UnknownKeywordOffersTheIndexFilteredForIt) {
@@ -406,6 +429,8 @@ TEST_F(HelpWindowTest, MissingHelpFileIsReportedOnce) {
         EXPECT_EQ(boxes.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_NE(boxes.calls[0].text.find("nothere.qhc"), std::string::npos)
             << boxes.calls[0].text;
+        // The folders it names are written as the user would write them.
+        EXPECT_EQ(boxes.calls[0].text.find("//"), std::string::npos) << boxes.calls[0].text;
         EXPECT_EQ(HelpWindow(), nullptr);
     }
 }
@@ -433,4 +458,293 @@ TEST_F(HelpWindowTest, UnusableHelpFileIsReported) {
     }
 }
 
+// Three windows of a program that ask for help: the main window (from its menu), a dialog with a
+// Help button, and a window that never asks.
+enum HelpAsker { kMenu, kDialog, kOther };
+// A step that is not a help call: the user closes the help window.
+constexpr unsigned kUserCloses = 0;
+
+struct HelpStep {
+    HelpAsker who;
+    unsigned command;
+};
+
+struct QuitRow {
+    const char* what;
+    std::vector<HelpStep> steps;
+    bool openAtEnd;
+};
+
+TEST_F(HelpWindowTest, QuitClosesOnlyHelpNoOtherWindowHolds) {
+    const QuitRow rows[] = {
+        {"the menu's help stays when a dialog that showed its topic closes",
+         {{kMenu, HELP_CONTENTS}, {kDialog, HELP_KEY}, {kDialog, HELP_QUIT}},
+         true},
+        {"a dialog's own help closes with it", {{kDialog, HELP_KEY}, {kDialog, HELP_QUIT}}, false},
+        {"a dialog asking twice quits once",
+         {{kDialog, HELP_KEY}, {kDialog, HELP_KEY}, {kDialog, HELP_QUIT}},
+         false},
+        {"the main window leaving closes the help it opened",
+         {{kMenu, HELP_CONTENTS}, {kDialog, HELP_KEY}, {kDialog, HELP_QUIT}, {kMenu, HELP_QUIT}},
+         false},
+        {"help stays while the dialog that also asked is open",
+         {{kMenu, HELP_CONTENTS}, {kDialog, HELP_KEY}, {kMenu, HELP_QUIT}},
+         true},
+        {"a window that never asked closes nothing",
+         {{kMenu, HELP_CONTENTS}, {kOther, HELP_QUIT}},
+         true},
+        {"help the user closed belongs to none who asked before",
+         {{kMenu, HELP_CONTENTS}, {kMenu, kUserCloses}, {kDialog, HELP_KEY}, {kDialog, HELP_QUIT}},
+         false},
+    };
+    for (const QuitRow& row : rows) {
+        QWidget windows[3];
+        for (const HelpStep& step : row.steps) {
+            const HWND handle = HandleOf(&windows[step.who]);
+            if (step.command == kUserCloses) {
+                ASSERT_NE(HelpWindow(), nullptr) << row.what;
+                HelpWindow()->close();
+            } else {
+                ASSERT_TRUE(WinHelp(handle, kHelpFile, step.command, KeywordData("staff style")))
+                    << row.what;
+            }
+        }
+        QWidget* help = HelpWindow();
+        EXPECT_EQ(help != nullptr && help->isVisible(), row.openAtEnd) << row.what;
+        // Every window quits, as each does when it closes: nothing is left for the next row.
+        for (QWidget& window : windows) {
+            WinHelp(HandleOf(&window), kHelpFile, HELP_QUIT, 0);
+        }
+        EXPECT_EQ(HelpWindow(), nullptr) << row.what;
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+}
+
+struct PaneRow {
+    const char* pane;
+    int tab;  // the tab that shows it, or -1 for the topic beside the tabs
+    QWidget* (*find)(QWidget* help);
+};
+
+const PaneRow kHelpPanes[] = {
+    {"contents", 0,
+     [](QWidget* help) -> QWidget* { return help->findChild<QHelpContentWidget*>(); }},
+    {"index filter", 1,
+     [](QWidget* help) -> QWidget* { return help->findChild<QLineEdit*>("indexFilter"); }},
+    {"index", 1, [](QWidget* help) -> QWidget* { return help->findChild<QHelpIndexWidget*>(); }},
+    {"search words", 2,
+     [](QWidget* help) -> QWidget* {
+         auto* query = help->findChild<QHelpSearchQueryWidget*>();
+         return query != nullptr ? query->findChild<QLineEdit*>() : nullptr;
+     }},
+    {"search results", 2,
+     [](QWidget* help) -> QWidget* {
+         auto* results = help->findChild<QHelpSearchResultWidget*>();
+         return results != nullptr ? results->findChild<QTextBrowser*>() : nullptr;
+     }},
+    {"topic", -1, [](QWidget* help) -> QWidget* { return Topic(help); }},
+};
+
+TEST_F(HelpWindowTest, EscapeAndCloseKeysCloseItFromEveryPane) {
+    struct KeyRow {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const KeyRow keyRows[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier},
+    };
+    for (const KeyRow& keys : keyRows) {
+        for (const PaneRow& row : kHelpPanes) {
+            const std::string what = std::string(keys.keys) + " in the " + row.pane;
+            ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0)) << what;
+            QWidget* help = HelpWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(help)) << what;
+            if (row.tab >= 0) {
+                Tabs(help)->setCurrentIndex(row.tab);
+            }
+            QWidget* pane = row.find(help);
+            ASSERT_NE(pane, nullptr) << what;
+            pane->setFocus();
+            ASSERT_TRUE(WaitFor([pane] { return pane->hasFocus(); })) << what;
+            QTest::keyClick(QApplication::focusWidget(), keys.key, keys.modifiers);
+            EXPECT_FALSE(help->isVisible()) << what;
+        }
+    }
+}
+
+struct SizeRow {
+    QSize available;
+    QMargins frame;
+    QSize expected;
+};
+
+TEST(HelpWindowSize, TakesAPartOfTheScreenThatFitsWithItsFrame) {
+    const SizeRow rows[] = {
+        // A common screen: half its width, two thirds of its height.
+        {{1920, 1080}, {}, {960, 720}},
+        {{2560, 1400}, {1, 30, 1, 1}, {1280, 933}},
+        // 1280 by 1024 at scale factor 2: what is left beside the frame, not more.
+        {{640, 512}, {4, 28, 4, 4}, {632, 480}},
+        {{640, 480}, {4, 28, 4, 4}, {632, 448}},
+        {{320, 240}, {2, 2, 2, 2}, {316, 236}},
+    };
+    for (const SizeRow& row : rows) {
+        const QSize size = DefaultHelpSize(row.available, row.frame);
+        EXPECT_EQ(size, row.expected) << row.available.width() << "x" << row.available.height();
+        EXPECT_LE(size.width() + row.frame.left() + row.frame.right(), row.available.width());
+        EXPECT_LE(size.height() + row.frame.top() + row.frame.bottom(), row.available.height());
+    }
+}
+
+// How a help session ends: the last window that asked quits, or the user closes the window.
+struct EndingRow {
+    const char* how;
+    void (*end)(QWidget* help);
+};
+
+const EndingRow kSessionEndings[] = {
+    {"quit", [](QWidget*) { WinHelp(nullptr, kHelpFile, HELP_QUIT, 0); }},
+    {"closed by the user", [](QWidget* help) { QTest::keyClick(help, Qt::Key_Escape); }},
+};
+
+TEST_F(HelpWindowTest, PlaceIsKeptForTheNextSession) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const EndingRow& ending : kSessionEndings) {
+        TempFolder folder;
+        const std::string settings = folder.Write("korvel.ini", "[Defaults]\nUnits=1\n");
+        SetHelpSettingsFile(settings);
+        ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0)) << ending.how;
+        const QRect moved(available.left() + 30, available.top() + 40, 500, 380);
+        HelpWindow()->setGeometry(moved);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow())) << ending.how;
+        ending.end(HelpWindow());
+        WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
+        ASSERT_EQ(HelpWindow(), nullptr) << ending.how;
+
+        const std::string text = TempFolder::Read(settings);
+        EXPECT_NE(text.find("[Defaults]\nUnits=1\n"), std::string::npos) << text;
+        EXPECT_EQ(GetPrivateProfileInt("Help", "Width", 0, settings), 500u) << text;
+        EXPECT_EQ(GetPrivateProfileInt("Help", "Height", 0, settings), 380u) << text;
+
+        ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_KEY, KeywordData("shareware"))) << ending.how;
+        EXPECT_EQ(HelpWindow()->geometry(), moved) << ending.how;
+        WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
+    }
+}
+
+TEST_F(HelpWindowTest, KeptPlaceOffEveryScreenIsRefused) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::string wide = std::to_string(available.width() + 1);
+    const std::string rows[] = {
+        "Left=20000\nTop=20000\nWidth=500\nHeight=380\n",
+        "Left=" + std::to_string(available.right() - 100) + "\nTop=10\nWidth=500\nHeight=380\n",
+        "Left=0\nTop=0\nWidth=" + wide + "\nHeight=300\n",
+        "Left=-600\nTop=0\nWidth=500\nHeight=380\n",
+        "Left=ten\nTop=10\nWidth=500\nHeight=380\n",
+        "Left=10\nTop=10\nWidth=500\n",
+        "Left=10\nTop=10\nWidth=0\nHeight=380\n",
+    };
+    const QSize defaultSize = DefaultHelpSize(available.size(), {});
+    for (const std::string& kept : rows) {
+        TempFolder folder;
+        SetHelpSettingsFile(folder.Write("korvel.ini", "[Help]\n" + kept));
+        ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0)) << kept;
+        const QRect place = HelpWindow()->geometry();
+        EXPECT_EQ(place.size(), defaultSize) << kept;
+        EXPECT_TRUE(available.contains(HelpWindow()->frameGeometry())) << kept;
+        WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
+    }
+}
+
+TEST_F(HelpWindowTest, PlaceThatCannotBeKeptIsLetGoSilently) {
+    TempFolder folder;
+    const std::string blocked = folder.Path() + "korvel.ini";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
+    SetHelpSettingsFile(blocked);
+    ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0));
+    HelpWindow()->move(HelpWindow()->pos() + QPoint(7, 9));
+    WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
+    EXPECT_EQ(HelpWindow(), nullptr);
+    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(blocked)).isDir());
+}
+
+// Two screens side by side, given to the offscreen platform of a second run of this test; the
+// second is 1280 by 1024 pixels at scale factor 2, which the platform gives in its units as 640
+// by 512.
+constexpr char kTwoScreens[] = R"({"screens": [
+    {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "small", "x": 1920, "y": 0, "width": 640, "height": 512,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+constexpr char kOnTwoScreens[] = "KORVEL_TEST_ON_TWO_SCREENS";
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+std::string Describe(const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " +
+           std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+}
+
+// The help opens on the screen of the window that asked, else on the primary one, and fits it.
+void ExpectHelpWithinScreens() {
+    // The screen of the window that asks, or null for none.
+    for (const char* screenName : {"small", "wide", static_cast<const char*>(nullptr)}) {
+        const std::string what = screenName != nullptr ? screenName : "no window";
+        QWidget asker;
+        if (screenName != nullptr) {
+            QScreen* screen = ScreenNamed(screenName);
+            ASSERT_NE(screen, nullptr) << what;
+            asker.setScreen(screen);
+            asker.setGeometry(
+                QRect(screen->availableGeometry().topLeft() + QPoint(20, 40), QSize(300, 200)));
+            asker.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&asker)) << what;
+        }
+        const HWND handle = screenName != nullptr ? HandleOf(&asker) : nullptr;
+        ASSERT_TRUE(WinHelp(handle, kHelpFile, HELP_CONTENTS, 0)) << what;
+        QWidget* help = HelpWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help)) << what;
+        QScreen* expected =
+            screenName != nullptr ? ScreenNamed(screenName) : QGuiApplication::primaryScreen();
+        ASSERT_NE(expected, nullptr) << what;
+        EXPECT_EQ(help->screen(), expected) << what;
+        EXPECT_TRUE(expected->availableGeometry().contains(help->frameGeometry()))
+            << what << ": " << Describe(help->frameGeometry()) << " on "
+            << Describe(expected->availableGeometry());
+        WinHelp(handle, kHelpFile, HELP_QUIT, 0);
+        ASSERT_EQ(HelpWindow(), nullptr) << what;
+    }
+}
+
+TEST(HelpWindowScreens, OpensWithinTheScreenOfTheWindowThatAsked) {
+    if (qEnvironmentVariableIsSet(kOnTwoScreens)) {
+        ExpectHelpWithinScreens();
+        return;
+    }
+    TempFolder folder;
+    const std::string screens = folder.Write("screens.json", kTwoScreens);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM",
+                       QStringLiteral("offscreen:configfile=") + QString::fromStdString(screens));
+    environment.insert(kOnTwoScreens, "1");
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=HelpWindowScreens.*")});
+    ASSERT_TRUE(run.waitForFinished(100000));
+    const std::string output = run.readAll().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
 }  // namespace

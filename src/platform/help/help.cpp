@@ -5,24 +5,40 @@
 #include <QApplication>
 #include <QDir>
 #include <QHelpEngine>
+#include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "help_cache.h"
 #include "help_collection.h"
 #include "help_engine.h"
+#include "help_placement.h"
 #include "help_window.h"
 #include "platform/core/shown_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_handles.h"
 
 namespace {
+
+// A window that asked for the help and has not quit it since. A window that is gone without
+// quitting no longer holds the help open; a handle that names no window holds it until it quits.
+struct HelpOpener {
+    HWND handle = nullptr;
+    QPointer<QWidget> widget;
+    bool named = false;  // whether the handle named a live window when it asked
+
+    bool Gone() const { return named && widget.isNull(); }
+};
 
 // The help this program has opened. The window goes before the engine whose widgets it holds.
 struct HelpSession {
     QString collection;
     std::unique_ptr<QHelpEngine> engine;
     std::unique_ptr<HelpWindow> window;
+    std::vector<HelpOpener> openers;
 };
 
 std::unique_ptr<HelpSession>& Session() {
@@ -35,8 +51,42 @@ WinHelpRecorder& Recorder() {
     return recorder;
 }
 
+// The file where the help window keeps its place; empty keeps nothing.
+std::string& SettingsFile() {
+    static std::string fileName;
+    return fileName;
+}
+
 void CloseHelp() {
-    Session().reset();
+    std::unique_ptr<HelpSession>& session = Session();
+    if (session != nullptr && session->window->isVisible()) {
+        KeepHelpGeometry(*session->window, SettingsFile());
+    }
+    session.reset();
+}
+
+void NoteOpener(HelpSession& session, HWND window) {
+    const bool known =
+        std::any_of(session.openers.begin(), session.openers.end(),
+                    [window](const HelpOpener& opener) { return opener.handle == window; });
+    if (!known) {
+        QWidget* widget = WidgetFromHandle(window);
+        session.openers.push_back({window, widget, widget != nullptr});
+    }
+}
+
+// The classic quit: `window` lets go of the help, which closes when no window holds it open.
+void QuitHelpFor(HWND window) {
+    HelpSession* session = Session().get();
+    if (session == nullptr) {
+        return;
+    }
+    std::erase_if(session->openers, [window](const HelpOpener& opener) {
+        return opener.handle == window || opener.Gone();
+    });
+    if (session->openers.empty()) {
+        CloseHelp();
+    }
 }
 
 std::string ApplicationName() {
@@ -68,7 +118,7 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     if (session != nullptr && session->collection == found) {
         return session.get();
     }
-    session.reset();
+    CloseHelp();
 
     QString problem;
     std::unique_ptr<QHelpEngine> engine =
@@ -88,6 +138,12 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     const QString title = QString::fromStdString(
         GetApplicationObject() != nullptr ? GetApplicationObject()->GetName() + " Help" : "Help");
     opened->window = std::make_unique<HelpWindow>(*opened->engine, title);
+    PlaceHelpWindow(*opened->window, WidgetFromHandle(window), SettingsFile());
+    // Closed by the user, the help is no longer any window's: the next quit ends it.
+    opened->window->WhenClosed([session = opened.get()] {
+        KeepHelpGeometry(*session->window, SettingsFile());
+        session->openers.clear();
+    });
     session = std::move(opened);
     return session.get();
 }
@@ -103,7 +159,7 @@ bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigne
         return Recorder()(call);
     }
     if (command == HELP_QUIT) {
-        CloseHelp();
+        QuitHelpFor(window);
         return true;
     }
     if ((command != HELP_CONTENTS && command != HELP_KEY) || qApp == nullptr) {
@@ -114,6 +170,7 @@ bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigne
     if (session == nullptr) {
         return false;
     }
+    NoteOpener(*session, window);
     HelpWindow& help = *session->window;
     if (command == HELP_CONTENTS) {
         help.ShowTopic(ContentsTopic(*session->engine));
@@ -132,6 +189,10 @@ bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigne
     }
     help.Present();
     return true;
+}
+
+void SetHelpSettingsFile(const std::string& fileName) {
+    SettingsFile() = fileName;
 }
 
 WinHelpRecorder SetWinHelpRecorder(WinHelpRecorder recorder) {

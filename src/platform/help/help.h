@@ -10,10 +10,17 @@
 // (".qhc") is opened from there, or from the installed data folder, in a help window of this
 // program. HELP_CONTENTS shows the topic the book marks with the identifier "contents". HELP_KEY
 // takes the keyword as `data` (reinterpret_cast<unsigned long>(keyword), a C string) and shows the
-// topic indexed under it, or the index filtered for it when none is. HELP_QUIT closes the help
-// window if one is open. A help file that is missing or cannot be read is reported in a message
-// box owned by `window`, and the call returns false.
+// topic indexed under it, or the index filtered for it when none is. HELP_QUIT says that
+// `window` is done with the help: the help window closes once no window that asked for it
+// remains (one that has quit, or is gone, no longer counts), so help asked for from the menu
+// stays when a dialog that also showed a topic closes. Once the user has closed the help
+// window it belongs to no window, and the next quit ends it. A help file that is missing or
+// cannot be read is reported in a message box owned by `window`, and the call returns false.
 bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigned long data);
+
+// The program's settings file, where the help window keeps its place and size between runs (in
+// its section "Help"); given once at start. Until then, or when empty, help keeps nothing.
+void SetHelpSettingsFile(const std::string& fileName);
 
 struct WinHelpCall {
     HWND window = nullptr;

@@ -1,6 +1,7 @@
 // The help collection's places: beside the program, an installation beside it, the build's data.
 #include "help_collection.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/core/program_identity.h"
@@ -18,9 +19,9 @@ HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     // installed under another prefix than the build expected), then the build's data folder.
     const ProgramIdentity& program = RunningProgram();
     const QString installedBeside =
-        QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/") +
-                  QString::fromStdString(program.folderName) + QLatin1Char('/'))
-            .absoluteFilePath() +
+        QDir::cleanPath(QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/") +
+                                  QString::fromStdString(program.folderName))
+                            .absoluteFilePath()) +
         QLatin1Char('/');
     search.folders = {QString::fromStdString(folder), installedBeside,
                       QString::fromStdString(program.dataFolder) + QLatin1Char('/')};

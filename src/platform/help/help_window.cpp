@@ -3,6 +3,7 @@
 #include "help_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -10,7 +11,9 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,7 +70,14 @@ HelpWindow::HelpWindow(QHelpEngine& engine, const QString& title) : Engine(engin
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(780, 560);
+
+    // Escape and the platform's Close keys close the help from whichever pane has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    auto* closeKeys = new QShortcut(this);
+    closeKeys->setKeys(QKeySequence::Close);
+    for (QShortcut* shortcut : {escape, closeKeys}) {
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowTopic);
     connect(index, &QHelpIndexWidget::documentActivated, this,
@@ -115,6 +125,8 @@ bool HelpWindow::ShowsATopic() const {
 
 void HelpWindow::ShowTopic(const QUrl& url) {
     Browser->setSource(url);
+    // Marked at once: the browser's own notice of its new source can come after the next topic.
+    SelectCurrentInContents();
     Tabs->setCurrentIndex(ContentsTab);
 }
 
@@ -137,6 +149,13 @@ void HelpWindow::Present() {
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (ClosedAction) {
+        ClosedAction();
+    }
 }
 
 void HelpWindow::SelectCurrentInContents() {

@@ -3,6 +3,7 @@
 
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class HelpBrowser;
 class QHelpEngine;
@@ -20,6 +21,11 @@ class HelpWindow : public QWidget {
     void ShowIndexFor(const QString& keyword);
     // Shows the window in front, usable beside a modal dialog that asked for it.
     void Present();
+    // Called when the user closes the window (its close button, Escape, the Close keys).
+    void WhenClosed(std::function<void()> action) { ClosedAction = std::move(action); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void SelectCurrentInContents();
@@ -32,4 +38,5 @@ class HelpWindow : public QWidget {
     int IndexTab = 0;
     bool Indexing = false;
     bool SearchPending = false;
+    std::function<void()> ClosedAction;
 };
