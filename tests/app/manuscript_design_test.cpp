@@ -61,8 +61,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
     Design([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Manuscript Design");
         // Every control at its place: dialog units scaled by the same base units.
-        const double unitX = dialog.width() / 282.0;
-        const double unitY = dialog.height() / 154.0;
+        const double unitX = dialog.width() / static_cast<double>(layout->cx);
+        const double unitY = dialog.height() / static_cast<double>(layout->cy);
         int texts = 0;
         for (const ControlTemplate& control : layout->controls) {
             if (control.id < 0) {
@@ -83,8 +83,9 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             labels << label->text();
         }
-        for (const char* label : {"Space between lines", "Space between staves", "Number of staves",
-                                  "Width of lines", "Margins", "Top", "Bottom", "Left", "Right"}) {
+        for (const char* label :
+             {"&Space between lines", "Space between sta&ves", "&Number of staves",
+              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right"}) {
             EXPECT_TRUE(labels.contains(label)) << label;
         }
         EXPECT_EQ(texts, 11);
@@ -101,7 +102,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         EXPECT_TRUE(Button(dialog, 104)->isChecked());
         EXPECT_FALSE(Button(dialog, 103)->isChecked());
 
-        // Tab goes through the template's tab stops in order, and round again.
+        // Tab goes through the template's tab stops in order, and round again; the pair of radio
+        // buttons is one stop, at the one checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
         for (int i = 0; i < 16 && at != nullptr; ++i) {
@@ -110,8 +112,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
             Settle();
             at = QApplication::focusWidget();
         }
-        const std::vector<int> expected = {101, 102, 106, 103, 104, 105, 107, 108,
-                                           109, 110, 111, 112, 1,   2,   998, 101};
+        const std::vector<int> expected = {101, 102, 106, 104, 105, 107, 108, 109,
+                                           110, 111, 112, 1,   2,   998, 101, 102};
         EXPECT_EQ(order, expected);
 
         // Nine characters at most, capitals typed as lower case.

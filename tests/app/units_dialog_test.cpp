@@ -53,7 +53,7 @@ class UnitsDialogTest : public MainWindowTest {
     }
 };
 
-TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsBetweenOkAndCancel) {
+TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsFromItToOkAndCancel) {
     const struct {
         const char* stored;
         int checked;
@@ -66,14 +66,15 @@ TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsBetweenOkAndCancel) {
             for (int id : {kInches, kCentimetres, kMillimetres}) {
                 EXPECT_EQ(Control(dialog, id)->isChecked(), id == row.checked) << row.stored;
             }
+            // The units are one tab stop, at the unit checked, which has the focus first.
             std::vector<int> stops;
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 QWidget* focused = QApplication::focusWidget();
                 stops.push_back(focused->property("controlId").toInt());
                 QTest::keyClick(focused, Qt::Key_Tab);
                 Settle();
             }
-            EXPECT_EQ(stops, std::vector<int>({IDOK, IDCANCEL, IDOK}));
+            EXPECT_EQ(stops, std::vector<int>({row.checked, IDOK, IDCANCEL, row.checked}));
         });
     }
 }
