@@ -2,6 +2,7 @@
 // driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -541,6 +542,51 @@ TEST_F(ManuscriptDesignTest, EnterPressesTheFocusedButtonElseTheDefault) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(Client().GetDesign().NumberStaves, 4);
+}
+
+// The whole design by the keyboard alone: each label's mnemonic takes the focus to its box with
+// the text selected, so typing replaces it; the radio buttons' mnemonics choose how the space is
+// measured; Enter is OK.
+TEST_F(ManuscriptDesignTest, DesignIsTypedByKeysAlone) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        Qt::Key letter;
+        int box;
+        const char* typed;  // null for a radio button
+    } steps[] = {
+        {Qt::Key_S, 101, "3"},     {Qt::Key_V, 102, "25"},   {Qt::Key_M, 103, nullptr},
+        {Qt::Key_N, 105, "4"},     {Qt::Key_W, 108, "0.2"},  {Qt::Key_T, 109, "30"},
+        {Qt::Key_B, 110, "20 mm"}, {Qt::Key_L, 111, "1 cm"}, {Qt::Key_R, 112, "0.5 in"},
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.letter, Qt::AltModifier);
+            Settle();
+            // A radio button's click is animated: the next key waits until it is up again.
+            auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            ASSERT_TRUE(WaitFor([pressed] { return pressed == nullptr || !pressed->isDown(); }));
+            EXPECT_EQ(QApplication::focusWidget()->property("controlId").toInt(), step.box)
+                << QKeySequence(step.letter).toString().toStdString();
+            if (step.typed != nullptr) {
+                QTest::keyClicks(QApplication::focusWidget(), step.typed);
+                EXPECT_EQ(Text(dialog, step.box), step.typed);
+            }
+        }
+        ASSERT_TRUE(WaitFor([&] { return Button(dialog, 103)->isChecked(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(closed);
+    const ManuscriptDesign& taken = Client().GetDesign();
+    EXPECT_EQ(taken.BetweenLines, 3000);
+    EXPECT_EQ(taken.BetweenStaves, 25000);
+    EXPECT_EQ(taken.AddStaffWidth, 1);
+    EXPECT_EQ(taken.NumberStaves, 4);
+    EXPECT_EQ(taken.LineWidth, 200);
+    EXPECT_EQ(taken.MarginTop, 30000);
+    EXPECT_EQ(taken.MarginBottom, 20000);
+    EXPECT_EQ(taken.MarginLeft, 10000);
+    EXPECT_EQ(taken.MarginRight, 12700);
+    EXPECT_TRUE(Messages.calls.empty());
 }
 
 TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {
