@@ -589,6 +589,22 @@ TEST_F(ManuscriptDesignTest, DesignIsTypedByKeysAlone) {
     EXPECT_TRUE(Messages.calls.empty());
 }
 
+// A mnemonic leaves a box as a click elsewhere does: a text that is no length is reported and
+// keeps the focus.
+TEST_F(ManuscriptDesignTest, MnemonicFromABadLengthBringsTheMessageBack) {
+    StartProgram(PaperSetup(kA4));
+    Design([&](QDialog& dialog) {
+        Retype(dialog, 101, "abc");
+        QTest::keyClick(Box(dialog, 101), Qt::Key_V, Qt::AltModifier);
+        ASSERT_TRUE(WaitFor([&] { return !Messages.calls.empty(); }));
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 101));
+        EXPECT_EQ(Text(dialog, 101), "abc");
+    });
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].text, kDistanceMessage);
+}
+
 TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {
     StartProgram(PaperSetup(kA4));
     const std::function<void(QWidget*)> presses[] = {
