@@ -12,55 +12,58 @@ using K = ControlKind;
 constexpr std::uint32_t kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 constexpr std::uint32_t kLengthEdit = WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES_AUTOHSCROLL;
 
-// Manuscript Design.
+// Manuscript Design. Each label comes just before its box, so its mnemonic moves the focus
+// there. The boxes are 48 units wide, room for a length of ten characters such as
+// "246.193 mm" with the box's frame and margins in the fonts a Linux desktop has.
 constexpr std::array<ControlTemplate, 26> kDesignControls{{
-    {K::Edit, 101, "", 192, 12, 36, 12, kLengthEdit | WS_GROUP},
-    {K::Edit, 102, "", 192, 44, 36, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, 106, "Fill page", 232, 44, 36, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 103, "From bottom to top", 188, 60, 76, 12, WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, 104, "From top to top", 112, 60, 64, 12, WS_TABSTOP},
-    {K::Edit, 105, "", 192, 88, 36, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, 107, "Fill page", 232, 88, 36, 12, WS_TABSTOP},
-    {K::Edit, 108, "", 192, 112, 36, 12, kLengthEdit | WS_GROUP},
-    {K::Edit, 109, "", 48, 32, 36, 12, kLengthEdit | WS_GROUP},
-    {K::Edit, 110, "", 48, 57, 36, 12, kLengthEdit},
-    {K::Edit, 111, "", 48, 85, 36, 12, kLengthEdit},
-    {K::Edit, 112, "", 48, 109, 36, 12, kLengthEdit},
-    {K::DefPushButton, IDOK, "&OK", 52, 136, 50, 14, WS_TABSTOP | WS_GROUP},
-    {K::PushButton, IDCANCEL, "&Cancel", 112, 136, 50, 14, WS_TABSTOP},
-    {K::PushButton, IDHELP, "&Help", 172, 136, 50, 14, WS_TABSTOP},
-    {K::RightText, -1, "Space between lines", 104, 12, 80, 12},
-    {K::RightText, -1, "Space between staves", 104, 44, 80, 12},
-    {K::RightText, -1, "Number of staves", 104, 88, 80, 12},
-    {K::RightText, -1, "Width of lines", 104, 112, 80, 12},
-    {K::CentredText, -1, "Margins", 20, 12, 64, 8},
-    {K::RightText, -1, "Top", 12, 32, 28, 8},
-    {K::RightText, -1, "Bottom", 12, 57, 28, 8},
-    {K::RightText, -1, "Left", 12, 85, 28, 8},
-    {K::RightText, -1, "Right", 12, 108, 28, 8},
-    {K::BlackFrame, -1, "", 100, 36, 172, 40},
-    {K::BlackFrame, -1, "", 8, 8, 84, 120},
+    {K::RightText, -1, "&Space between lines", 116, 12, 80, 12},
+    {K::Edit, 101, "", 204, 12, 48, 12, kLengthEdit | WS_GROUP},
+    {K::RightText, -1, "Space between sta&ves", 116, 44, 80, 12},
+    {K::Edit, 102, "", 204, 44, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, 106, "Fill page", 256, 44, 36, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 103, "From botto&m to top", 200, 60, 76, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, 104, "From to&p to top", 124, 60, 64, 12, WS_TABSTOP},
+    {K::RightText, -1, "&Number of staves", 116, 88, 80, 12, WS_GROUP},
+    {K::Edit, 105, "", 204, 88, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, 107, "Fill page", 256, 88, 36, 12, WS_TABSTOP},
+    {K::RightText, -1, "&Width of lines", 116, 112, 80, 12},
+    {K::Edit, 108, "", 204, 112, 48, 12, kLengthEdit | WS_GROUP},
+    {K::CentredText, -1, "Margins", 24, 12, 64, 8},
+    {K::RightText, -1, "&Top", 12, 32, 28, 8},
+    {K::Edit, 109, "", 48, 32, 48, 12, kLengthEdit | WS_GROUP},
+    {K::RightText, -1, "&Bottom", 12, 57, 28, 8},
+    {K::Edit, 110, "", 48, 57, 48, 12, kLengthEdit},
+    {K::RightText, -1, "&Left", 12, 85, 28, 8},
+    {K::Edit, 111, "", 48, 85, 48, 12, kLengthEdit},
+    {K::RightText, -1, "&Right", 12, 108, 28, 8},
+    {K::Edit, 112, "", 48, 109, 48, 12, kLengthEdit},
+    {K::DefPushButton, IDOK, "&OK", 68, 136, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 128, 136, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 188, 136, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 112, 36, 184, 40},
+    {K::BlackFrame, -1, "", 8, 8, 96, 120},
 }};
 
-// Staff Style: the join's radio buttons are one group, like the design dialog's pair.
+// Staff Style: the join's radio buttons are one group, like the design dialog's pair; each
+// label comes just before its box or group.
 constexpr std::array<ControlTemplate, 18> kStaffStyleControls{{
+    {K::RightText, -1, "&Preset", 8, 10, 68, 8},
     {K::ComboBox, 101, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::RightText, -1, "&System", 8, 30, 68, 8},
     {K::Edit, 102, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
+    {K::LeftText, -1, "Lines per stave: 5+6t", 136, 26, 68, 16},
+    {K::RightText, -1, "Space &inside system", 8, 50, 68, 8},
     {K::Edit, 103, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
+    {K::RightText, -1, "N&umber of bars", 8, 70, 68, 8},
     {K::Edit, 104, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
-    {K::AutoRadioButton, 105, "None", 84, 88, 52, 12, WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, 106, "System line", 140, 88, 60, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 107, "Brace", 84, 102, 52, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 108, "Bracket", 140, 102, 60, 12, WS_TABSTOP},
+    {K::RightText, -1, "&Join", 8, 90, 68, 8},
+    {K::AutoRadioButton, 105, "&None", 84, 88, 52, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, 106, "System &line", 140, 88, 60, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 107, "&Brace", 84, 102, 52, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 108, "Brac&ket", 140, 102, 60, 12, WS_TABSTOP},
     {K::DefPushButton, IDOK, "&OK", 24, 124, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 84, 124, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "&Help", 144, 124, 50, 14, WS_TABSTOP},
-    {K::RightText, -1, "Preset", 8, 10, 68, 8},
-    {K::RightText, -1, "System", 8, 30, 68, 8},
-    {K::LeftText, -1, "Lines per stave: 5+6t", 136, 26, 68, 16},
-    {K::RightText, -1, "Space inside system", 8, 50, 68, 8},
-    {K::RightText, -1, "Number of bars", 8, 70, 68, 8},
-    {K::RightText, -1, "Join", 8, 90, 68, 8},
     {K::BlackFrame, -1, "", 80, 84, 124, 34},
 }};
 
@@ -75,24 +78,25 @@ constexpr std::array<ControlTemplate, 6> kAboutControls{{
     {K::PushButton, IDOK, "&OK", 56, 68, 50, 14, WS_TABSTOP},
 }};
 
-// Unknown Paper Size.
+// Unknown Paper Size: each label just before its box.
 constexpr std::array<ControlTemplate, 9> kPaperSizeControls{{
+    {K::RightText, -1, "Page &width", 40, 32, 49, 12, WS_GROUP},
     {K::Edit, 101, "0 mm", 101, 32, 44, 12, kLengthEdit | WS_GROUP},
+    {K::RightText, -1, "Page &height", 40, 52, 49, 12, WS_GROUP},
     {K::Edit, 102, "0 mm", 101, 52, 44, 12, kLengthEdit},
     {K::DefPushButton, IDOK, "OK", 9, 72, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "Cancel", 69, 72, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "Help", 129, 72, 50, 14, WS_TABSTOP},
     {K::LeftText, -1, "Please enter the paper size here.", 52, 8, 108, 20},
-    {K::RightText, -1, "Page width", 40, 32, 49, 12, WS_GROUP},
-    {K::RightText, -1, "Page height", 40, 52, 49, 12, WS_GROUP},
     {K::Icon, -1, "3", 16, 8, 18, 20},
 }};
 
-// Default Units: the radio buttons have no tab stop, so Tab moves between OK and Cancel.
+// Default Units: the units are one group, a tab stop at the unit checked, walked by the arrow
+// keys; each unit has its mnemonic.
 constexpr std::array<ControlTemplate, 6> kUnitsControls{{
-    {K::AutoRadioButton, 101, "Inches (in)", 26, 12, 80, 12, WS_GROUP},
-    {K::AutoRadioButton, 102, "Centimetres (cm)", 26, 28, 80, 12},
-    {K::AutoRadioButton, 103, "Millimetres (mm)", 26, 44, 80, 12},
+    {K::AutoRadioButton, 101, "&Inches (in)", 26, 12, 80, 12, WS_GROUP | WS_TABSTOP},
+    {K::AutoRadioButton, 102, "&Centimetres (cm)", 26, 28, 80, 12},
+    {K::AutoRadioButton, 103, "&Millimetres (mm)", 26, 44, 80, 12},
     {K::DefPushButton, IDOK, "OK", 12, 72, 50, 14, WS_GROUP | WS_TABSTOP},
     {K::PushButton, IDCANCEL, "Cancel", 72, 72, 50, 14, WS_TABSTOP},
     {K::BlackFrame, -1, "", 20, 8, 96, 52, WS_GROUP},
@@ -110,7 +114,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 }  // namespace
 
 extern const std::array<DialogTemplate, 6> kDialogs{{
-    {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 282, 154, kModal,
+    {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 154, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
     {DIALOG_PAPER_SIZE, "Unknown Paper Size", "MS Sans Serif", 8, 35, 28, 189, 92, kModal,

@@ -2,6 +2,7 @@
 // driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,8 +62,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
     Design([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Manuscript Design");
         // Every control at its place: dialog units scaled by the same base units.
-        const double unitX = dialog.width() / 282.0;
-        const double unitY = dialog.height() / 154.0;
+        const double unitX = dialog.width() / static_cast<double>(layout->cx);
+        const double unitY = dialog.height() / static_cast<double>(layout->cy);
         int texts = 0;
         for (const ControlTemplate& control : layout->controls) {
             if (control.id < 0) {
@@ -83,8 +84,9 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             labels << label->text();
         }
-        for (const char* label : {"Space between lines", "Space between staves", "Number of staves",
-                                  "Width of lines", "Margins", "Top", "Bottom", "Left", "Right"}) {
+        for (const char* label :
+             {"&Space between lines", "Space between sta&ves", "&Number of staves",
+              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right"}) {
             EXPECT_TRUE(labels.contains(label)) << label;
         }
         EXPECT_EQ(texts, 11);
@@ -101,7 +103,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         EXPECT_TRUE(Button(dialog, 104)->isChecked());
         EXPECT_FALSE(Button(dialog, 103)->isChecked());
 
-        // Tab goes through the template's tab stops in order, and round again.
+        // Tab goes through the template's tab stops in order, and round again; the pair of radio
+        // buttons is one stop, at the one checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
         for (int i = 0; i < 16 && at != nullptr; ++i) {
@@ -110,8 +113,8 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
             Settle();
             at = QApplication::focusWidget();
         }
-        const std::vector<int> expected = {101, 102, 106, 103, 104, 105, 107, 108,
-                                           109, 110, 111, 112, 1,   2,   998, 101};
+        const std::vector<int> expected = {101, 102, 106, 104, 105, 107, 108, 109,
+                                           110, 111, 112, 1,   2,   998, 101, 102};
         EXPECT_EQ(order, expected);
 
         // Nine characters at most, capitals typed as lower case.
@@ -539,6 +542,67 @@ TEST_F(ManuscriptDesignTest, EnterPressesTheFocusedButtonElseTheDefault) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(Client().GetDesign().NumberStaves, 4);
+}
+
+// The whole design by the keyboard alone: each label's mnemonic takes the focus to its box with
+// the text selected, so typing replaces it; the radio buttons' mnemonics choose how the space is
+// measured; Enter is OK.
+TEST_F(ManuscriptDesignTest, DesignIsTypedByKeysAlone) {
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        Qt::Key letter;
+        int box;
+        const char* typed;  // null for a radio button
+    } steps[] = {
+        {Qt::Key_S, 101, "3"},     {Qt::Key_V, 102, "25"},   {Qt::Key_M, 103, nullptr},
+        {Qt::Key_N, 105, "4"},     {Qt::Key_W, 108, "0.2"},  {Qt::Key_T, 109, "30"},
+        {Qt::Key_B, 110, "20 mm"}, {Qt::Key_L, 111, "1 cm"}, {Qt::Key_R, 112, "0.5 in"},
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.letter, Qt::AltModifier);
+            Settle();
+            // A radio button's click is animated: the next key waits until it is up again.
+            auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            ASSERT_TRUE(WaitFor([pressed] { return pressed == nullptr || !pressed->isDown(); }));
+            EXPECT_EQ(QApplication::focusWidget()->property("controlId").toInt(), step.box)
+                << QKeySequence(step.letter).toString().toStdString();
+            if (step.typed != nullptr) {
+                QTest::keyClicks(QApplication::focusWidget(), step.typed);
+                EXPECT_EQ(Text(dialog, step.box), step.typed);
+            }
+        }
+        ASSERT_TRUE(WaitFor([&] { return Button(dialog, 103)->isChecked(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(closed);
+    const ManuscriptDesign& taken = Client().GetDesign();
+    EXPECT_EQ(taken.BetweenLines, 3000);
+    EXPECT_EQ(taken.BetweenStaves, 25000);
+    EXPECT_EQ(taken.AddStaffWidth, 1);
+    EXPECT_EQ(taken.NumberStaves, 4);
+    EXPECT_EQ(taken.LineWidth, 200);
+    EXPECT_EQ(taken.MarginTop, 30000);
+    EXPECT_EQ(taken.MarginBottom, 20000);
+    EXPECT_EQ(taken.MarginLeft, 10000);
+    EXPECT_EQ(taken.MarginRight, 12700);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A mnemonic leaves a box as a click elsewhere does: a text that is no length is reported and
+// keeps the focus.
+TEST_F(ManuscriptDesignTest, MnemonicFromABadLengthBringsTheMessageBack) {
+    StartProgram(PaperSetup(kA4));
+    Design([&](QDialog& dialog) {
+        Retype(dialog, 101, "abc");
+        QTest::keyClick(Box(dialog, 101), Qt::Key_V, Qt::AltModifier);
+        ASSERT_TRUE(WaitFor([&] { return !Messages.calls.empty(); }));
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 101));
+        EXPECT_EQ(Text(dialog, 101), "abc");
+    });
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].text, kDistanceMessage);
 }
 
 TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {

@@ -81,10 +81,11 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
         EXPECT_EQ(Text(dialog, IDC_STYLE_BARS), "0");
         EXPECT_EQ(CheckedJoin(dialog), 0);
 
-        // The list has the focus first; Tab goes through the tab stops and round again.
+        // The list has the focus first; Tab goes through the tab stops and round again, the
+        // joins one stop at the join checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < 12 && at != nullptr; ++i) {
+        for (int i = 0; i < 9 && at != nullptr; ++i) {
             order.push_back(at->property("controlId").toInt());
             QTest::keyClick(at, Qt::Key_Tab);
             Settle();
@@ -92,8 +93,7 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
         }
         const std::vector<int> expected = {
             IDC_STYLE_PRESET, IDC_STYLE_SYSTEM, IDC_STYLE_SYSTEM_SPACE,
-            IDC_STYLE_BARS,   IDC_JOIN_NONE,    IDC_JOIN_LINE,
-            IDC_JOIN_BRACE,   IDC_JOIN_BRACKET, IDOK,
+            IDC_STYLE_BARS,   IDC_JOIN_NONE,    IDOK,
             IDCANCEL,         IDHELP,           IDC_STYLE_PRESET};
         EXPECT_EQ(order, expected);
     });

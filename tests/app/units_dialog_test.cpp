@@ -55,7 +55,7 @@ class UnitsDialogTest : public MainWindowTest {
     }
 };
 
-TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsBetweenOkAndCancel) {
+TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsFromItToOkAndCancel) {
     const struct {
         const char* stored;
         int checked;
@@ -68,14 +68,15 @@ TEST_F(UnitsDialogTest, ChecksTheUnitInForceAndTabsBetweenOkAndCancel) {
             for (int id : {kInches, kCentimetres, kMillimetres}) {
                 EXPECT_EQ(Control(dialog, id)->isChecked(), id == row.checked) << row.stored;
             }
+            // The units are one tab stop, at the unit checked, which has the focus first.
             std::vector<int> stops;
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 QWidget* focused = QApplication::focusWidget();
                 stops.push_back(focused->property("controlId").toInt());
                 QTest::keyClick(focused, Qt::Key_Tab);
                 Settle();
             }
-            EXPECT_EQ(stops, std::vector<int>({IDOK, IDCANCEL, IDOK}));
+            EXPECT_EQ(stops, std::vector<int>({row.checked, IDOK, IDCANCEL, row.checked}));
         });
     }
 }
@@ -159,6 +160,60 @@ TEST_F(UnitsDialogTest, OkStoresTheChoiceAndCancelKeepsTheCode) {
         Client().Widget()->removeEventFilter(&paints);
     }
     EXPECT_TRUE(Messages.calls.empty());
+}
+
+// The keyboard alone: the dialog opens on the unit in force, the arrow keys move through the
+// units in their order, round at the ends, and check the one they reach; a unit's mnemonic
+// checks it; Enter is OK.
+TEST_F(UnitsDialogTest, UnitIsChosenByKeysAlone) {
+    const struct {
+        const char* name;
+        const char* stored;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        int focused;  // after the keys
+        UnitCode after;
+    } rows[] = {
+        {"Down from inches", "2", {{Qt::Key_Down, {}}}, kCentimetres, 1},
+        {"Down twice from inches", "2", {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}}, kMillimetres, 0},
+        {"Down from millimetres goes round", "0", {{Qt::Key_Down, {}}}, kInches, 2},
+        {"Up from inches goes round", "2", {{Qt::Key_Up, {}}}, kMillimetres, 0},
+        {"Up from centimetres", "1", {{Qt::Key_Up, {}}}, kInches, 2},
+        {"Right and Left", "1", {{Qt::Key_Right, {}}, {Qt::Key_Left, {}}}, kCentimetres, 1},
+        {"Alt+I", "0", {{Qt::Key_I, Qt::AltModifier}}, kInches, 2},
+        {"Alt+C", "0", {{Qt::Key_C, Qt::AltModifier}}, kCentimetres, 1},
+        {"Alt+M from OK", "2", {{Qt::Key_Tab, {}}, {Qt::Key_M, Qt::AltModifier}}, kMillimetres, 0},
+        {"Tab to OK keeps the unit", "1", {{Qt::Key_Tab, {}}}, IDOK, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        App.reset();
+        StartWithUnits(row.stored);
+        Units([&](QDialog& dialog) {
+            const int stored = std::stoi(row.stored);
+            const int checked = stored == 2 ? kInches : stored == 1 ? kCentimetres : kMillimetres;
+            ASSERT_EQ(QApplication::focusWidget(), Control(dialog, checked));
+            for (const auto& [key, modifiers] : row.keys) {
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+                Settle();
+            }
+            // A mnemonic's click is animated: the unit is checked once the button is up again.
+            ASSERT_TRUE(WaitFor([&] {
+                return !Control(dialog, row.focused)->isDown() &&
+                       (row.focused == IDOK || Control(dialog, row.focused)->isChecked());
+            }));
+            EXPECT_EQ(QApplication::focusWidget(), Control(dialog, row.focused));
+            int shown = 0;
+            for (int id : {kInches, kCentimetres, kMillimetres}) {
+                shown += Control(dialog, id)->isChecked() ? 1 : 0;
+            }
+            EXPECT_EQ(shown, 1) << "one unit checked";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Settle();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(Client().GetDefaultUnit(), row.after);
+        EXPECT_EQ(StoredUnits(), std::to_string(row.after));
+    }
 }
 
 TEST_F(UnitsDialogTest, LaterDesignDialogShowsTheChosenUnit) {

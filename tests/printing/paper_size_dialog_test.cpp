@@ -107,7 +107,7 @@ TEST_F(PaperSizeTest, AskedAtStartUpBeforeTheWindowIsSeen) {
     EXPECT_EQ(Asked, 1);
     EXPECT_FALSE(windowSeen);
     EXPECT_TRUE(iconShown);
-    for (const char* text : {"Please enter the paper size here.", "Page width", "Page height"}) {
+    for (const char* text : {"Please enter the paper size here.", "Page &width", "Page &height"}) {
         EXPECT_TRUE(texts.contains(text)) << text;
     }
     EXPECT_EQ(texts.count("0 mm"), 2) << "the fields start as \"0 mm\" whatever the unit";

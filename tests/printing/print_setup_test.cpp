@@ -116,4 +116,55 @@ TEST_F(PrintSetupTest, OkWithoutChangeKeepsTheSettings) {
     EXPECT_EQ(setup.dmPaperSize, 24);
 }
 
+// The keyboard alone: Tab goes round the printer, the orientation chosen, the paper, OK and
+// Cancel; the arrow keys turn the page; each label's and button's mnemonic reaches its control;
+// Enter is OK.
+TEST_F(PrintSetupTest, EveryControlIsReachedByKeys) {
+    StartProgram(PaperSetup(9));
+    std::vector<QString> tabbed;
+    std::vector<QString> mnemonics;
+    bool landscapeByArrow = false;
+    WhenModalShown([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        const auto named = [](const QWidget* widget) {
+            if (widget == nullptr) {
+                return QStringLiteral("nothing");
+            }
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            return widget->objectName().isEmpty() && button != nullptr ? button->text()
+                                                                       : widget->objectName();
+        };
+        for (int stop = 0; stop < 6; ++stop) {
+            tabbed.push_back(named(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (Qt::Key letter : {Qt::Key_L, Qt::Key_Z, Qt::Key_N, Qt::Key_P}) {
+            QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+            QApplication::processEvents();
+            mnemonics.push_back(named(QApplication::focusWidget()));
+        }
+        auto* portrait = dialog->findChild<QAbstractButton*>(QStringLiteral("portrait"));
+        auto* landscape = dialog->findChild<QAbstractButton*>(QStringLiteral("landscape"));
+        ASSERT_TRUE(WaitFor([portrait] { return !portrait->isDown() && portrait->isChecked(); }));
+        ASSERT_TRUE(portrait->hasFocus());
+        QTest::keyClick(portrait, Qt::Key_Down);
+        landscapeByArrow = landscape->isChecked() && landscape->hasFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    const std::vector<QString> stops = {"printer", "portrait", "paperSize",
+                                        "OK",      "Cancel",   "printer"};
+    EXPECT_EQ(tabbed, stops);
+    const std::vector<QString> reached = {"landscape", "paperSize", "printer", "portrait"};
+    EXPECT_EQ(mnemonics, reached);
+    EXPECT_TRUE(landscapeByArrow);
+    EXPECT_EQ(Printer().GetSetup().dmOrientation, DMORIENT_LANDSCAPE) << "Enter is OK";
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 // One builder for each kind of control in a dialog template, chosen from a table by kind.
 #include "dialog_controls.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "platform/core/resource.h"
 #include "platform/core/types.h"
 #include "qt_icon.h"
+#include "radio_group.h"
 #include "resource_text.h"
 
 namespace {
@@ -42,10 +42,9 @@ QWidget* BuildRadioButton(const ControlTemplate& control, ControlBuild& build) {
     auto* radio = new QRadioButton(ResourceText(control.text), build.dialog);
     radio->setAutoExclusive(false);
     if (build.radioGroup == nullptr) {
-        build.radioGroup = new QButtonGroup(build.dialog);
-        build.radioGroup->setExclusive(true);
+        build.radioGroup = new DialogRadioGroup(build.dialog);
     }
-    build.radioGroup->addButton(radio);
+    build.radioGroup->AddButton(radio);
     return radio;
 }
 
@@ -57,6 +56,9 @@ QWidget* BuildText(const ControlTemplate& control, ControlBuild& build) {
                                                                             : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
     label->setWordWrap(true);
+    if (label->text().contains(QLatin1Char('&'))) {
+        build.pendingLabel = label;
+    }
     return label;
 }
 
@@ -83,6 +85,15 @@ QWidget* BuildComboBox(const ControlTemplate&, ControlBuild& build) {
     auto* box = new QComboBox(build.dialog);
     box->setEditable(false);
     return box;
+}
+
+// A label before a radio button leads to its group, whichever button is checked.
+void LeadLabelTo(QLabel& label, QWidget& control) {
+    if (DialogRadioGroup* group = DialogRadioGroupOf(control)) {
+        group->SetLabel(&label);
+    } else {
+        label.setBuddy(&control);
+    }
 }
 
 struct ControlBuilder {
@@ -122,6 +133,10 @@ BuiltControl BuildControl(const ControlTemplate& control, ControlBuild& build) {
     QWidget* widget = builder.build(control, build);
     widget->setObjectName(ControlObjectName(control.id));
     widget->setProperty("controlId", control.id);
+    if (builder.focusable && build.pendingLabel != nullptr) {
+        LeadLabelTo(*build.pendingLabel, *widget);
+        build.pendingLabel = nullptr;
+    }
     return {widget, builder.focusable};
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-class QButtonGroup;
+class DialogRadioGroup;
+class QLabel;
 class QWidget;
 struct ControlTemplate;
 
@@ -15,7 +16,10 @@ struct ControlBuild {
     std::function<void(unsigned id)> command;
     // The exclusive group of the run of radio buttons being built; a control with WS_GROUP
     // starts a new run.
-    QButtonGroup* radioGroup = nullptr;
+    DialogRadioGroup* radioGroup = nullptr;
+    // A text with a mnemonic waiting for the next control that takes the focus, whose label it
+    // is: its mnemonic moves the focus there.
+    QLabel* pendingLabel = nullptr;
 };
 
 struct BuiltControl {

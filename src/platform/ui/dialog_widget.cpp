@@ -4,13 +4,17 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <algorithm>
-#include <vector>
 
 #include "dialog.h"
 #include "dialog_controls.h"
+#include "radio_group.h"
 
+// A group of radio buttons is one stop, at its checked button, whatever the template says of
+// each button: the keyboard must reach the group, and the arrow keys the rest of it.
 bool IsDialogTabStop(const QWidget& control) {
+    if (const DialogRadioGroup* group = DialogRadioGroupOf(control)) {
+        return group->TabStop() == &control;
+    }
     return control.property("tabStop").toBool() && control.isEnabled() && !control.isHidden();
 }
 
@@ -24,28 +28,24 @@ void TDialogWidget::accept() {
     Owner.DispatchCommand(IDOK);
 }
 
-// Tab and Shift+Tab go through the template's tab stops in template order, each radio button
-// with a tab stop included, wrapping round at the ends.
+// Tab and Shift+Tab go from the focused control to the next or previous tab stop in template
+// order, each radio group one stop, wrapping round at the ends. The focus may be on a control
+// that is no stop itself (an unchecked radio button): the way on starts from its place.
 bool TDialogWidget::focusNextPrevChild(bool next) {
-    std::vector<QWidget*> stops;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (IsDialogTabStop(*child)) {
-            stops.push_back(child);
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const qsizetype count = controls.size();
+    qsizetype at = controls.indexOf(focusWidget());
+    if (at < 0) {
+        at = next ? count - 1 : 0;  // nothing focused: from the first stop, or back from the last
+    }
+    for (qsizetype step = 1; step <= count; ++step) {
+        QWidget* candidate = controls.at(next ? (at + step) % count : (at - step + count) % count);
+        if (IsDialogTabStop(*candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
         }
     }
-    if (stops.empty()) {
-        return false;
-    }
-    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
-    std::size_t index = 0;
-    if (at != stops.end()) {
-        const std::size_t current = static_cast<std::size_t>(at - stops.begin());
-        index = next ? (current + 1) % stops.size() : (current + stops.size() - 1) % stops.size();
-    } else if (!next) {
-        index = stops.size() - 1;
-    }
-    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return false;
 }
 
 // The help key (F1) does what the dialog's Help button does, when it has one that can be

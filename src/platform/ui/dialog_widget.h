@@ -7,9 +7,9 @@
 
 class TDialog;
 
-// Whether the control is one of the template's tab stops, now enabled and shown. Kept apart
-// from the focus policy, which Qt changes for the radio buttons of an exclusive group as the
-// focus moves.
+// Whether the control is one of the template's tab stops, now enabled and shown; of a radio
+// group, only the button where Tab enters it. Kept apart from the focus policy, which Qt changes
+// for the radio buttons of an exclusive group as the focus moves.
 bool IsDialogTabStop(const QWidget& control);
 
 class TDialogWidget : public QDialog {
