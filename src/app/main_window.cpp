@@ -15,6 +15,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/screen_resolution.h"
 #include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
 #include "printing/paper_size_dialog.h"
@@ -23,6 +24,7 @@
 #include "resources/messages.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
+#include "units/dialog/screen_calibration_dialog.h"
 #include "units/dialog/units_dialog.h"
 
 namespace {
@@ -49,6 +51,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     LastShownPaper = settings.ReadShownPaper();
+    ForgetScreenCorrections();
+    for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
+        SetScreenCorrection(calibration.screen, calibration.factor);
+    }
     SettledDesign = *Design;
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
@@ -66,13 +72,14 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 9> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 10> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
         {CM_STAFFSTYLE, &KorvelMainWindow::CmStaffStyle},
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
         {CM_UNITS, &KorvelMainWindow::CmUnits},
+        {CM_CALIBRATESCREEN, &KorvelMainWindow::CmCalibrateScreen},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
@@ -227,6 +234,32 @@ void KorvelMainWindow::CmUnits() {
     }
     SaveSettings("The default unit",
                  [this](SettingsFile& settings) { return settings.WriteUnits(DefaultUnit); });
+}
+
+// The calibration of the screen the window is on takes effect at once and is kept for the next
+// start; one that cannot be saved is reported and stays in force for this run.
+void KorvelMainWindow::CmCalibrateScreen() {
+    const std::string screen = ScreenKeyOf(GetHandle());
+    double correction = ScreenCorrection(screen);
+    int ended = IDCANCEL;
+    {
+        DlgCalibrateScreen dialog(this, &correction, DefaultUnit);
+        ended = dialog.Execute();
+    }
+    if (ended == IDOK) {
+        SetScreenCorrection(screen, correction);
+        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+            return settings.WriteScreenCalibration({screen, correction});
+        });
+    } else if (ended == IDC_CALIBRATION_RESET) {
+        SetScreenCorrection(screen, 1.0);
+        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+            return settings.RemoveScreenCalibration(screen);
+        });
+    } else {
+        return;
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
 }
 
 // Yes saves and leaves, unless the save fails; No leaves; Cancel stays.

@@ -15,13 +15,14 @@ constexpr std::array<MenuItemTemplate, 4> kFile{{
     {"E&xit", CM_EXIT},
 }};
 
-constexpr std::array<MenuItemTemplate, 6> kSettings{{
+constexpr std::array<MenuItemTemplate, 7> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
     {"S&taff Style", CM_STAFFSTYLE},
     {"&Save manuscript settings", CM_SAVESETTINGS},
     {"", 0, true},
     {"P&rint Setup", CM_PRINTSETUP},
     {"&Units", CM_UNITS},
+    {"&Calibrate screen…", CM_CALIBRATESCREEN},
 }};
 
 constexpr std::array<MenuItemTemplate, 4> kHelp{{

@@ -1,14 +1,20 @@
 #include "units/screen_calibration.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
-constexpr Distance kCalibrationMillimetres = 100000;
-constexpr Distance kCalibrationInches = 4 * 25400;
 constexpr double kLeastCorrection = 0.25;
 constexpr double kMostCorrection = 4.0;
 }  // namespace
 
-Distance CalibrationLength(UnitCode unit) {
-    return unit == kInchUnit ? kCalibrationInches : kCalibrationMillimetres;
+Distance CalibrationLength(UnitCode unit, Distance room) {
+    constexpr std::array<Distance, 3> kMillimetres{100000, 50000, 20000};
+    constexpr std::array<Distance, 3> kInches{4 * 25400, 2 * 25400, 25400};
+    const std::array<Distance, 3>& lengths = unit == kInchUnit ? kInches : kMillimetres;
+    const auto fits = std::find_if(lengths.begin(), lengths.end(),
+                                   [room](Distance length) { return length <= room; });
+    return fits != lengths.end() ? *fits : lengths.back();
 }
 
 bool PlausibleCorrection(double factor) {

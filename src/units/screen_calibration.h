@@ -6,8 +6,9 @@
 
 #include "units/distance.h"
 
-// The line the user measures: 100 mm, or 4 in when lengths are shown in inches.
-Distance CalibrationLength(UnitCode unit);
+// The line the user measures: the longest of 100, 50 and 20 mm (4, 2 and 1 in when lengths are
+// shown in inches) that `room` holds, else the shortest; the longer, the finer the reading.
+Distance CalibrationLength(UnitCode unit, Distance room);
 
 // Whether `factor` is a correction a calibration can have made, so one kept in a file can be
 // trusted: from a quarter to four times the screen's own figure.

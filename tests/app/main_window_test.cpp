@@ -48,6 +48,7 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&Settings", nullptr, 0},
         {"&Settings", "P&rint Setup", 102},
         {"&Settings", "&Units", 105},
+        {"&Settings", "&Calibrate screen…", 120},
         {"&Help", "&Contents", 2},
         {"&Help", "&Shareware info", 3},
         {"&Help", nullptr, 0},

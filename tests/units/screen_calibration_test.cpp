@@ -42,10 +42,22 @@ TEST(ScreenCalibrationTest, CorrectionIsStatedOverMeasuredOnTopOfTheOneInForce) 
     }
 }
 
-TEST(ScreenCalibrationTest, TheLineIsAHundredMillimetresOrFourInches) {
-    EXPECT_EQ(CalibrationLength(kMillimetreUnit), 100000);
-    EXPECT_EQ(CalibrationLength(kCentimetreUnit), 100000);
-    EXPECT_EQ(CalibrationLength(kInchUnit), 101600);
+TEST(ScreenCalibrationTest, TheLineIsTheLongestTheRoomHolds) {
+    struct Row {
+        UnitCode unit;
+        Distance room;
+        Distance length;
+    };
+    const Row rows[] = {
+        {kMillimetreUnit, 150000, 100000}, {kMillimetreUnit, 100000, 100000},
+        {kMillimetreUnit, 99999, 50000},   {kCentimetreUnit, 60000, 50000},
+        {kMillimetreUnit, 20000, 20000},   {kMillimetreUnit, 5000, 20000},
+        {kInchUnit, 110000, 101600},       {kInchUnit, 101599, 50800},
+        {kInchUnit, 30000, 25400},         {kInchUnit, 0, 25400},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CalibrationLength(row.unit, row.room), row.length) << row.unit << " " << row.room;
+    }
 }
 
 }  // namespace

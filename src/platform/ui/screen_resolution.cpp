@@ -146,6 +146,10 @@ void SetScreenCorrection(const std::string& screenKey, double factor) {
     }
 }
 
+void ForgetScreenCorrections() {
+    Corrections().clear();
+}
+
 double ScreenCorrection(const std::string& screenKey) {
     const auto found = Corrections().find(LowerCase(screenKey));
     return found == Corrections().end() ? 1.0 : found->second;

@@ -45,5 +45,7 @@ ScreenResolution ScreenResolutionOf(HWND window);
 // The calibration of the screen named by `screenKey` (as ScreenKeyOf gives it, in any case):
 // every length drawn on it is `factor` times what the screen's report gives. 1 removes it.
 void SetScreenCorrection(const std::string& screenKey, double factor);
+// Removes every calibration, for a program that reads them all afresh.
+void ForgetScreenCorrections();
 // The calibration in force for the screen, 1 when it has none.
 double ScreenCorrection(const std::string& screenKey);

@@ -80,3 +80,9 @@ int GetWindowText(HWND window, char* buffer, int size) {
 void SetWindowText(HWND window, const std::string& text) {
     SetWidgetText(WidgetFromHandle(window), QString::fromStdString(text));
 }
+
+void GetClientRect(HWND window, TRect* rect) {
+    const QWidget* widget = WidgetFromHandle(window);
+    const QRect inside = widget != nullptr ? widget->rect() : QRect();
+    *rect = {inside.left(), inside.top(), inside.right() + 1, inside.bottom() + 1};
+}
