@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/ui/screen_resolution.h"
+#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
@@ -138,6 +139,25 @@ TEST_F(ScreenCalibrationTest, AnAbsurdMeasurementIsRefused) {
                       "again with a ruler.");
         EXPECT_EQ(SettingsText(), "[Defaults]\nNumberStaves=3\n");
         ExpectPreviewAt(kTruePixelsPerMm);
+    }
+}
+
+// The calibration is the screen's: the printed page keeps every line where the design puts it.
+TEST_F(ScreenCalibrationTest, PrintedPagesAreNotCorrected) {
+    StartProgram(PaperSetup(kA4Paper), "NumberStaves=3\n");
+    ASSERT_TRUE(Calibrate("110"));
+    ExpectPreviewAt(kTruePixelsPerMm * 100 / 110);
+    PrintDialogSeen seen;
+    WhenPrintDialogShown(&seen);
+    ChooseMenuItem(CM_PRINT);
+    ASSERT_TRUE(seen.shown);
+    // Tenths of a millimetre from the sheet's corner.
+    const RenderedPage page = ReadPdfPage(JobFile(1));
+    ASSERT_EQ(page.lines.size(), 15u);
+    for (std::size_t line = 0; line < page.lines.size(); ++line) {
+        EXPECT_NEAR(page.lines[line].Centre(), 254 + 200 * (line / 5) + 20 * (line % 5), 1) << line;
+        EXPECT_NEAR(page.lines[line].firstColumn, 254, 1) << line;
+        EXPECT_NEAR(page.lines[line].lastColumn, 1845, 1) << line;
     }
 }
 
