@@ -240,6 +240,9 @@ void KorvelMainWindow::CmUnits() {
 // start; one that cannot be saved is reported and stays in force for this run.
 void KorvelMainWindow::CmCalibrateScreen() {
     const std::string screen = ScreenKeyOf(GetHandle());
+    if (screen.empty()) {
+        return;
+    }
     double correction = ScreenCorrection(screen);
     int ended = IDCANCEL;
     {
