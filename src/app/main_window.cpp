@@ -236,18 +236,20 @@ void KorvelMainWindow::CmUnits() {
                  [this](SettingsFile& settings) { return settings.WriteUnits(DefaultUnit); });
 }
 
-// The calibration of the screen the window is on takes effect at once and is kept for the next
+// The calibration of the screen the dialog was on takes effect at once and is kept for the next
 // start; one that cannot be saved is reported and stays in force for this run.
 void KorvelMainWindow::CmCalibrateScreen() {
-    const std::string screen = ScreenKeyOf(GetHandle());
-    if (screen.empty()) {
-        return;
-    }
-    double correction = ScreenCorrection(screen);
+    std::string screen;
+    double correction = 1;
     int ended = IDCANCEL;
     {
-        DlgCalibrateScreen dialog(this, &correction, DefaultUnit);
+        DlgCalibrateScreen dialog(this, DefaultUnit);
         ended = dialog.Execute();
+        screen = dialog.GetScreen();
+        correction = dialog.GetCorrection();
+    }
+    if (screen.empty()) {
+        return;
     }
     if (ended == IDOK) {
         SetScreenCorrection(screen, correction);

@@ -161,6 +161,22 @@ TEST_F(ScreenCalibrationTest, PrintedPagesAreNotCorrected) {
     }
 }
 
+// A calibration that cannot be kept is reported naming the file, and is in force all the same.
+TEST_F(ScreenCalibrationTest, AFailedSaveIsReportedAndTheCorrectionKept) {
+    Folder.Write("config/korvel", "a file where the configuration folder should be");
+    StartProgram();
+    ASSERT_TRUE(Calibrate("102"));
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(
+        Messages.calls[0].text.starts_with("The screen's calibration could not be saved to \"" +
+                                           Folder.Path() + "config/korvel/korvel.ini\""))
+        << Messages.calls[0].text;
+    const std::vector<RuledLine> lines = FindRuledLines(Client().Widget()->grab().toImage());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines[0].top, 25.4 * kTruePixelsPerMm * 100 / 102, 1.0);
+}
+
 TEST_F(ScreenCalibrationTest, HelpOpensItsTopicAndCancelKeepsEverything) {
     Start("");
     EXPECT_TRUE(InDialog("Calibrate Screen", CM_CALIBRATESCREEN, [](QDialog& dialog) {

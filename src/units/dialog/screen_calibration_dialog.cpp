@@ -19,8 +19,8 @@ namespace {
 constexpr double kMicrometresPerInch = 25400.0;
 }  // namespace
 
-DlgCalibrateScreen::DlgCalibrateScreen(TWindow* parent, double* correction, UnitCode defaultUnit)
-    : TDialog(parent, DIALOG_CALIBRATE), Correction(correction), DefaultUnit(defaultUnit) {
+DlgCalibrateScreen::DlgCalibrateScreen(TWindow* parent, UnitCode defaultUnit)
+    : TDialog(parent, DIALOG_CALIBRATE), DefaultUnit(defaultUnit) {
     Line = std::make_unique<CalibrationLine>(this, IDC_CALIBRATION_LINE);
     LengthText = std::make_unique<TControl>(this, IDC_CALIBRATION_LENGTH);
     Measured = std::make_unique<TEdit>(this, IDC_MEASURED_LENGTH, kBoxTextLength);
@@ -64,8 +64,10 @@ bool DlgCalibrateScreen::CanClose() {
     Distance measured = 0;
     ReadLengthBox(*Measured, measured, DefaultUnit);
     const Distance stated = Line->GetLength();
+    // The screen the line is on now is the one the ruler was laid on.
+    const std::string screen = ScreenKeyOf(Line->GetHandle());
     const std::optional<double> correction =
-        CorrectionFromMeasurement(*Correction, stated, measured);
+        CorrectionFromMeasurement(ScreenCorrection(screen), stated, measured);
     if (!correction) {
         MessageBox(
             LoadFilledMessage(IDS_MEASUREMENT_REFUSED, {FormatDistance(stated, DefaultUnit),
@@ -74,11 +76,13 @@ bool DlgCalibrateScreen::CanClose() {
         Measured->SetFocus();
         return false;
     }
-    *Correction = *correction;
+    Screen = screen;
+    Correction = *correction;
     return true;
 }
 
 void DlgCalibrateScreen::CmReset() {
+    Screen = ScreenKeyOf(Line->GetHandle());
     Destroy(IDC_CALIBRATION_RESET);
 }
 

@@ -1,9 +1,11 @@
-// The Calibrate Screen dialog: a line of a stated length drawn at the screen's present scale,
-// and a box for what a ruler measures of it. OK gives the correction that makes the two agree;
-// Reset ends the dialog with IDC_CALIBRATION_RESET, for the screen's own figure again.
+// The Calibrate Screen dialog: a line of a stated length drawn at the present scale of the screen
+// the dialog is on, and a box for what a ruler measures of it. OK gives that screen and the
+// correction that makes the two agree; Reset ends the dialog with IDC_CALIBRATION_RESET, for the
+// screen's own figure again.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/help/window_help.h"
 #include "platform/ui/dialog.h"
@@ -14,8 +16,7 @@
 
 class DlgCalibrateScreen : public TDialog {
   public:
-    // `correction` is the calibration in force on the screen; OK replaces it with the new one.
-    DlgCalibrateScreen(TWindow* parent, double* correction, UnitCode defaultUnit);
+    DlgCalibrateScreen(TWindow* parent, UnitCode defaultUnit);
     ~DlgCalibrateScreen() override;
 
     // A measurement too far from the stated length is refused with a message saying why.
@@ -26,6 +27,11 @@ class DlgCalibrateScreen : public TDialog {
     void CmReset();
     void CmHelp();
 
+    // Once ended: the screen the line was measured on (or reset for), and after OK its new
+    // correction.
+    const std::string& GetScreen() const { return Screen; }
+    double GetCorrection() const { return Correction; }
+
   protected:
     void SetupWindow() override;
 
@@ -33,7 +39,8 @@ class DlgCalibrateScreen : public TDialog {
     std::unique_ptr<CalibrationLine> Line;
     std::unique_ptr<TControl> LengthText;
     std::unique_ptr<TEdit> Measured;
-    double* Correction;
     UnitCode DefaultUnit;
+    std::string Screen;
+    double Correction = 1;
     WindowHelp Help{HelpFilePath};
 };
