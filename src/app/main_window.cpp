@@ -16,6 +16,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/screen_resolution.h"
 #include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
 #include "printing/paper_size_dialog.h"
@@ -24,6 +25,7 @@
 #include "resources/messages.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
+#include "units/dialog/screen_calibration_dialog.h"
 #include "units/dialog/units_dialog.h"
 
 namespace {
@@ -51,6 +53,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     settings.ReadUnits(&DefaultUnit);
     LastShownPaper = settings.ReadShownPaper();
     KeptPlacement = settings.ReadWindowPlacement();
+    ForgetScreenCorrections();
+    for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
+        SetScreenCorrection(calibration.screen, calibration.factor);
+    }
     SettledDesign = *Design;
     // The help window keeps its place beside the design, in the program's own file.
     SetHelpSettingsFile(settings.GetFileName());
@@ -70,13 +76,14 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 9> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 10> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
         {CM_STAFFSTYLE, &KorvelMainWindow::CmStaffStyle},
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
         {CM_UNITS, &KorvelMainWindow::CmUnits},
+        {CM_CALIBRATESCREEN, &KorvelMainWindow::CmCalibrateScreen},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
@@ -273,6 +280,37 @@ void KorvelMainWindow::CmUnits() {
     }
     SaveSettings("The default unit",
                  [this](SettingsFile& settings) { return settings.WriteUnits(DefaultUnit); });
+}
+
+// The calibration of the screen the dialog was on takes effect at once and is kept for the next
+// start; one that cannot be saved is reported and stays in force for this run.
+void KorvelMainWindow::CmCalibrateScreen() {
+    std::string screen;
+    double correction = 1;
+    int ended = IDCANCEL;
+    {
+        DlgCalibrateScreen dialog(this, DefaultUnit);
+        ended = dialog.Execute();
+        screen = dialog.GetScreen();
+        correction = dialog.GetCorrection();
+    }
+    if (screen.empty()) {
+        return;
+    }
+    if (ended == IDOK) {
+        SetScreenCorrection(screen, correction);
+        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+            return settings.WriteScreenCalibration({screen, correction});
+        });
+    } else if (ended == IDC_CALIBRATION_RESET) {
+        SetScreenCorrection(screen, 1.0);
+        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+            return settings.RemoveScreenCalibration(screen);
+        });
+    } else {
+        return;
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
 }
 
 // Yes saves and leaves, unless the save fails; No leaves; Cancel stays.

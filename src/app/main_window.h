@@ -39,6 +39,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmStaffStyle();
     void CmSaveSettings();
     void CmUnits();
+    void CmCalibrateScreen();
     void CmAbout();
     void CmHelpContents();
     void CmShareware();

@@ -67,6 +67,21 @@ constexpr std::array<ControlTemplate, 18> kStaffStyleControls{{
     {K::BlackFrame, -1, "", 80, 84, 124, 34},
 }};
 
+// Calibrate Screen: the line runs nearly the dialog's width, so that a ruler's reading of it is
+// as fine as can be; Reset ends the dialog as OK and Cancel do.
+constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
+    {K::Edit, 103, "", 96, 70, 48, 12, kLengthEdit | WS_GROUP},
+    {K::DefPushButton, IDOK, "&OK", 20, 92, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 84, 92, 50, 14, WS_TABSTOP},
+    {K::PushButton, 104, "&Reset", 148, 92, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 212, 92, 50, 14, WS_TABSTOP},
+    {K::LeftText, -1, "Measure the line with a ruler and type the length you find.", 8, 8, 264, 8},
+    {K::Drawing, 101, "", 8, 22, 264, 20},
+    {K::LeftText, 102, "", 8, 48, 264, 8},
+    {K::RightText, -1, "Measured length", 8, 72, 84, 8},
+    {K::BlackFrame, -1, "", 4, 18, 272, 42},
+}};
+
 // About.
 constexpr std::array<ControlTemplate, 6> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
@@ -113,7 +128,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 
 }  // namespace
 
-extern const std::array<DialogTemplate, 6> kDialogs{{
+extern const std::array<DialogTemplate, 7> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 154, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
@@ -123,6 +138,8 @@ extern const std::array<DialogTemplate, 6> kDialogs{{
      kUnitsControls},
     {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 212, 146, kModal,
      kStaffStyleControls},
+    {DIALOG_CALIBRATE, "Calibrate Screen", "MS Sans Serif", 8, 20, 20, 280, 114, kModal,
+     kCalibrateControls},
     {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
 }};

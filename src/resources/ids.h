@@ -13,6 +13,7 @@ inline constexpr int DIALOG_ABOUT = 1030;
 inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_STAFF_STYLE = 1060;
+inline constexpr int DIALOG_CALIBRATE = 1070;
 inline constexpr int DIALOG_PRINTING = 32599;
 
 // Controls of the Manuscript Design dialog.
@@ -39,6 +40,12 @@ inline constexpr int IDC_JOIN_LINE = 106;
 inline constexpr int IDC_JOIN_BRACE = 107;
 inline constexpr int IDC_JOIN_BRACKET = 108;
 
+// Controls of the Calibrate Screen dialog.
+inline constexpr int IDC_CALIBRATION_LINE = 101;
+inline constexpr int IDC_CALIBRATION_LENGTH = 102;
+inline constexpr int IDC_MEASURED_LENGTH = 103;
+inline constexpr int IDC_CALIBRATION_RESET = 104;
+
 // Commands of menu 1.
 inline constexpr unsigned CM_PRINT = 1;
 inline constexpr unsigned CM_HELPCONTENTS = 2;
@@ -49,6 +56,7 @@ inline constexpr unsigned CM_SAVESETTINGS = 103;
 inline constexpr unsigned CM_ABOUT = 104;
 inline constexpr unsigned CM_UNITS = 105;
 inline constexpr unsigned CM_STAFFSTYLE = 106;
+inline constexpr unsigned CM_CALIBRATESCREEN = 120;
 // CM_EXIT (24310) is the framework's.
 
 // Strings.
@@ -64,6 +72,8 @@ inline constexpr unsigned IDS_SETTINGS_UNREADABLE = 1008;
 inline constexpr unsigned IDS_REPLACE_UNREADABLE = 1009;
 inline constexpr unsigned IDS_MARGINS_MEET = 1010;
 inline constexpr unsigned IDS_SYSTEM_FORMAT = 1011;
+inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
+inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

@@ -16,13 +16,14 @@ constexpr std::array<MenuItemTemplate, 4> kFile{{
     {"E&xit", CM_EXIT, false, MenuKey::Quit},
 }};
 
-constexpr std::array<MenuItemTemplate, 6> kSettings{{
+constexpr std::array<MenuItemTemplate, 7> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
     {"S&taff Style", CM_STAFFSTYLE},
     {"&Save manuscript settings", CM_SAVESETTINGS, false, MenuKey::Save},
     {"", 0, true},
     {"P&rint Setup", CM_PRINTSETUP},
     {"&Units", CM_UNITS},
+    {"&Calibrate screen…", CM_CALIBRATESCREEN},
 }};
 
 constexpr std::array<MenuItemTemplate, 4> kHelp{{

@@ -5,8 +5,8 @@
 
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
-extern const std::array<DialogTemplate, 6> kDialogs;
-extern const std::array<StringEntry, 16> kStrings;
+extern const std::array<DialogTemplate, 7> kDialogs;
+extern const std::array<StringEntry, 18> kStrings;
 }  // namespace korvel_resources
 
 const ResourceSet& KorvelResources() {

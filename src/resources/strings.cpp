@@ -6,7 +6,7 @@
 
 namespace korvel_resources {
 
-extern const std::array<StringEntry, 16> kStrings{{
+extern const std::array<StringEntry, 18> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -27,6 +27,10 @@ extern const std::array<StringEntry, 16> kStrings{{
     {IDS_SYSTEM_FORMAT,
      "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
      "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\"."},
+    {IDS_CALIBRATION_LENGTH, "The line is drawn %s long."},
+    {IDS_MEASUREMENT_REFUSED,
+     "The line is drawn %s long; a measurement of %s is too far from that to be right. Measure "
+     "the line again with a ruler."},
     {IDS_VALIDATOR_ERROR, "Validator error"},
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},

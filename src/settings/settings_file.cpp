@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/core/profile.h"
 #include "platform/core/profile_text.h"
 #include "platform/core/types.h"
+#include "units/screen_calibration.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr char kMaximizedKey[] = "Maximized";
 // Beyond these no screen reaches; within them the arithmetic of the screen check stays exact.
 constexpr std::int32_t kFarthestCorner = 1000000;
 constexpr std::int32_t kLargestSide = 65535;
+constexpr char kScreenSection[] = "Screen";
+// A calibration's factor: six decimals put a 100 mm line right to a ten-thousandth of a millimetre.
+constexpr int kCorrectionDecimals = 6;
 
 // The key table's formats. Margins are written as the unsigned patterns of their 32 bits.
 constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
@@ -99,6 +104,24 @@ std::string IntText(std::int16_t value) {
 
 std::string LongText(std::int32_t value) {
     return Format(kLongFormat, static_cast<long>(value));
+}
+
+// The decimal point is always a point, whatever the locale.
+std::string CorrectionText(double factor) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, factor, std::chars_format::fixed,
+                                       kCorrectionDecimals);
+    return std::string(text, written.ptr);
+}
+
+std::optional<double> CorrectionOfText(std::string_view text) {
+    double factor = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), factor);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size() ||
+        !PlausibleCorrection(factor)) {
+        return std::nullopt;
+    }
+    return factor;
 }
 
 }  // namespace
@@ -368,6 +391,28 @@ bool SettingsFile::WriteWindowPlacement(const WindowPlacement& placement) {
                   {kWidthKey, LongText(rect.right - rect.left)},
                   {kHeightKey, LongText(rect.bottom - rect.top)},
                   {kMaximizedKey, IntText(placement.showCmd == SW_SHOWMAXIMIZED ? 1 : 0)}});
+}
+
+std::vector<ScreenCalibration> SettingsFile::ReadScreenCalibrations() {
+    SetSection(kScreenSection);
+    std::vector<ScreenCalibration> calibrations;
+    for (const std::string& screen : ProfileKeys(Contents().text, Section)) {
+        const std::optional<std::string> text = FindProfileValue(Contents().text, Section, screen);
+        if (const std::optional<double> factor = text ? CorrectionOfText(*text) : std::nullopt) {
+            calibrations.push_back({screen, *factor});
+        }
+    }
+    return calibrations;
+}
+
+bool SettingsFile::WriteScreenCalibration(const ScreenCalibration& calibration) {
+    SetSection(kScreenSection);
+    return WriteString(calibration.screen, CorrectionText(calibration.factor));
+}
+
+bool SettingsFile::RemoveScreenCalibration(const std::string& screen) {
+    SetSection(kScreenSection);
+    return Write({{screen, "", true}});
 }
 
 std::string SettingsFile::LastWriteError() const {

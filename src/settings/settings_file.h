@@ -16,6 +16,12 @@
 // The settings file's name, beside the program or in the configuration folder.
 inline constexpr char kSettingsFileName[] = "korvel.ini";
 
+// The calibration of one screen: lengths drawn on it are `factor` times the screen's own figure.
+struct ScreenCalibration {
+    std::string screen;  // its name and size, as the window framework gives them
+    double factor = 1;
+};
+
 // Reads and writes one settings file through the profile functions; keeps no file open. The
 // location is decided when the object is made: the file beside the program when it exists
 // there, else the same name in the configuration folder, else the bare name.
@@ -78,6 +84,14 @@ class SettingsFile {
     std::optional<WindowPlacement> ReadWindowPlacement();
     // Stores the window's place, all keys in one replacement of the file.
     bool WriteWindowPlacement(const WindowPlacement& placement);
+
+    // The calibrations kept in the section "Screen", one a key; a value that is not a number, or
+    // not one a calibration can have made, is left out.
+    std::vector<ScreenCalibration> ReadScreenCalibrations();
+    // Keeps the calibration of its screen, in place of any it had; never in "Defaults".
+    bool WriteScreenCalibration(const ScreenCalibration& calibration);
+    // Removes the calibration of `screen`, so that it draws at its own figure again.
+    bool RemoveScreenCalibration(const std::string& screen);
 
     const std::string& GetFileName() const { return FileName; }
     // Whether the file is there; false too for one that is there but cannot be read.

@@ -25,6 +25,7 @@
 #include "support/menu.h"
 #include "support/modal.h"
 #include "support/pdf_lines.h"
+#include "support/true_size.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&Settings", nullptr, 0},
         {"&Settings", "P&rint Setup", 102},
         {"&Settings", "&Units", 105},
+        {"&Settings", "&Calibrate screen…", 120},
         {"&Help", "&Contents", 2, "F1"},
         {"&Help", "&Shareware info", 3},
         {"&Help", nullptr, 0},
@@ -114,20 +116,8 @@ TEST_F(MainWindowTest, PreviewShowsCaptionAndStavesAtTrueSize) {
     }
     EXPECT_TRUE(captionDrawn);
 
-    // 15 lines of three staves, each from the left margin to the right margin of the page.
-    const std::vector<RuledLine> lines = FindRuledLines(image);
-    ASSERT_EQ(lines.size(), 15u);
-    const double pageWidthMm = Client().GetPageSize().Width / 1000.0;
-    for (int stave = 0; stave < 3; ++stave) {
-        for (int line = 0; line < 5; ++line) {
-            const RuledLine& ruled = lines[stave * 5 + line];
-            const double mm = 25.4 + 20.0 * stave + 2.0 * line;
-            EXPECT_NEAR(ruled.top, mm * pixelsPerMm, 1.0) << stave << " " << line;
-            EXPECT_NEAR(ruled.firstColumn, 25.4 * pixelsPerMm, 1.0) << stave << " " << line;
-            EXPECT_NEAR(ruled.lastColumn, (pageWidthMm - 25.4) * pixelsPerMm, 1.5)
-                << stave << " " << line;
-        }
-    }
+    ExpectThreeStavesAtTrueSize(image, Client().GetPageSize().Width / 1000.0, pixelsPerMm,
+                                pixelsPerMm);
 }
 
 TEST_F(MainWindowTest, SaveTwiceWritesTheSameSixKeysAndShowsNothing) {

@@ -58,6 +58,7 @@ constexpr TopicRow kProgramKeywords[] = {
     {"manuscript design dialog", "design.html", "Designing a page"},
     {"staff style", "staff_style.html", "Staff styles"},
     {"unknown paper size", "paper.html", "Unknown paper size"},
+    {"calibrate screen", "settings.html", "The settings file"},
 };
 
 unsigned long KeywordData(const char* keyword) {

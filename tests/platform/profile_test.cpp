@@ -689,4 +689,32 @@ TEST(ProfileWrite, AFileIsNotGrownBeyondWhatMayBeRead) {
     EXPECT_EQ(ReadValue("Defaults", "A", file), "1");
 }
 
+// Removing a key takes every line of it out of the first section of the name, and nothing else.
+TEST(ProfileText, RemovesEveryLineOfTheKeyAndListsTheRest) {
+    struct Row {
+        std::string before;
+        std::string after;
+        std::vector<std::string> keysLeft;
+    };
+    const std::vector<Row> rows = {
+        {"[Screen]\nA=1\nB=2\n", "[Screen]\nB=2\n", {"B"}},
+        {"[Screen]\r\nb=0\r\n ; a=9\r\n a = 1 \r\nA=2\r\n[Other]\r\nA=3\r\n",
+         "[Screen]\r\nb=0\r\n ; a=9\r\n[Other]\r\nA=3\r\n",
+         {"b"}},
+        {"[Screen]\nB=2\nA=1", "[Screen]\nB=2\n", {"B"}},
+        {"[Other]\nA=1\n[screen]\nA=2\nC=3\n[Screen]\nA=4\n",
+         "[Other]\nA=1\n[screen]\nC=3\n[Screen]\nA=4\n",
+         {"C"}},
+        {"[Other]\nA=1\n", "[Other]\nA=1\n", {}},
+    };
+    for (const Row& row : rows) {
+        std::string text = row.before;
+        RemoveProfileKey(text, "Screen", "A");
+        EXPECT_EQ(text, row.after) << row.before;
+        EXPECT_EQ(ProfileKeys(text, "Screen"), row.keysLeft) << row.before;
+    }
+    EXPECT_EQ(ProfileKeys("[Screen]\nB=1\nA=2\nb=3\nnot a key\n", "Screen"),
+              (std::vector<std::string>{"B", "A"}));
+}
+
 }  // namespace

@@ -771,6 +771,57 @@ TEST(SettingsShownPaper, AWriteKeepsEverythingElse) {
     EXPECT_EQ(SettingsFile(places.program, kName).ReadShownPaper(), PaperSize({215900, 279400}));
 }
 
+TEST(SettingsScreenCalibration, ReadsEachPlausibleFactor) {
+    struct Row {
+        std::string text;
+        std::vector<std::pair<std::string, double>> calibrations;
+    };
+    const std::vector<Row> rows = {
+        {"[Screen]\nHDMI-1 1920x1080=0.98\neDP-1 2880x1800=1.020408\n",
+         {{"HDMI-1 1920x1080", 0.98}, {"eDP-1 2880x1800", 1.020408}}},
+        {"[screen]\r\n  800x600 = \"1.5\" \r\n", {{"800x600", 1.5}}},
+        // The first line of a key wins; values that are no factor a calibration makes are left out.
+        {"[Screen]\nA 1x1=1.1\na 1x1=1.2\nB 1x1=wide\nC 1x1=1,02\nD 1x1=0.1\nE 1x1=5\nF 1x1=\n"
+         "G 1x1=1.0x\n",
+         {{"A 1x1", 1.1}}},
+        {"[Defaults]\nHDMI-1 1920x1080=0.98\n[Window]\nHDMI-1 1920x1080=0.98\n", {}},
+        {"", {}},
+    };
+    for (const Row& row : rows) {
+        Places places;
+        places.temp.Write("program/"s + kName, row.text);
+        std::vector<std::pair<std::string, double>> found;
+        for (const ScreenCalibration& calibration :
+             SettingsFile(places.program, kName).ReadScreenCalibrations()) {
+            found.emplace_back(calibration.screen, calibration.factor);
+        }
+        EXPECT_EQ(found, row.calibrations) << row.text;
+    }
+}
+
+// A calibration goes into its own section, written with a point whatever the locale, and
+// replaced or removed there alone; the design and every other line stay as they were.
+TEST(SettingsScreenCalibration, WritesAndRemovesInItsOwnSectionAlone) {
+    Places places;
+    const std::string design = "; mine\r\n[Defaults]\r\nNumberStaves=5\r\nUnits=2\r\n";
+    places.temp.Write("program/"s + kName, design + "[Screen]\r\nOther 640x480=1.25\r\n");
+    SettingsFile settings(places.program, kName);
+    ASSERT_TRUE(settings.WriteScreenCalibration({"HDMI-1 1920x1080", 100.0 / 102.0}));
+    EXPECT_EQ(TempFolder::Read(places.beside),
+              design + "[Screen]\r\nOther 640x480=1.25\r\nHDMI-1 1920x1080=0.980392\r\n");
+    ASSERT_TRUE(settings.WriteScreenCalibration({"hdmi-1 1920X1080", 1.5}));
+    EXPECT_EQ(TempFolder::Read(places.beside),
+              design + "[Screen]\r\nOther 640x480=1.25\r\nHDMI-1 1920x1080=1.500000\r\n");
+    ASSERT_TRUE(settings.RemoveScreenCalibration("HDMI-1 1920x1080"));
+    EXPECT_EQ(TempFolder::Read(places.beside), design + "[Screen]\r\nOther 640x480=1.25\r\n");
+    // Removing what is not there changes nothing.
+    ASSERT_TRUE(settings.RemoveScreenCalibration("HDMI-1 1920x1080"));
+    EXPECT_EQ(TempFolder::Read(places.beside), design + "[Screen]\r\nOther 640x480=1.25\r\n");
+    UnitCode unit = 0;
+    SettingsFile(places.program, kName).ReadUnits(&unit);
+    EXPECT_EQ(unit, kInchUnit);
+}
+
 }  // namespace
 
 namespace {

@@ -214,7 +214,11 @@ bool WritePrivateProfileStrings(const std::string& section,
     }
     std::string& text = contents.text;
     for (const ProfileEntry& entry : entries) {
-        SetProfileValue(text, section, entry.key, entry.value);
+        if (entry.remove) {
+            RemoveProfileKey(text, section, entry.key);
+        } else {
+            SetProfileValue(text, section, entry.key, entry.value);
+        }
     }
     // A file that the next read would refuse is not written.
     if (text.size() > kLargestProfileFile) {

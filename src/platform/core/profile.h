@@ -37,6 +37,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 struct ProfileEntry {
     std::string key;
     std::string value;
+    // The key's lines are removed instead, as a classic write of no value does.
+    bool remove = false;
 };
 // What a write does with a file that is there but cannot be read (no permission, larger than a
 // settings file may be): keep it and fail, so that nothing it holds is lost unseen, or put a

@@ -2,6 +2,7 @@
 #include "profile_text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "number_at_start.h"
 
@@ -93,10 +94,20 @@ struct KeyPlace {
     std::string_view value;
 };
 
-// Finds `key` in the first section named `section`; later sections of the same name, and later
-// lines of the same key, are never consulted, as in the classic functions.
-KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
-    KeyPlace place;
+// A line of a section that holds a key: where it lies and where its '=' is.
+struct KeyLine {
+    Line at;
+    std::string_view line;
+    std::size_t equals = 0;
+
+    std::string_view Name() const { return Trim(line.substr(0, equals)); }
+};
+
+// Walks the first section named `section`: `header` is called with its header line, then
+// `visit` with each line that holds a key, in order, until `visit` returns false. Later
+// sections of the same name are never consulted, as in the classic functions.
+template <typename Header, typename Visit>
+void ForEachKeyLine(std::string_view text, std::string_view section, Header header, Visit visit) {
     bool inSection = false;
     LineReader lines(text);
     for (std::size_t begin = BodyBegin(text); begin < text.size();) {
@@ -109,33 +120,48 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
             // A header cut short has no name and starts no section.
             if (close != std::string_view::npos) {
                 if (inSection) {
-                    break;
+                    return;
                 }
                 if (SameName(Trim(content.substr(1, close - 1)), section)) {
                     inSection = true;
-                    place.sectionFound = true;
-                    place.afterLastKey = at.next;
-                    place.lastKeyLineEnded = at.ended;
+                    header(at);
                 }
             }
         } else if (inSection && !content.starts_with(';')) {
             const auto equals = line.find('=');
-            if (equals != std::string_view::npos) {
-                place.afterLastKey = at.next;
-                place.lastKeyLineEnded = at.ended;
-                if (SameName(Trim(line.substr(0, equals)), key)) {
-                    const std::string_view rest = line.substr(equals + 1);
-                    place.keyFound = true;
-                    place.valueBegin =
-                        at.begin + equals + 1 + (rest.size() - TrimLeft(rest).size());
-                    place.lineEnd = at.end;
-                    place.value = Trim(rest);
-                    return place;
-                }
+            if (equals != std::string_view::npos && !visit(KeyLine{at, line, equals})) {
+                return;
             }
         }
         begin = at.next;
     }
+}
+
+// Finds `key` in the first section named `section`; later lines of the same key are never
+// consulted.
+KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
+    KeyPlace place;
+    ForEachKeyLine(
+        text, section,
+        [&place](const Line& at) {
+            place.sectionFound = true;
+            place.afterLastKey = at.next;
+            place.lastKeyLineEnded = at.ended;
+        },
+        [&place, key](const KeyLine& keyLine) {
+            place.afterLastKey = keyLine.at.next;
+            place.lastKeyLineEnded = keyLine.at.ended;
+            if (!SameName(keyLine.Name(), key)) {
+                return true;
+            }
+            const std::string_view rest = keyLine.line.substr(keyLine.equals + 1);
+            place.keyFound = true;
+            place.valueBegin =
+                keyLine.at.begin + keyLine.equals + 1 + (rest.size() - TrimLeft(rest).size());
+            place.lineEnd = keyLine.at.end;
+            place.value = Trim(rest);
+            return false;
+        });
     return place;
 }
 
@@ -244,4 +270,36 @@ bool ProfileTextStorable(std::string_view section, std::string_view key, std::st
     return !HasLineBreakOrNul(section) && !HasLineBreakOrNul(key) && !HasLineBreakOrNul(value) &&
            section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos &&
            !keyStart.starts_with(';') && !keyStart.starts_with('[');
+}
+
+std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section) {
+    std::vector<std::string> keys;
+    ForEachKeyLine(
+        text, section, [](const Line&) {},
+        [&keys](const KeyLine& keyLine) {
+            const std::string_view name = keyLine.Name();
+            if (std::none_of(keys.begin(), keys.end(),
+                             [name](const std::string& key) { return SameName(key, name); })) {
+                keys.emplace_back(name);
+            }
+            return true;
+        });
+    return keys;
+}
+
+void RemoveProfileKey(std::string& text, std::string_view section, std::string_view key) {
+    // Every line of the key goes, so that no later one comes to light; from the last back, so
+    // that the places found stay where they were.
+    std::vector<Line> found;
+    ForEachKeyLine(
+        text, section, [](const Line&) {},
+        [&found, key](const KeyLine& keyLine) {
+            if (SameName(keyLine.Name(), key)) {
+                found.push_back(keyLine.at);
+            }
+            return true;
+        });
+    for (auto line = found.rbegin(); line != found.rend(); ++line) {
+        text.erase(line->begin, line->next - line->begin);
+    }
 }

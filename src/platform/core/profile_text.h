@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lines end in LF, CR LF or CR alone; a UTF-8 byte order mark before the first line is not part
 // of it. Section and key names compare without regard to case (ASCII only); the first section
@@ -36,6 +37,13 @@ unsigned FindProfileInt(std::string_view text, std::string_view section, std::st
 // ProfileTextStorable.
 void SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value);
+
+// The keys of the first section named `section`, in the order of the file, each once.
+std::vector<std::string> ProfileKeys(std::string_view text, std::string_view section);
+
+// Removes every line of `key` from the first section named `section`, with its line break,
+// keeping every other byte.
+void RemoveProfileKey(std::string& text, std::string_view section, std::string_view key);
 
 // Whether the three texts can be stored without changing the file's structure: no line break
 // or NUL, no ']' in the section, no '=' in the key, and no key that would begin a comment or

@@ -37,6 +37,7 @@ enum class ControlKind {
     Icon,
     BlackFrame,
     ComboBox,  // a drop-down list to choose one entry from
+    Drawing,   // an area its control object paints, at the screen's true resolution
 };
 
 // One control of a dialog template; position and size in dialog units.

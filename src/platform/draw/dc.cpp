@@ -179,7 +179,8 @@ void TDC::LineTo(std::int32_t x, std::int32_t y) {
     if (OnePixelPen) {
         // A pen a hair over one pixel wide covers two rows when its line lies on a pixel
         // boundary: move a level or upright line to the middle of the pixel row it starts in.
-        const QTransform& toDevice = Painter->transform();
+        // The rows are the device's own, which a scale factor makes finer than the painter's.
+        const QTransform toDevice = Painter->deviceTransform();
         const QPointF start = toDevice.map(from);
         if (PosY == y && toDevice.m22() != 0) {
             const double shift = (std::floor(start.y()) + 0.5 - start.y()) / toDevice.m22();

@@ -23,6 +23,9 @@ class TControl : public TWindow {
     // included), a radio button's state, the entry the user chooses in a list.
     void SetChangeHandler(std::function<void()> handler);
 
+    // A drawing area of the template is painted here, through the control's Paint.
+    void PaintArea(TDC& dc, const TRect& rect) { Paint(dc, true, rect); }
+
   protected:
     void NotifyChange();
     // What a kind of control connects its change signal with: made by Bind, gone with Unbind,

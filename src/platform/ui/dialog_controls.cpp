@@ -5,15 +5,21 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
+#include "control.h"
 #include "platform/core/resource.h"
 #include "platform/core/types.h"
+#include "platform/draw/dc.h"
+#include "qt_handles.h"
 #include "qt_icon.h"
 #include "radio_group.h"
 #include "resource_text.h"
+#include "screen_resolution.h"
 
 namespace {
 
@@ -96,6 +102,28 @@ void LeadLabelTo(QLabel& label, QWidget& control) {
     }
 }
 
+// Paints through the control object bound to it, with lengths at their true size on the screen.
+class DrawingArea : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        auto* control = dynamic_cast<TControl*>(GetWindowPtr(HandleOf(this)));
+        if (control == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        TDC dc(painter, ScreenDpi(*this, true), ScreenDpi(*this, false));
+        const QRect area = event->rect();
+        control->PaintArea(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    }
+};
+
+QWidget* BuildDrawing(const ControlTemplate&, ControlBuild& build) {
+    return new DrawingArea(build.dialog);
+}
+
 struct ControlBuilder {
     ControlKind kind;
     QWidget* (*build)(const ControlTemplate&, ControlBuild&);
@@ -103,7 +131,7 @@ struct ControlBuilder {
 };
 
 // In the order of ControlKind, so a kind's row is found by its value.
-constexpr std::array<ControlBuilder, 10> kBuilders{{
+constexpr std::array<ControlBuilder, 11> kBuilders{{
     {ControlKind::Edit, BuildEdit, true},
     {ControlKind::PushButton, BuildPushButton, true},
     {ControlKind::DefPushButton, BuildPushButton, true},
@@ -114,6 +142,7 @@ constexpr std::array<ControlBuilder, 10> kBuilders{{
     {ControlKind::Icon, BuildIcon, false},
     {ControlKind::BlackFrame, BuildBlackFrame, false},
     {ControlKind::ComboBox, BuildComboBox, true},
+    {ControlKind::Drawing, BuildDrawing, false},
 }};
 
 constexpr bool InKindOrder() {

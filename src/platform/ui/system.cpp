@@ -135,3 +135,9 @@ bool IsOnAScreen(const TRect& rect) {
     }
     return false;
 }
+
+void GetClientRect(HWND window, TRect* rect) {
+    const QWidget* widget = WidgetFromHandle(window);
+    const QRect inside = widget != nullptr ? widget->rect() : QRect();
+    *rect = {inside.left(), inside.top(), inside.right() + 1, inside.bottom() + 1};
+}

@@ -10,6 +10,8 @@ HWND GetLastActivePopup(HWND owner);
 // Schedules a repaint of the whole window (no rectangle) or a part of it.
 void InvalidateRect(HWND window, const TRect* rect, bool erase);
 int GetWindowText(HWND window, char* buffer, int size);
+// The window's inside, in its own pixels from its top left corner; empty for no window.
+void GetClientRect(HWND window, TRect* rect);
 void SetWindowText(HWND window, const std::string& text);
 
 // The window's placement; false for a handle that names no window.

@@ -4,34 +4,19 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <unordered_map>
 
 #include "message_box.h"
 #include "platform/draw/dc.h"
 #include "qt_handles.h"
+#include "screen_resolution.h"
 
 namespace {
 
 std::unordered_map<const QWidget*, TWindow*>& Registry() {
     static std::unordered_map<const QWidget*, TWindow*> registry;
     return registry;
-}
-
-// The screen's physical resolution when it reports a plausible one, else the logical one, so
-// that lengths on screen come out at their true size.
-double ScreenDpi(const QWidget& widget, bool horizontal) {
-    const QScreen* screen = widget.screen();
-    if (screen == nullptr) {
-        return 96.0;
-    }
-    const double physical =
-        horizontal ? screen->physicalDotsPerInchX() : screen->physicalDotsPerInchY();
-    if (physical >= 50.0 && physical <= 600.0) {
-        return physical;
-    }
-    return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
 }
 
 }  // namespace

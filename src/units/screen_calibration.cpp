@@ -1,0 +1,36 @@
+#include "units/screen_calibration.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr double kLeastCorrection = 0.25;
+constexpr double kMostCorrection = 4.0;
+}  // namespace
+
+Distance CalibrationLength(UnitCode unit, Distance room) {
+    constexpr std::array<Distance, 3> kMillimetres{100000, 50000, 20000};
+    constexpr std::array<Distance, 3> kInches{4 * 25400, 2 * 25400, 25400};
+    const std::array<Distance, 3>& lengths = unit == kInchUnit ? kInches : kMillimetres;
+    const auto fits = std::find_if(lengths.begin(), lengths.end(),
+                                   [room](Distance length) { return length <= room; });
+    return fits != lengths.end() ? *fits : lengths.back();
+}
+
+bool PlausibleCorrection(double factor) {
+    return factor >= kLeastCorrection && factor <= kMostCorrection;
+}
+
+std::optional<double> CorrectionFromMeasurement(double current, Distance stated,
+                                                Distance measured) {
+    // In 64 bits: twice a length may not fit a Distance.
+    const std::int64_t wide = measured;
+    if (stated <= 0 || 2 * wide < stated || wide > 2 * std::int64_t{stated}) {
+        return std::nullopt;
+    }
+    const double correction = current * stated / measured;
+    if (!PlausibleCorrection(correction)) {
+        return std::nullopt;
+    }
+    return correction;
+}
