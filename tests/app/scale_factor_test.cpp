@@ -16,14 +16,13 @@ namespace {
 
 // Set in the child: the device pixels per inch across and down it must draw at.
 constexpr char kTrueDpiVariable[] = "KORVEL_TEST_TRUE_DPI";
-constexpr char kChildTest[] = "MainWindowTest.ScaledRunDrawsStavesAtTrueSize";
+// Disabled, so that it runs only in the child, where the factor is set before the start.
+constexpr char kChildTest[] = "MainWindowTest.DISABLED_ScaledRunDrawsStavesAtTrueSize";
 
 // The child's half: the program as it starts under the factor given it, measured.
-TEST_F(MainWindowTest, ScaledRunDrawsStavesAtTrueSize) {
+TEST_F(MainWindowTest, DISABLED_ScaledRunDrawsStavesAtTrueSize) {
     const QStringList trueDpi = qEnvironmentVariable(kTrueDpiVariable).split(' ');
-    if (trueDpi.size() != 2) {
-        GTEST_SKIP() << "run by the scale factor tests in a process of its own";
-    }
+    ASSERT_EQ(trueDpi.size(), 2) << "run by the scale factor tests, which set " << kTrueDpiVariable;
     Folder.Write("program/korvel.ini", "[Defaults]\nNumberStaves=3\n");
     StartProgram();
     // Grabbed in device pixels, whatever the ratio of logical ones to them.
@@ -63,7 +62,8 @@ void ExpectChildDrawsAt(const QString& platform, const ScaleRow& scale, const ch
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=") + kChildTest});
+                {QStringLiteral("--gtest_filter=") + kChildTest,
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForFinished(60000)) << scale.variable << "=" << scale.factor;
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
