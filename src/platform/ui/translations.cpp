@@ -1,0 +1,68 @@
+// The program's .qm files and Qt's own, chosen by the interface languages the user's environment
+// names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them).
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/core/program_identity.h"
+
+namespace {
+
+// Qt's catalogues of the modules the program's windows use.
+const QStringList kQtCatalogues = {QStringLiteral("qtbase"), QStringLiteral("qt_help")};
+
+// English is the source language; "C" and "POSIX" name no language at all.
+bool SpeaksSourceLanguage(const QLocale& locale) {
+    const QStringList languages = locale.uiLanguages();
+    if (languages.isEmpty()) {
+        return true;
+    }
+    const QString first = languages.first();
+    return first == QLatin1String("C") || first == QLatin1String("POSIX") ||
+           QLocale(first).language() == QLocale::English || QLocale(first).language() == QLocale::C;
+}
+
+// A translator of `name` for `locale` from the first of `folders` that has one; it belongs to
+// the application once installed.
+QTranslator* InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : folders) {
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return translator;
+        }
+    }
+    delete translator;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList TranslationFolders() {
+    const ProgramIdentity& program = RunningProgram();
+    const QString beside = QCoreApplication::applicationDirPath();
+    const QString folderName = QString::fromStdString(program.folderName);
+    return {
+        QDir(beside).filePath(QStringLiteral("translations")),
+        QDir::cleanPath(beside + QStringLiteral("/../share/") + folderName +
+                        QStringLiteral("/translations")),
+        QDir(QString::fromStdString(program.dataFolder)).filePath(QStringLiteral("translations"))};
+}
+
+QString InstallTranslations() {
+    const QLocale locale = QLocale::system();
+    if (SpeaksSourceLanguage(locale)) {
+        return {};
+    }
+    const QTranslator* own = InstallFrom(
+        locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
+    const QStringList qtFolder = {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString& catalogue : kQtCatalogues) {
+        InstallFrom(locale, catalogue, qtFolder);
+    }
+    return own != nullptr ? own->language() : QString();
+}
