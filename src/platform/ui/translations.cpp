@@ -15,15 +15,25 @@ namespace {
 // Qt's catalogues of the modules the program's windows use.
 const QStringList kQtCatalogues = {QStringLiteral("qtbase"), QStringLiteral("qt_help")};
 
-// English is the source language; "C" and "POSIX" name no language at all.
+// The locale messages are shown in, as the C library takes it: LC_ALL, else LC_MESSAGES, else
+// LANG. Under "C" or "POSIX" (or none) the program speaks English, as programs do, even where
+// LANGUAGE names a list of languages.
+bool MessagesInCLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+        }
+    }
+    return true;
+}
+
+// English is the source language, so an English user needs no translator.
 bool SpeaksSourceLanguage(const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
-    if (languages.isEmpty()) {
-        return true;
-    }
-    const QString first = languages.first();
-    return first == QLatin1String("C") || first == QLatin1String("POSIX") ||
-           QLocale(first).language() == QLocale::English || QLocale(first).language() == QLocale::C;
+    return MessagesInCLocale() || languages.isEmpty() ||
+           QLocale(languages.first()).language() == QLocale::English ||
+           QLocale(languages.first()).language() == QLocale::C;
 }
 
 // A translator of `name` for `locale` from the first of `folders` that has one; it belongs to
