@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>From bottom to top</source>
-        <translation>De abajo a arriba</translation>
+        <translation>Abajo a arriba</translation>
     </message>
     <message>
         <source>From top to top</source>
-        <translation>De arriba a arriba</translation>
+        <translation>Arriba a arriba</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Izq.</translation>
     </message>
     <message>
         <source>Right</source>
