@@ -51,7 +51,7 @@
     <name>KorvelMainWindow</name>
     <message>
         <source>The print server did not answer: the page is the locale&apos;s paper.</source>
-        <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Papierformat des Gebietsschemas.</translation>
+        <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Standard-Papierformat des Gebietsschemas.</translation>
     </message>
     <message>
         <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Number of bars</source>
-        <translation>Anzahl Takte</translation>
+        <translation>Anzahl der Takte</translation>
     </message>
     <message>
         <source>Join</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Please enter the distance in the format &quot; 12.345 xx&quot; where xx is &quot;in&quot;, &quot;cm&quot; or &quot;mm&quot;.</source>
-        <translation>Bitte geben Sie die Länge im Format „ 12.345 xx“ ein, wobei xx „in“, „cm“ oder „mm“ ist.</translation>
+        <translation>Bitte geben Sie die Länge im Format „12.345 xx“ ein, wobei xx „in“, „cm“ oder „mm“ ist.</translation>
     </message>
     <message>
         <source>Approximate scale of printout</source>
@@ -448,7 +448,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <name>StaffStyle</name>
     <message>
         <source>Custom</source>
-        <translation>Eigene</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Single staff</source>

@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Number of staves</source>
-        <translation>Nº de pentagramas</translation>
+        <translation>Número de pentagramas</translation>
     </message>
     <message>
         <source>Width of lines</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Please enter the distance in the format &quot; 12.345 xx&quot; where xx is &quot;in&quot;, &quot;cm&quot; or &quot;mm&quot;.</source>
-        <translation>Por favor, introduzca la distancia en el formato « 12.345 xx», donde xx es «in», «cm» o «mm».</translation>
+        <translation>Por favor, introduzca la distancia en el formato «12.345 xx», donde xx es «in», «cm» o «mm».</translation>
     </message>
     <message>
         <source>Approximate scale of printout</source>

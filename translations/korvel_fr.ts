@@ -77,7 +77,7 @@
     <name>PrintFailure</name>
     <message>
         <source>The print server did not answer within %1 seconds.</source>
-        <translation>Le serveur d’impression n’a pas répondu en %1 secondes.</translation>
+        <translation>Le serveur d’impression n’a pas répondu en moins de %1 secondes.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be printed %2: %3</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Space between staves</source>
-        <translation>Écart des portées</translation>
+        <translation>Écart entre portées</translation>
     </message>
     <message>
         <source>Number of staves</source>
