@@ -148,6 +148,49 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made: %2</source>
+        <translation>No se pudo crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>No se pudo escribir el archivo completo.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored in a settings file.</source>
+        <translation>El texto no se puede guardar en un archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file would grow larger than the most it may hold</source>
+        <translation>El archivo de configuración superaría el tamaño máximo que puede tener</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Larger than %1, the most a settings file may hold</source>
+        <translation>Mayor que %1, el tamaño máximo de un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 milisegundos</translation>
+    </message>
+    <message>
+        <source>Neither data nor the end of the file came within %1</source>
+        <translation>No llegaron datos ni el final del archivo en %1</translation>
+    </message>
+</context>
+<context>
     <name>Resources</name>
     <message>
         <source>&amp;File</source>
@@ -488,6 +531,29 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>printer</source>
         <translation>impresora</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>es un FIFO (una tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,49 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made: %2</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>Le fichier n’a pas pu être écrit en entier.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored in a settings file.</source>
+        <translation>Ce texte ne peut pas être enregistré dans un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings file would grow larger than the most it may hold</source>
+        <translation>Le fichier de paramètres dépasserait la taille la plus grande qu’il puisse avoir</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Larger than %1, the most a settings file may hold</source>
+        <translation>Plus grand que %1, la taille la plus grande d’un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 millisecondes</translation>
+    </message>
+    <message>
+        <source>Neither data nor the end of the file came within %1</source>
+        <translation>Ni données ni fin de fichier ne sont arrivées en %1</translation>
+    </message>
+</context>
+<context>
     <name>Resources</name>
     <message>
         <source>&amp;File</source>
@@ -488,6 +531,29 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>printer</source>
         <translation>imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c’est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>c’est un FIFO (un tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

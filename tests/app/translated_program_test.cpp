@@ -1,5 +1,6 @@
-// Every dialog in every language Korvel ships shows each of its texts whole: no label, button,
-// radio button or group title is cut by its rectangle, and no control lies outside its dialog.
+// Korvel in every language it ships: each dialog shows each of its texts whole (no label, button,
+// radio button or group title is cut by its rectangle, no control lies outside its dialog), and
+// a message is in the language throughout, the system's reason included.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -95,7 +96,7 @@ std::vector<std::string> CutTexts(const QWidget& dialog) {
     return cut;
 }
 
-class TranslatedDialogsTest : public MainWindowTest {
+class TranslatedProgramTest : public MainWindowTest {
   protected:
     // The program's texts and Qt's in `language`, as a start in that language installs them;
     // English, the source, with none.
@@ -133,7 +134,7 @@ class TranslatedDialogsTest : public MainWindowTest {
     std::vector<std::unique_ptr<QTranslator>> Translators;
 };
 
-TEST_F(TranslatedDialogsTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
+TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
     PaperEntry paper{};
     const struct {
         const char* name;
@@ -183,8 +184,37 @@ TEST_F(TranslatedDialogsTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
     }
 }
 
+TEST_F(TranslatedProgramTest, AFailedSaveIsToldInTheLanguageThroughout) {
+    Folder.Write("config/korvel", "a file where the configuration folder should be");
+    const std::string folder = Folder.Path() + "config/korvel";
+    const std::string file = folder + "/korvel.ini";
+    const struct {
+        QString language;
+        std::string message;  // up to the system's own words
+    } rows[] = {
+        {"", "The manuscript settings could not be saved to \"" + file + "\": The folder \"" +
+                 folder + "\" could not be made: "},
+        {"de", "Die Notenpapier-Einstellungen konnten nicht in „" + file +
+                   "“ gespeichert werden: Der Ordner „" + folder +
+                   "“ konnte nicht angelegt werden: "},
+        {"fr", "Les paramètres du papier à musique n’ont pas pu être enregistrés dans « " + file +
+                   " » : Le dossier « " + folder + " » n’a pas pu être créé : "},
+        {"es", "No se pudo guardar la configuración del papel pautado en «" + file +
+                   "»: No se pudo crear la carpeta «" + folder + "»: "},
+    };
+    for (const auto& row : rows) {
+        App.reset();
+        Messages.calls.clear();
+        Speak(row.language);
+        StartProgram();
+        ChooseMenuItem(CM_SAVESETTINGS);
+        ASSERT_EQ(Messages.calls.size(), 1u) << row.language.toStdString();
+        EXPECT_EQ(Messages.calls[0].text.substr(0, row.message.size()), row.message);
+    }
+}
+
 // The test sees a cut text: a label given more than its rectangle holds.
-TEST_F(TranslatedDialogsTest, SeesATextItsRectangleCuts) {
+TEST_F(TranslatedProgramTest, SeesATextItsRectangleCuts) {
     StartProgram();
     InDialog("Manuscript Design", CM_DESIGN, [](QDialog& dialog) {
         EXPECT_TRUE(CutTexts(dialog).empty());
