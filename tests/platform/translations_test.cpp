@@ -8,12 +8,14 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/program_identity.h"
 #include "platform/core/resource_texts.h"
 #include "platform/core/string_table.h"
 #include "platform/core/translation.h"
@@ -221,6 +223,34 @@ TEST(Translations, EveryResourceTextIsTranslatedAndEveryStringFitsItsBuffer) {
             EXPECT_LE(translator.translate(kResourceContext, source.c_str()).toUtf8().size(), 255)
                 << language.toStdString() << ": " << source;
         }
+    }
+}
+
+// The translators see what the user reads, once each; the program's name and its version line
+// read the same in every language, and values, icons and frames are no text to translate.
+TEST(Translations, TheTextsToTranslateAreWhatTheUserReads) {
+    const std::vector<std::string_view> texts = TranslatableTexts(KorvelResources());
+    const std::string versionLine = "Version " + RunningProgram().version;
+    const auto has = [&texts](std::string_view text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    const struct {
+        std::string_view text;
+        long times;
+    } rows[] = {
+        {"&File", 1},
+        {"P&rint Setup", 1},  // in two menus, once for the translators
+        {"About Korvel", 1},
+        {"Now printing Page %d of", 1},
+        {"Validator error", 1},
+        {"Korvel", 0},
+        {versionLine, 0},  // the About box's version line
+        {"0 mm", 0},       // an edit's value
+        {"2", 0},          // an icon's number
+        {"", 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(has(row.text), row.times) << row.text;
     }
 }
 
