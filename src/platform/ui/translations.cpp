@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "platform/core/program_identity.h"
 
@@ -36,22 +37,21 @@ bool SpeaksSourceLanguage(const QLocale& locale) {
            QLocale(languages.first()).language() == QLocale::C;
 }
 
-// A translator of `name` for `locale` from the first of `folders` that has one; it belongs to
-// the application once installed.
-QTranslator* InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
+// Installs the translator of `name` for `locale` from the first of `folders` that has one; it
+// belongs to the application.
+void InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
+    auto translator = std::make_unique<QTranslator>();
     for (const QString& folder : folders) {
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return translator;
+            translator->setParent(QCoreApplication::instance());
+            QCoreApplication::installTranslator(translator.release());
+            return;
         }
     }
-    delete translator;
-    return nullptr;
 }
 
-}  // namespace
-
+// Beside the program, where an installation beside it keeps its data (also when installed under
+// another prefix than the build expected), then the installed data folder: as for the help.
 QStringList TranslationFolders() {
     const ProgramIdentity& program = RunningProgram();
     const QString beside = QCoreApplication::applicationDirPath();
@@ -63,16 +63,16 @@ QStringList TranslationFolders() {
         QDir(QString::fromStdString(program.dataFolder)).filePath(QStringLiteral("translations"))};
 }
 
-QString InstallTranslations() {
+}  // namespace
+
+void InstallTranslations() {
     const QLocale locale = QLocale::system();
     if (SpeaksSourceLanguage(locale)) {
-        return {};
+        return;
     }
-    const QTranslator* own = InstallFrom(
-        locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
+    InstallFrom(locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
     const QStringList qtFolder = {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& catalogue : kQtCatalogues) {
         InstallFrom(locale, catalogue, qtFolder);
     }
-    return own != nullptr ? own->language() : QString();
 }
