@@ -10,6 +10,7 @@
 #include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/shown_text.h"
+#include "platform/core/translation.h"
 #include "platform/draw/dc.h"
 #include "platform/help/help.h"
 #include "platform/print/printer.h"
@@ -29,7 +30,6 @@
 #include "units/dialog/units_dialog.h"
 
 namespace {
-constexpr char kNoAnswerNote[] = "The print server did not answer: the page is the locale's paper.";
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
 // now decides which of its edges runs across, so the preview and the fit check see the sheet the
@@ -120,7 +120,9 @@ void KorvelMainWindow::FollowPrinterPaper() {
 
 void KorvelMainWindow::NoteSilentPrintServer() {
     if (Printer->DefaultsUnanswered()) {
-        ShowStatusNote(*this, kNoAnswerNote);
+        ShowStatusNote(*this, Translate("KorvelMainWindow",
+                                        "The print server did not answer: "
+                                        "the page is the locale's paper."));
     }
 }
 
@@ -278,7 +280,7 @@ void KorvelMainWindow::CmUnits() {
         DlgUnits dialog(this, &DefaultUnit);
         dialog.Execute();
     }
-    SaveSettings("The default unit",
+    SaveSettings(Translate("KorvelMainWindow", "The default unit could not be saved to \"%s\": %s"),
                  [this](SettingsFile& settings) { return settings.WriteUnits(DefaultUnit); });
 }
 
@@ -335,9 +337,9 @@ bool KorvelMainWindow::CanClose() {
 }
 
 bool KorvelMainWindow::SaveDesign() {
-    const bool saved = SaveSettings("The manuscript settings", [this](SettingsFile& settings) {
-        return settings.WriteDesign(*Design);
-    });
+    const bool saved = SaveSettings(
+        Translate("KorvelMainWindow", "The manuscript settings could not be saved to \"%s\": %s"),
+        [this](SettingsFile& settings) { return settings.WriteDesign(*Design); });
     if (saved) {
         SettledDesign = *Design;
     }
@@ -346,7 +348,7 @@ bool KorvelMainWindow::SaveDesign() {
 
 // A file that cannot be read holds something this program cannot see, so it is lost only
 // when the user says so; No saves nothing.
-bool KorvelMainWindow::SaveSettings(const std::string& what,
+bool KorvelMainWindow::SaveSettings(const std::string& failure,
                                     const std::function<bool(SettingsFile&)>& write) {
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
     if (write(settings)) {
@@ -364,14 +366,14 @@ bool KorvelMainWindow::SaveSettings(const std::string& what,
             return true;
         }
     }
-    ReportFailedSave(what, settings);
+    ReportFailedSave(failure, settings);
     return false;
 }
 
 // A save that fails says so; what was to be saved stays in force, and the old file stays whole.
-void KorvelMainWindow::ReportFailedSave(const std::string& what, const SettingsFile& settings) {
-    MessageBox(what + " could not be saved to \"" + EscapeControlBytes(settings.GetFileName()) +
-                   "\": " + settings.LastWriteError(),
+void KorvelMainWindow::ReportFailedSave(const std::string& failure, const SettingsFile& settings) {
+    MessageBox(FilledMessage(failure, {EscapeControlBytes(settings.GetFileName()),
+                                       settings.LastWriteError()}),
                GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -75,8 +75,9 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     bool SaveDesign();
     // Saves through `write`: a file that is there but cannot be read is replaced only when the
     // user agrees, and a failure is reported. True when saved.
-    bool SaveSettings(const std::string& what, const std::function<bool(SettingsFile&)>& write);
-    void ReportFailedSave(const std::string& what, const SettingsFile& settings);
+    // `failure` is the message for a save that fails, "%s" for the file and then the reason.
+    bool SaveSettings(const std::string& failure, const std::function<bool(SettingsFile&)>& write);
+    void ReportFailedSave(const std::string& failure, const SettingsFile& settings);
 
     std::unique_ptr<ManuscriptDesign> Design;
     std::unique_ptr<TPrinter> Printer;

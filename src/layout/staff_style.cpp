@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/core/translation.h"
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -50,17 +52,21 @@ constexpr StaffStyle Style(std::initializer_list<StaveKind> staves, Distance spa
 constexpr Distance kGrandStaffSpace = 20000;
 
 const std::array<StaffPreset, 8> kPresets{{
-    {"Single staff", "single", Style({kFive}, 10000, SystemJoin::None)},
-    {"Piano", "piano", Style({kFive, kFive}, kGrandStaffSpace, SystemJoin::Brace)},
-    {"Organ (three staves)", "organ",
+    {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({kFive}, 10000, SystemJoin::None)},
+    {TRANSLATABLE("StaffStyle", "Piano"), "piano",
+     Style({kFive, kFive}, kGrandStaffSpace, SystemJoin::Brace)},
+    {TRANSLATABLE("StaffStyle", "Organ (three staves)"), "organ",
      Style({kFive, kFive, kFive}, kGrandStaffSpace, SystemJoin::Brace)},
-    {"Notation and tablature", "notation-tab",
+    {TRANSLATABLE("StaffStyle", "Notation and tablature"), "notation-tab",
      Style({kFive, {6, true}}, kGrandStaffSpace, SystemJoin::Line)},
-    {"Guitar tablature", "guitar-tab", Style({{6, true}}, 10000, SystemJoin::None)},
-    {"Bass tablature", "bass-tab", Style({{4, true}}, 10000, SystemJoin::None)},
-    {"Choir (four staves)", "choir",
+    {TRANSLATABLE("StaffStyle", "Guitar tablature"), "guitar-tab",
+     Style({{6, true}}, 10000, SystemJoin::None)},
+    {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab",
+     Style({{4, true}}, 10000, SystemJoin::None)},
+    {TRANSLATABLE("StaffStyle", "Choir (four staves)"), "choir",
      Style({kFive, kFive, kFive, kFive}, kGrandStaffSpace, SystemJoin::Bracket)},
-    {"Percussion", "percussion", Style({{1, false}}, 10000, SystemJoin::None)},
+    {TRANSLATABLE("StaffStyle", "Percussion"), "percussion",
+     Style({{1, false}}, 10000, SystemJoin::None)},
 }};
 
 constexpr std::array<std::string_view, 4> kJoinWords{"none", "line", "brace", "bracket"};

@@ -53,7 +53,7 @@ std::optional<SystemJoin> JoinNamed(std::string_view word);
 
 // The presets a musician chooses from, in the order the Staff Style dialog lists them.
 struct StaffPreset {
-    std::string_view name;     // as the dialog lists it: "Piano"
+    std::string_view name;     // as the dialog lists it, in English: "Piano"
     std::string_view keyword;  // as korvel-export takes it: "piano"
     StaffStyle style;
 };

@@ -117,9 +117,10 @@ constexpr std::array<ControlTemplate, 6> kUnitsControls{{
     {K::BlackFrame, -1, "", 20, 8, 96, 52, WS_GROUP},
 }};
 
-// Printing: the page line stays hidden until the first page starts.
+// Printing: the page line stays hidden until the first page starts. Cancel is as wide as the
+// other dialogs' buttons, so that "Abbrechen" fits, and still centred.
 constexpr std::array<ControlTemplate, 5> kPrintingControls{{
-    {K::PushButton, IDCANCEL, "Cancel", 46, 40, 40, 14, WS_TABSTOP},
+    {K::PushButton, IDCANCEL, "Cancel", 41, 40, 50, 14, WS_TABSTOP},
     {K::CentredText, 104, "Now printing Page %d of", 0, 8, 130, 8, 0, false},
     {K::CentredText, -1, "Now printing", 0, 8, 130, 8},
     {K::CentredText, 101, "'%s' on the", 0, 16, 130, 8},

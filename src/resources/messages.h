@@ -8,3 +8,5 @@
 std::string LoadJoinedMessage(unsigned first, unsigned second);
 // String `id` with each "%s" in it replaced in turn by the next of `texts`.
 std::string LoadFilledMessage(unsigned id, std::initializer_list<std::string> texts);
+// `message` with each "%s" in it replaced in turn by the next of `texts`.
+std::string FilledMessage(std::string message, std::initializer_list<std::string> texts);

@@ -106,6 +106,11 @@ class InstalledProgramTest : public ::testing::Test {
                                  "XDG_CACHE_HOME", "XDG_DATA_HOME", "QT_PLUGIN_PATH"}) {
             environment.remove(QString::fromLatin1(name));
         }
+        // A user who reads English, whatever the machine's own language.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert("LANG", "C.UTF-8");
         environment.insert("HOME", Home.path());
         environment.insert("XDG_CONFIG_HOME", Home.filePath("config"));
         environment.insert("XDG_RUNTIME_DIR", Home.filePath("runtime"));
@@ -134,7 +139,8 @@ class InstalledProgramTest : public ::testing::Test {
         return finished;
     }
 
-    QStringList Drive(const QString& folder) const;
+    // `language` (a LANG value) for a user who reads another language than English.
+    QStringList Drive(const QString& folder, const QString& language = {}) const;
     RenderedPage PrintedPage(const QStringList& seen) const;
 
     static QByteArray Read(const QString& path) {
@@ -151,8 +157,11 @@ class InstalledProgramTest : public ::testing::Test {
 // Runs the installed program from `folder` on the offscreen platform, driven by the test's
 // plugin through help contents, Save manuscript settings and Print; what the driver saw, one
 // step a line.
-QStringList InstalledProgramTest::Drive(const QString& folder) const {
+QStringList InstalledProgramTest::Drive(const QString& folder, const QString& language) const {
     QProcessEnvironment environment = UserEnvironment();
+    if (!language.isEmpty()) {
+        environment.insert("LANG", language);
+    }
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_PLUGIN_PATH", KORVEL_DRIVER_PLUGINS);
     environment.insert("QT_QPA_GENERIC_PLUGINS", "korveldriver");
@@ -210,6 +219,20 @@ TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder)
         (QStringList{"korvel", "korvel-export"}));
     EXPECT_EQ(Contents(Prefix->path()), installedBefore);
     EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The installed program finds its translations in the installed data folder: a German user's
+// menus are in German; the help book stays English.
+TEST_F(InstalledProgramTest, SpeaksTheLanguageOfItsUser) {
+    for (const char* language : {"de", "fr", "es"}) {
+        EXPECT_TRUE(
+            QFile::exists(Installation("share/korvel/translations/korvel_%1.qm").arg(language)))
+            << language;
+    }
+    const QStringList seen = Drive(Home.path(), "de_DE.UTF-8");
+    ASSERT_EQ(seen.size(), 6);
+    EXPECT_EQ(seen[0], "help contents chosen: &Inhalt");
+    EXPECT_EQ(seen[1], "help topic Korvel Help");
 }
 
 // The second program, installed beside the first, reads the design the first keeps, and brings

@@ -9,6 +9,7 @@
 #include "layout/staves_count.h"
 #include "layout/system_room.h"
 #include "layout/system_validator.h"
+#include "platform/core/translation.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
 #include "units/dialog/length_box.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Room for four staves with blanks around the "+": "9t + 9t + 9t + 9t".
 constexpr unsigned kSystemTextLength = 24;
-constexpr std::string_view kCustom = "Custom";
+constexpr char kCustom[] = TRANSLATABLE("StaffStyle", "Custom");
 
 }  // namespace
 
@@ -78,9 +79,9 @@ TCommandHandler KorvelStaffStyleDlg::Find(unsigned id) {
 void KorvelStaffStyleDlg::SetupWindow() {
     TDialog::SetupWindow();
     for (const StaffPreset& preset : StaffPresets()) {
-        PresetList->AddString(std::string(preset.name));
+        PresetList->AddString(Translate("StaffStyle", std::string(preset.name).c_str()));
     }
-    PresetList->AddString(std::string(kCustom));
+    PresetList->AddString(Translate("StaffStyle", kCustom));
     ShowStyle(Working);
     ShowPresetOf(Working);
 }

@@ -3,6 +3,7 @@
 #include "profile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "profile_file.h"
 #include "profile_text.h"
 #include "program_identity.h"
+#include "translation.h"
 #include "types.h"
 
 namespace {
@@ -45,7 +47,8 @@ std::optional<std::string> NotReplaceable(const std::string& fileName) {
     if (::stat(fileName.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
-    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
+                                 : Translate("Profile", "Not a regular file");
 }
 
 // The new file takes the owner, group and mode of the one it replaces (QSaveFile keeps only the
@@ -84,8 +87,9 @@ std::optional<std::string> ConfigurationFolder() {
 std::optional<std::string> MakeFolders(const QString& folder) {
     const QFileInfo info(folder);
     const auto failure = [&info](int error) {
-        return "The folder \"" + info.absoluteFilePath().toStdString() +
-               "\" could not be made: " + std::strerror(error);
+        return QCoreApplication::translate("Profile", "The folder \"%1\" could not be made: %2")
+            .arg(info.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(error)))
+            .toStdString();
     };
     if (info.isDir()) {
         return std::nullopt;
@@ -149,8 +153,9 @@ bool ReplaceFile(const std::string& fileName, std::string_view contents) {
         static_cast<qint64>(contents.size())) {
         const int error = errno;
         std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                             : error != 0 ? std::string(std::strerror(error))
-                                          : std::string("The file could not be written in full.");
+                             : error != 0
+                                 ? std::string(std::strerror(error))
+                                 : Translate("Profile", "The file could not be written in full.");
         file.cancelWriting();
         return Fail(std::move(reason));
     }
@@ -193,7 +198,7 @@ bool WritePrivateProfileStrings(const std::string& section,
     for (const ProfileEntry& entry : entries) {
         // A line break would let a value start lines of its own and change the file's structure.
         if (!ProfileTextStorable(section, entry.key, entry.value)) {
-            return Fail("The text cannot be stored in a settings file.");
+            return Fail(Translate("Profile", "The text cannot be stored in a settings file."));
         }
     }
     if (fileName.empty()) {
@@ -222,7 +227,8 @@ bool WritePrivateProfileStrings(const std::string& section,
     }
     // A file that the next read would refuse is not written.
     if (text.size() > kLargestProfileFile) {
-        return Fail("The settings file would grow larger than the most it may hold");
+        return Fail(
+            Translate("Profile", "The settings file would grow larger than the most it may hold"));
     }
     return ReplaceFile(fileName, text);
 }

@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,26 +34,38 @@ class Descriptor {
     int Number;
 };
 
+// `text` in the user's language with `fill` for its %1.
+std::string Filled(const char* text, const std::string& fill) {
+    return QCoreApplication::translate("Profile", text)
+        .arg(QString::fromStdString(fill))
+        .toStdString();
+}
+
 ProfileSnapshot Unreadable(std::string reason) {
     return {ProfileFileState::Unreadable, {}, std::move(reason)};
 }
 
 std::string SizeText(std::size_t bytes) {
     constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-    return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB"
-                                  : std::to_string(bytes) + " bytes";
+    return bytes % kMegabyte == 0
+               ? std::to_string(bytes / kMegabyte) + " MB"
+               : Filled(QT_TRANSLATE_NOOP("Profile", "%1 bytes"), std::to_string(bytes));
 }
 
 ProfileSnapshot TooLarge(const ProfileReadBounds& bounds) {
-    return Unreadable("Larger than " + SizeText(bounds.largest) +
-                      ", the most a settings file may hold");
+    return Unreadable(
+        Filled(QT_TRANSLATE_NOOP("Profile", "Larger than %1, the most a settings file may hold"),
+               SizeText(bounds.largest)));
 }
 
 ProfileSnapshot NothingToRead(const ProfileReadBounds& bounds) {
     const int ms = bounds.waitMilliseconds;
-    const std::string wait = ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds"
-                                            : std::to_string(ms) + " milliseconds";
-    return Unreadable("Neither data nor the end of the file came within " + wait);
+    const std::string wait =
+        ms % 1000 == 0
+            ? Filled(QT_TRANSLATE_NOOP("Profile", "%1 seconds"), std::to_string(ms / 1000))
+            : Filled(QT_TRANSLATE_NOOP("Profile", "%1 milliseconds"), std::to_string(ms));
+    return Unreadable(Filled(
+        QT_TRANSLATE_NOOP("Profile", "Neither data nor the end of the file came within %1"), wait));
 }
 
 // Waits until the descriptor has data or its end, at most until `deadline`; false on timeout.

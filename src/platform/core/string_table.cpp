@@ -1,8 +1,10 @@
-// The string table over the program's resource set.
+// The string table over the program's resource set, in the user's language.
 #include "string_table.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include "translation.h"
 
 namespace {
 ResourceSet Resources;
@@ -19,10 +21,20 @@ const ResourceSet& ProgramResources() {
 std::string LoadResourceString(unsigned id) {
     for (const StringEntry& entry : Resources.strings) {
         if (entry.id == id) {
-            return std::string(entry.text);
+            return TranslateResource(entry.text);
         }
     }
     return {};
+}
+
+std::size_t WholeCharactersWithin(std::string_view text, std::size_t most) {
+    std::size_t length = std::min(text.size(), most);
+    // A byte 10xxxxxx continues a character, so the cut goes before that character's start.
+    while (length < text.size() && length > 0 &&
+           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return length;
 }
 
 int LoadResourceString(unsigned id, char* buffer, int size) {
@@ -30,7 +42,7 @@ int LoadResourceString(unsigned id, char* buffer, int size) {
         return 0;
     }
     const std::string text = LoadResourceString(id);
-    const auto length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1));
+    const std::size_t length = WholeCharactersWithin(text, static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
     return static_cast<int>(length);

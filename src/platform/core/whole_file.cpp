@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "temporary_files.h"
+#include "translation.h"
 
 namespace {
 
@@ -92,18 +93,18 @@ const char* NotAFile(mode_t mode) {
         return nullptr;
     }
     if (S_ISDIR(mode)) {
-        return "it is a folder, not a regular file";
+        return TRANSLATABLE("WholeFile", "it is a folder, not a regular file");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "it is a device, not a regular file";
+        return TRANSLATABLE("WholeFile", "it is a device, not a regular file");
     }
     if (S_ISFIFO(mode)) {
-        return "it is a FIFO (a named pipe), not a regular file";
+        return TRANSLATABLE("WholeFile", "it is a FIFO (a named pipe), not a regular file");
     }
     if (S_ISSOCK(mode)) {
-        return "it is a socket, not a regular file";
+        return TRANSLATABLE("WholeFile", "it is a socket, not a regular file");
     }
-    return "it is not a regular file";
+    return TRANSLATABLE("WholeFile", "it is not a regular file");
 }
 
 // ".NAME.XXXXXX" beside `target`, the X's letters and digits drawn at random.
@@ -152,7 +153,7 @@ std::string RefusalOf(const std::string& path, std::string& target) {
         return {};
     }
     if (const char* why = NotAFile(info.st_mode)) {
-        return why;
+        return Translate("WholeFile", why);
     }
     // A file this user may not write stays as it is, as cp or a shell's redirection leaves it.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -243,7 +244,7 @@ bool WholeFile::KeepOwnerAndMode() {
                                : Fail();
     }
     if (const char* why = NotAFile(old.st_mode)) {
-        return Fail(why);
+        return Fail(Translate("WholeFile", why));
     }
     [[maybe_unused]] const bool ownerKept =
         fchown(Descriptor, old.st_uid, old.st_gid) == 0 ||
@@ -265,7 +266,7 @@ bool WholeFile::PutInPlace() {
         const char* why = lstat(Temporary.c_str(), &old) == 0 ? NotAFile(old.st_mode) : nullptr;
         if (why != nullptr) {
             renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE);
-            return Fail(why);
+            return Fail(Translate("WholeFile", why));
         }
         unlink(Temporary.c_str());
         Committed = true;

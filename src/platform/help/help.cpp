@@ -109,7 +109,8 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
         const QString besideProgram =
             search.folders[0].isEmpty() ? QStringLiteral(".") : search.folders[0];
         ReportHelpProblem(window,
-                          QStringLiteral("Cannot find the help file %1. It belongs in %2 or in %3.")
+                          QCoreApplication::translate(
+                              "Help", "Cannot find the help file %1. It belongs in %2 or in %3.")
                               .arg(search.name, QDir::toNativeSeparators(besideProgram),
                                    QDir::toNativeSeparators(search.folders[1])));
         return nullptr;
@@ -124,8 +125,9 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     std::unique_ptr<QHelpEngine> engine =
         OpenHelpEngine(UsableCollection(found, search.BesideProgram()), problem);
     if (engine == nullptr) {
-        ReportHelpProblem(window, QStringLiteral("Cannot open the help file %1. %2")
-                                      .arg(QDir::toNativeSeparators(found), problem));
+        ReportHelpProblem(window,
+                          QCoreApplication::translate("Help", "Cannot open the help file %1. %2")
+                              .arg(QDir::toNativeSeparators(found), problem));
         return nullptr;
     }
     // The window must go while the application still exists, not with the static objects.
@@ -135,8 +137,10 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     auto opened = std::make_unique<HelpSession>();
     opened->collection = found;
     opened->engine = std::move(engine);
-    const QString title = QString::fromStdString(
-        GetApplicationObject() != nullptr ? GetApplicationObject()->GetName() + " Help" : "Help");
+    const QString title = GetApplicationObject() != nullptr
+                              ? QCoreApplication::translate("Help", "%1 Help")
+                                    .arg(QString::fromStdString(GetApplicationObject()->GetName()))
+                              : QCoreApplication::translate("Help", "Help");
     opened->window = std::make_unique<HelpWindow>(*opened->engine, title);
     PlaceHelpWindow(*opened->window, WidgetFromHandle(window), SettingsFile());
     // Closed by the user, the help is no longer any window's: the next quit ends it.

@@ -1,6 +1,7 @@
 // Opening a help collection and asking its engine for topics.
 #include "help_engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
@@ -22,14 +23,15 @@ std::unique_ptr<QHelpEngine> OpenHelpEngine(const QString& collection, QString& 
     }
     const QStringList books = engine->registeredDocumentations();
     if (books.isEmpty()) {
-        problem = QStringLiteral("It is not a help collection, or it holds no help book.");
+        problem = QCoreApplication::translate(
+            "Help", "It is not a help collection, or it holds no help book.");
         return nullptr;
     }
     for (const QString& book : books) {
         const QString file = engine->documentationFileName(book);
         if (!QFileInfo(file).isFile()) {
-            problem =
-                QStringLiteral("Its help book %1 is missing.").arg(QDir::toNativeSeparators(file));
+            problem = QCoreApplication::translate("Help", "Its help book %1 is missing.")
+                          .arg(QDir::toNativeSeparators(file));
             return nullptr;
         }
     }

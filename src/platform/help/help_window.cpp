@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -49,7 +50,8 @@ HelpWindow::HelpWindow(QHelpEngine& engine, const QString& title) : Engine(engin
 
     IndexFilter = new QLineEdit;
     IndexFilter->setObjectName(QStringLiteral("indexFilter"));
-    IndexFilter->setPlaceholderText(tr("Type the word to look for"));
+    IndexFilter->setPlaceholderText(
+        QCoreApplication::translate("HelpWindow", "Type the word to look for"));
     IndexFilter->setClearButtonEnabled(true);
 
     QHelpContentWidget* contents = engine.contentWidget();
@@ -58,9 +60,12 @@ HelpWindow::HelpWindow(QHelpEngine& engine, const QString& title) : Engine(engin
 
     Tabs = new QTabWidget;
     Tabs->setObjectName(QStringLiteral("helpTabs"));
-    ContentsTab = Tabs->addTab(TabPage(contents), tr("&Contents"));
-    IndexTab = Tabs->addTab(TabPage(IndexFilter, index), tr("&Index"));
-    Tabs->addTab(TabPage(search->queryWidget(), search->resultWidget()), tr("&Search"));
+    ContentsTab =
+        Tabs->addTab(TabPage(contents), QCoreApplication::translate("HelpWindow", "&Contents"));
+    IndexTab = Tabs->addTab(TabPage(IndexFilter, index),
+                            QCoreApplication::translate("HelpWindow", "&Index"));
+    Tabs->addTab(TabPage(search->queryWidget(), search->resultWidget()),
+                 QCoreApplication::translate("HelpWindow", "&Search"));
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(Tabs);

@@ -2,6 +2,7 @@
 // that would print less than the whole document.
 #include <sys/stat.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -85,7 +86,7 @@ class PrintDialog : public QPrintDialog {
         setEnabled(true);
         Checking = false;
         if (found.kind == CupsAnswer::Kind::NoAnswer) {
-            ReportNotPrinted(HandleOf(this), printer()->docName().toStdString(), "on " + queue,
+            ReportNotPrinted(HandleOf(this), printer()->docName().toStdString(), OnPrinter(queue),
                              FailureOf(found).value_or(std::string()));
             return;
         }
@@ -117,15 +118,21 @@ class PrintDialog : public QPrintDialog {
         if (const std::string why = WholeFileRefusal(path); !why.empty()) {
             MessageBox(
                 HandleOf(this),
-                "Cannot print to \"" + shown + "\": " + why + ". Please choose another file name.",
+                QCoreApplication::translate(
+                    "PrintDialog", "Cannot print to \"%1\": %2. Please choose another file name.")
+                    .arg(QString::fromStdString(shown), QString::fromStdString(why))
+                    .toStdString(),
                 caption, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         struct stat existing {};
         return stat(path.c_str(), &existing) != 0 ||
                MessageBox(HandleOf(this),
-                          "\"" + shown + "\" already exists. Do you want to replace it?", caption,
-                          MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+                          QCoreApplication::translate(
+                              "PrintDialog", "\"%1\" already exists. Do you want to replace it?")
+                              .arg(QString::fromStdString(shown))
+                              .toStdString(),
+                          caption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     }
 
     bool Checking = false;

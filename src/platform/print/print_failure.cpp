@@ -2,8 +2,10 @@
 // names the document, where it was to go and the reason.
 #include "print_failure.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <chrono>
+#include <vector>
 
 #include "platform/core/shown_text.h"
 #include "platform/ui/application.h"
@@ -12,6 +14,25 @@
 #include "printer.h"
 
 namespace {
+
+// `text` in the user's language with %1, %2, ... replaced in one pass, so a fill that holds a
+// "%2" of its own (a title, a file name) stays as it is.
+std::string Translated(const char* text, std::initializer_list<std::string> fills) {
+    const std::string translated = QCoreApplication::translate("PrintFailure", text).toStdString();
+    const std::vector<std::string> values(fills);
+    std::string out;
+    for (std::size_t at = 0; at < translated.size(); ++at) {
+        const char next = at + 1 < translated.size() ? translated[at + 1] : '\0';
+        const std::size_t number = static_cast<std::size_t>(next - '0');
+        if (translated[at] == '%' && next >= '1' && next <= '9' && number <= values.size()) {
+            out += values[number - 1];
+            ++at;
+        } else {
+            out += translated[at];
+        }
+    }
+    return out;
+}
 
 std::string Seconds(std::chrono::milliseconds bound) {
     const long long tenths = (bound.count() + 50) / 100;
@@ -31,8 +52,10 @@ std::optional<std::string> FailureOf(const CupsAnswer& answer) {
         case CupsAnswer::Kind::Cancelled:
             return std::nullopt;
         case CupsAnswer::Kind::NoAnswer:
-            return "The print server did not answer within " + Seconds(PrintServerPatience()) +
-                   " seconds.";
+            return Translated(QT_TRANSLATE_NOOP("PrintFailure",
+                                                "The print server did not answer within %1 "
+                                                "seconds."),
+                              {Seconds(PrintServerPatience())});
         case CupsAnswer::Kind::Refused:
             break;
     }
@@ -41,20 +64,29 @@ std::optional<std::string> FailureOf(const CupsAnswer& answer) {
 
 void ReportNotPrinted(HWND owner, const std::string& title, const std::string& where,
                       const std::string& reason) {
-    const std::string text = "'" + title + "' could not be printed " + where + ": " + reason;
+    const std::string text =
+        Translated(QT_TRANSLATE_NOOP("PrintFailure", "'%1' could not be printed %2: %3"),
+                   {title, where, reason});
     const TApplication* app = GetApplicationObject();
     const std::string caption = app != nullptr ? app->GetName() : std::string();
     ::MessageBox(owner, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+std::string OnPrinter(const std::string& printer) {
+    return Translated(QT_TRANSLATE_NOOP("PrintFailure", "on %1"), {printer});
+}
+
+std::string ToFile(const std::string& file) {
+    return Translated(QT_TRANSLATE_NOOP("PrintFailure", "to \"%1\""), {file});
+}
+
 void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
                              const std::string& reason) const {
-    ReportFailureOn(
-        parent, title,
-        PrintsToFile()
-            ? "to \"" + EscapeControlBytes(Device().outputFileName().toStdString()) + "\""
-            : "on " + EscapeControlBytes(DeviceName()),
-        reason);
+    ReportFailureOn(parent, title,
+                    PrintsToFile()
+                        ? ToFile(EscapeControlBytes(Device().outputFileName().toStdString()))
+                        : OnPrinter(EscapeControlBytes(DeviceName())),
+                    reason);
 }
 
 void TPrinter::ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,

@@ -10,6 +10,10 @@
 // The words for a request that did not succeed; nothing when it succeeded or was cancelled.
 std::optional<std::string> FailureOf(const CupsAnswer& answer);
 
+// Where a page was to go, as the failure message says it: "on <printer>", "to \"<file>\"".
+std::string OnPrinter(const std::string& printer);
+std::string ToFile(const std::string& file);
+
 // Says in a message box owned by `owner` that `title` could not be printed `where` ("on
 // <printer>", "to \"<file>\"") and why.
 void ReportNotPrinted(HWND owner, const std::string& title, const std::string& where,

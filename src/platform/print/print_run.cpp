@@ -117,7 +117,7 @@ bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
     }
     if (!found.ok()) {
         if (!prompt || found.kind == CupsAnswer::Kind::NoAnswer) {
-            ReportFailureOn(parent, printout.GetTitle(), "on " + DeviceName(),
+            ReportFailureOn(parent, printout.GetTitle(), OnPrinter(DeviceName()),
                             FailureOf(found).value_or(std::string()));
             return false;
         }

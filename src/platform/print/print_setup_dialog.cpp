@@ -1,6 +1,7 @@
 // The Print Setup dialog in the classic layout: the printer, its paper and the orientation. The
 // print server is asked off the window thread, within its bound, while the dialog stays usable.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -19,7 +20,9 @@
 
 namespace {
 
-constexpr char kWaiting[] = "Waiting for the print server...";
+QString Waiting() {
+    return QCoreApplication::translate("PrintSetupDialog", "Waiting for the print server...");
+}
 
 QPageSize PageSizeOf(const CupsPaper& paper) {
     return QPageSize(QSizeF(paper.width / 100.0, paper.length / 100.0), QPageSize::Millimeter,
@@ -48,35 +51,44 @@ class PrintSetupDialog : public QDialog {
   public:
     PrintSetupDialog(QWidget* parent, const PrinterChoice& current)
         : QDialog(parent), Answers(this), Current(current) {
-        setWindowTitle(QStringLiteral("Print Setup"));
+        setWindowTitle(QCoreApplication::translate("PrintSetupDialog", "Print Setup"));
 
-        auto* printerGroup = new QGroupBox(QStringLiteral("Printer"), this);
+        auto* printerGroup =
+            new QGroupBox(QCoreApplication::translate("PrintSetupDialog", "Printer"), this);
         Printers = new QComboBox(printerGroup);
         Printers->setObjectName(QStringLiteral("printer"));
         Where = new QLabel(printerGroup);
         Where->setObjectName(QStringLiteral("where"));
         Where->setTextFormat(Qt::PlainText);
-        auto* printerLabel = new QLabel(QStringLiteral("&Name:"), printerGroup);
+        auto* printerLabel =
+            new QLabel(QCoreApplication::translate("PrintSetupDialog", "&Name:"), printerGroup);
         printerLabel->setBuddy(Printers);
         auto* printerLayout = new QGridLayout(printerGroup);
         printerLayout->addWidget(printerLabel, 0, 0);
         printerLayout->addWidget(Printers, 0, 1);
-        printerLayout->addWidget(new QLabel(QStringLiteral("Where:"), printerGroup), 1, 0);
+        printerLayout->addWidget(
+            new QLabel(QCoreApplication::translate("PrintSetupDialog", "Where:"), printerGroup), 1,
+            0);
         printerLayout->addWidget(Where, 1, 1);
 
-        auto* orientationGroup = new QGroupBox(QStringLiteral("Orientation"), this);
-        Portrait = new QRadioButton(QStringLiteral("&Portrait"), orientationGroup);
+        auto* orientationGroup =
+            new QGroupBox(QCoreApplication::translate("PrintSetupDialog", "Orientation"), this);
+        Portrait = new QRadioButton(QCoreApplication::translate("PrintSetupDialog", "&Portrait"),
+                                    orientationGroup);
         Portrait->setObjectName(QStringLiteral("portrait"));
-        Landscape = new QRadioButton(QStringLiteral("&Landscape"), orientationGroup);
+        Landscape = new QRadioButton(QCoreApplication::translate("PrintSetupDialog", "&Landscape"),
+                                     orientationGroup);
         Landscape->setObjectName(QStringLiteral("landscape"));
         auto* orientationLayout = new QVBoxLayout(orientationGroup);
         orientationLayout->addWidget(Portrait);
         orientationLayout->addWidget(Landscape);
 
-        auto* paperGroup = new QGroupBox(QStringLiteral("Paper"), this);
+        auto* paperGroup =
+            new QGroupBox(QCoreApplication::translate("PrintSetupDialog", "Paper"), this);
         Papers = new QComboBox(paperGroup);
         Papers->setObjectName(QStringLiteral("paperSize"));
-        auto* sizeLabel = new QLabel(QStringLiteral("Si&ze:"), paperGroup);
+        auto* sizeLabel =
+            new QLabel(QCoreApplication::translate("PrintSetupDialog", "Si&ze:"), paperGroup);
         sizeLabel->setBuddy(Papers);
         auto* paperLayout = new QHBoxLayout(paperGroup);
         paperLayout->addWidget(sizeLabel);
@@ -101,13 +113,14 @@ class PrintSetupDialog : public QDialog {
         if (!current.printerName.isEmpty()) {
             Printers->addItem(current.printerName, current.printerName);
         }
-        Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
+        Printers->addItem(QCoreApplication::translate("PrintSetupDialog", kPdfFilePrinter),
+                          QString());
         // A printer of the server is asked for its papers once the server has listed its
         // printers, so the dialog stops waiting only when both have come.
         if (current.printerName.isEmpty()) {
             FillPapers(current.paper);
         } else {
-            Where->setText(QString::fromLatin1(kWaiting));
+            Where->setText(Waiting());
             ShowPapers({current.paper}, current.paper, current.paper);
         }
         connect(Printers, &QComboBox::currentIndexChanged, this,
@@ -154,9 +167,14 @@ class PrintSetupDialog : public QDialog {
             for (const std::string& queue : list.names) {
                 const QString name = QString::fromStdString(queue);
                 Printers->addItem(
-                    name == defaultName ? name + QStringLiteral(" (default printer)") : name, name);
+                    name == defaultName
+                        ? QCoreApplication::translate("PrintSetupDialog", "%1 (default printer)")
+                              .arg(name)
+                        : name,
+                    name);
             }
-            Printers->addItem(QString::fromLatin1(kPdfFilePrinter), QString());
+            Printers->addItem(QCoreApplication::translate("PrintSetupDialog", kPdfFilePrinter),
+                              QString());
             int index = Printers->findData(Current.printerName);
             if (index < 0 && !Current.printerName.isEmpty()) {
                 index = Printers->findData(defaultName);
@@ -175,7 +193,7 @@ class PrintSetupDialog : public QDialog {
             ShowPapers(StandardPapers(), keep, LocaleDefaultPaper());
             return;
         }
-        Where->setText(QString::fromLatin1(kWaiting));
+        Where->setText(Waiting());
         ShowPapers({keep}, keep, keep);
         const std::string queue = name.toStdString();
         Answers.Send(

@@ -1,6 +1,7 @@
 // TPrintingDialog: the "Printing" template as a modeless window whose Cancel ends the run.
 #include "printing_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "platform/core/resource.h"
+#include "platform/core/string_table.h"
+#include "platform/core/translation.h"
 
 namespace {
 
@@ -18,11 +21,12 @@ constexpr int kTitleLine = 101;
 constexpr int kDeviceLine = 102;
 constexpr std::size_t kLineLength = 79;
 
-// The text a control of the template starts with; empty when the template lacks it.
-std::string_view TemplateText(const DialogTemplate& dialog, int id) {
+// The text a control of the template starts with, in the user's language; empty when the
+// template lacks it.
+std::string TemplateText(const DialogTemplate& dialog, int id) {
     for (const ControlTemplate& control : dialog.controls) {
         if (control.id == id) {
-            return control.text;
+            return TranslateResource(control.text);
         }
     }
     return {};
@@ -45,7 +49,7 @@ std::string FormatDialogLine(std::string_view pattern, std::initializer_list<std
             line += pattern[i];
         }
     }
-    return line.substr(0, kLineLength);
+    return line.substr(0, WholeCharactersWithin(line, kLineLength));
 }
 
 }  // namespace
@@ -85,11 +89,13 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
 // Until the print system has said where the pages go, or even which printer takes them, the
 // line names only what is known, rather than a sentence with holes in it.
 void TPrintingDialog::SetDevice(const std::string& device, const std::string& output) {
-    std::string_view pattern = TemplateText(Template(), kDeviceLine);
+    std::string pattern = TemplateText(Template(), kDeviceLine);
     if (const std::size_t first = pattern.find("%s"); output.empty() && first != pattern.npos) {
         pattern = pattern.substr(0, first + 2);
     }
-    SetLine(kDeviceLine, FormatDialogLine(pattern, {device.empty() ? "printer" : device, output}));
+    const std::string someone =
+        QCoreApplication::translate("TPrintingDialog", "printer").toStdString();
+    SetLine(kDeviceLine, FormatDialogLine(pattern, {device.empty() ? someone : device, output}));
 }
 
 void TPrintingDialog::SetPage(int page) {

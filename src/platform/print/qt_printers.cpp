@@ -2,6 +2,7 @@
 // go.
 #include "qt_printers.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 #include <string>
 
@@ -42,7 +43,7 @@ QList<QPageSize> StandardPapers() {
 
 QString WhereOf(const QString& printerName) {
     if (printerName.isEmpty()) {
-        return QStringLiteral("Local file");
+        return QCoreApplication::translate("PrintSetupDialog", "Local file");
     }
     std::string address;
     CupsSession().DeviceUri(printerName.toStdString(), address);

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,7 @@
 class QWidget;
 
 // The name of the printer that writes PDF files.
-inline constexpr char kPdfFilePrinter[] = "PDF file";
+inline constexpr char kPdfFilePrinter[] = QT_TRANSLATE_NOOP("PrintSetupDialog", "PDF file");
 
 // What the user chose in Print Setup.
 struct PrinterChoice {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "translations.h"
 #include "window_program_main.h"
 
 namespace {
@@ -53,6 +54,7 @@ int WindowProgramMain(int argc, char* argv[], ProgramIdentity identity) {
     if (argc > 1) {
         return Refuse(invoked, argv[1]);
     }
+    InstallTranslations();
     // The first argument is the program's absolute path, whatever the shell passed.
     std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     std::vector<char*> arguments{programPath.data(), nullptr};

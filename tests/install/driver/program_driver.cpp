@@ -47,20 +47,29 @@ QTextBrowser* HelpTopic() {
     return nullptr;
 }
 
-bool Choose(unsigned command) {
+// The menu item of `command`, or null.
+QAction* MenuItem(unsigned command) {
     QMainWindow* window = MainWindow();
     if (window == nullptr) {
-        return false;
+        return nullptr;
     }
     for (QAction* popup : window->menuBar()->actions()) {
         for (QAction* item : popup->menu() ? popup->menu()->actions() : QList<QAction*>()) {
             if (!item->isSeparator() && item->data().toUInt() == command) {
-                item->trigger();
-                return true;
+                return item;
             }
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Choose(unsigned command) {
+    QAction* item = MenuItem(command);
+    if (item == nullptr) {
+        return false;
+    }
+    item->trigger();
+    return true;
 }
 
 // A list of steps, each tried at every tick until it says it is done. Steps that open modal
@@ -70,7 +79,11 @@ class Driver : public QObject {
     explicit Driver(QString reportFile) : Report(std::move(reportFile)) {
         Steps = {
             [] { return MainWindow() != nullptr; },
-            [this] { return Note("help contents chosen", Choose(CM_HELPCONTENTS)); },
+            [this] {
+                const QString text =
+                    MenuItem(CM_HELPCONTENTS) ? MenuItem(CM_HELPCONTENTS)->text() : QString();
+                return Note("help contents chosen: " + text, Choose(CM_HELPCONTENTS));
+            },
             [this] {
                 QTextBrowser* topic = HelpTopic();
                 if (topic == nullptr || topic->toPlainText().trimmed().isEmpty()) {

@@ -1,0 +1,78 @@
+// The program's .qm files and Qt's own, chosen by the interface languages the user's environment
+// names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them).
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#include "platform/core/program_identity.h"
+
+namespace {
+
+// Qt's catalogues of the modules the program's windows use.
+const QStringList kQtCatalogues = {QStringLiteral("qtbase"), QStringLiteral("qt_help")};
+
+// The locale messages are shown in, as the C library takes it: LC_ALL, else LC_MESSAGES, else
+// LANG. Under "C" or "POSIX" (or none) the program speaks English, as programs do, even where
+// LANGUAGE names a list of languages.
+bool MessagesInCLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+        }
+    }
+    return true;
+}
+
+// English is the source language, so an English user needs no translator.
+bool SpeaksSourceLanguage(const QLocale& locale) {
+    const QStringList languages = locale.uiLanguages();
+    return MessagesInCLocale() || languages.isEmpty() ||
+           QLocale(languages.first()).language() == QLocale::English ||
+           QLocale(languages.first()).language() == QLocale::C;
+}
+
+// Installs the translator of `name` for `locale` from the first of `folders` that has one; it
+// belongs to the application.
+void InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : folders) {
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            translator->setParent(QCoreApplication::instance());
+            QCoreApplication::installTranslator(translator.release());
+            return;
+        }
+    }
+}
+
+// Beside the program, where an installation beside it keeps its data (also when installed under
+// another prefix than the build expected), then the installed data folder: as for the help.
+QStringList TranslationFolders() {
+    const ProgramIdentity& program = RunningProgram();
+    const QString beside = QCoreApplication::applicationDirPath();
+    const QString folderName = QString::fromStdString(program.folderName);
+    return {
+        QDir(beside).filePath(QStringLiteral("translations")),
+        QDir::cleanPath(beside + QStringLiteral("/../share/") + folderName +
+                        QStringLiteral("/translations")),
+        QDir(QString::fromStdString(program.dataFolder)).filePath(QStringLiteral("translations"))};
+}
+
+}  // namespace
+
+void InstallTranslations() {
+    const QLocale locale = QLocale::system();
+    if (SpeaksSourceLanguage(locale)) {
+        return;
+    }
+    InstallFrom(locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
+    const QStringList qtFolder = {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString& catalogue : kQtCatalogues) {
+        InstallFrom(locale, catalogue, qtFolder);
+    }
+}

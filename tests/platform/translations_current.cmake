@@ -1,0 +1,35 @@
+# Fails when translations/*.ts are not what lupdate makes of the sources now (a text added,
+# changed or gone since the last scripts/update-translations), or hold an unfinished entry.
+# Run by ctest: cmake -DLUPDATE=... -DOPTIONS=... -DSOURCES=... -DLISTING=... -DTS_FILES=...
+#   -DWORK=... -P translations_current.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(copies)
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  file(COPY_FILE ${ts} ${WORK}/${name})
+  list(APPEND copies ${WORK}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${SOURCES} ${LISTING} -ts ${copies}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed (${status}):\n${output}")
+endif()
+set(problems "")
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  file(READ ${ts} kept)
+  file(READ ${WORK}/${name} refreshed)
+  if(NOT kept STREQUAL refreshed)
+    string(APPEND problems "${name} differs from what lupdate makes of the sources now\n")
+  endif()
+  string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\"" unfinished
+    "${refreshed}")
+  foreach(entry ${unfinished})
+    string(REGEX REPLACE "[ \n]*<translation.*" "" entry "${entry}")
+    string(APPEND problems "${name}: unfinished ${entry}\n")
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}Run scripts/update-translations and translate what it adds.")
+endif()

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden. Sie gehört nach %2 oder nach %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1. %2</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>It is not a help collection, or it holds no help book.</source>
+        <translation>Sie ist keine Hilfesammlung oder enthält kein Hilfebuch.</translation>
+    </message>
+    <message>
+        <source>Its help book %1 is missing.</source>
+        <translation>Ihr Hilfebuch %1 fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Type the word to look for</source>
+        <translation>Gesuchtes Wort eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+</context>
+<context>
+    <name>KorvelMainWindow</name>
+    <message>
+        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
+        <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Standard-Papierformat des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Die Standard-Maßeinheit konnte nicht in „%s“ gespeichert werden: %s</translation>
+    </message>
+    <message>
+        <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Die Notenpapier-Einstellungen konnten nicht in „%s“ gespeichert werden: %s</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
+        <translation>In „%1“ kann nicht gedruckt werden: %2. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailure</name>
+    <message>
+        <source>The print server did not answer within %1 seconds.</source>
+        <translation>Der Druckserver hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be printed %2: %3</source>
+        <translation>„%1“ konnte nicht %2 gedruckt werden: %3</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>auf %1</translation>
+    </message>
+    <message>
+        <source>to &quot;%1&quot;</source>
+        <translation>in „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetupDialog</name>
+    <message>
+        <source>Waiting for the print server...</source>
+        <translation>Warten auf den Druckserver...</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>%1 (default printer)</source>
+        <translation>%1 (Standarddrucker)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokale Datei</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored in a settings file.</source>
+        <translation>Der Text kann nicht in einer Einstellungsdatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file would grow larger than the most it may hold</source>
+        <translation>Die Einstellungsdatei würde größer, als sie höchstens sein darf</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Larger than %1, the most a settings file may hold</source>
+        <translation>Größer als %1, das Höchstmaß einer Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 Millisekunden</translation>
+    </message>
+    <message>
+        <source>Neither data nor the end of the file came within %1</source>
+        <translation>Innerhalb von %1 kamen weder Daten noch das Dateiende</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Manuscript Design</source>
+        <translation>&amp;Notenpapier-Gestaltung</translation>
+    </message>
+    <message>
+        <source>S&amp;taff Style</source>
+        <translation>&amp;Systemstil</translation>
+    </message>
+    <message>
+        <source>&amp;Save manuscript settings</source>
+        <translation>Notenpapier-Einstellungen s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Maßeinheit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Shareware info</source>
+        <translation>&amp;Shareware-Info</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Korvel</translation>
+    </message>
+    <message>
+        <source>Manuscript Design</source>
+        <translation>Notenpapier-Gestaltung</translation>
+    </message>
+    <message>
+        <source>Fill page</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>From bottom to top</source>
+        <translation>Unten bis oben</translation>
+    </message>
+    <message>
+        <source>From top to top</source>
+        <translation>Oben bis oben</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Space between lines</source>
+        <translation>Linienabstand</translation>
+    </message>
+    <message>
+        <source>Space between staves</source>
+        <translation>Systemabstand</translation>
+    </message>
+    <message>
+        <source>Number of staves</source>
+        <translation>Anzahl der Systeme</translation>
+    </message>
+    <message>
+        <source>Width of lines</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>About Korvel</source>
+        <translation>Über Korvel</translation>
+    </message>
+    <message>
+        <source>Unknown Paper Size</source>
+        <translation>Unbekanntes Papierformat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Please enter the paper size here.</source>
+        <translation>Bitte geben Sie hier das Papierformat ein.</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Seitenhöhe</translation>
+    </message>
+    <message>
+        <source>Default Units</source>
+        <translation>Standard-Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Zoll (in)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>Millimetres (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>Staff Style</source>
+        <translation>Systemstil</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>System line</source>
+        <translation>Systemstrich</translation>
+    </message>
+    <message>
+        <source>Brace</source>
+        <translation>Akkolade</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Klammer</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systemgruppe</translation>
+    </message>
+    <message>
+        <source>Lines per stave: 5+6t</source>
+        <translation>Linien je System: 5+6t</translation>
+    </message>
+    <message>
+        <source>Space inside system</source>
+        <translation>Innerer Abstand</translation>
+    </message>
+    <message>
+        <source>Number of bars</source>
+        <translation>Anzahl der Takte</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Now printing Page %d of</source>
+        <translation>Gedruckt wird Seite %d von</translation>
+    </message>
+    <message>
+        <source>Now printing</source>
+        <translation>Gedruckt wird</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; on the</source>
+        <translation>„%s“ auf</translation>
+    </message>
+    <message>
+        <source>%s on %s</source>
+        <translation>%s an %s</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript printer</source>
+        <translation>Korvel Notenpapier-Drucker</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript paper</source>
+        <translation>Korvel Notenpapier</translation>
+    </message>
+    <message>
+        <source>Please enter the distance in the format &quot; 12.345 xx&quot; where xx is &quot;in&quot;, &quot;cm&quot; or &quot;mm&quot;.</source>
+        <translation>Bitte geben Sie die Länge im Format „12.345 xx“ ein, wobei xx „in“, „cm“ oder „mm“ ist.</translation>
+    </message>
+    <message>
+        <source>Approximate scale of printout</source>
+        <translation>Ungefährer Maßstab des Ausdrucks</translation>
+    </message>
+    <message>
+        <source>Some of the lines are below the bottom margin and won&apos;t be printed.</source>
+        <translation>Einige Linien liegen unter dem unteren Rand und werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>  Is this OK or do you want to cancel and change the settings?</source>
+        <translation>  Ist das in Ordnung, oder möchten Sie abbrechen und die Einstellungen ändern?</translation>
+    </message>
+    <message>
+        <source>  To change the settings select &quot;Manuscript Design&quot; from the &quot;Settings&quot; menu.</source>
+        <translation>  Um die Einstellungen zu ändern, wählen Sie „Notenpapier-Gestaltung“ im Menü „Einstellungen“.</translation>
+    </message>
+    <message>
+        <source>Save the manuscript settings?</source>
+        <translation>Die Notenpapier-Einstellungen speichern?</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Korvel starts with the default design.</source>
+        <translation>Die Einstellungsdatei „%s“ konnte nicht gelesen werden: %s.
+Korvel startet mit der Standardgestaltung.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Replace it? What it holds now will be lost.</source>
+        <translation>Die Einstellungsdatei „%s“ konnte nicht gelesen werden: %s.
+Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
+    </message>
+    <message>
+        <source>The margins meet or pass each other and leave no room for the lines.</source>
+        <translation>Die Ränder treffen oder überschneiden sich und lassen keinen Platz für die Linien.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
+        <translation>Bitte geben Sie die Systemgruppe als Linienzahl jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme, verbunden durch „+“, mit „t“ nach einem Tabulatursystem: zum Beispiel „5+6t“.</translation>
+    </message>
+    <message>
+        <source>Validator error</source>
+        <translation>Fehler bei der Eingabeprüfung</translation>
+    </message>
+    <message>
+        <source>Input does not conform to picture:
+&quot;%s&quot;</source>
+        <translation>Die Eingabe entspricht nicht dem Muster:
+„%s“</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %ld to %ld.</source>
+        <translation>Der Wert liegt nicht im Bereich %ld bis %ld.</translation>
+    </message>
+    <message>
+        <source>Invalid character in input</source>
+        <translation>Ungültiges Zeichen in der Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>StaffStyle</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Single staff</source>
+        <translation>Einzelnes System</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <source>Organ (three staves)</source>
+        <translation>Orgel (drei Systeme)</translation>
+    </message>
+    <message>
+        <source>Notation and tablature</source>
+        <translation>Noten und Tabulatur</translation>
+    </message>
+    <message>
+        <source>Guitar tablature</source>
+        <translation>Gitarrentabulatur</translation>
+    </message>
+    <message>
+        <source>Bass tablature</source>
+        <translation>Basstabulatur</translation>
+    </message>
+    <message>
+        <source>Choir (four staves)</source>
+        <translation>Chor (vier Systeme)</translation>
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation>Schlagzeug</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintingDialog</name>
+    <message>
+        <source>printer</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>es ist ein FIFO (eine benannte Pipe), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
+        <translation>No se encuentra el archivo de ayuda %1. Debe estar en %2 o en %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1. %2</source>
+        <translation>No se puede abrir el archivo de ayuda %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>It is not a help collection, or it holds no help book.</source>
+        <translation>No es una colección de ayuda, o no contiene ningún libro de ayuda.</translation>
+    </message>
+    <message>
+        <source>Its help book %1 is missing.</source>
+        <translation>Falta su libro de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Type the word to look for</source>
+        <translation>Escriba la palabra que busca</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>KorvelMainWindow</name>
+    <message>
+        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
+        <translation>El servidor de impresión no respondió: la página tiene el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
+        <translation>No se pudo guardar la unidad predeterminada en «%s»: %s</translation>
+    </message>
+    <message>
+        <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
+        <translation>No se pudo guardar la configuración del papel pautado en «%s»: %s</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
+        <translation>No se puede imprimir en «%1»: %2. Por favor, elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailure</name>
+    <message>
+        <source>The print server did not answer within %1 seconds.</source>
+        <translation>El servidor de impresión no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be printed %2: %3</source>
+        <translation>No se pudo imprimir «%1» %2: %3</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>to &quot;%1&quot;</source>
+        <translation>en «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetupDialog</name>
+    <message>
+        <source>Waiting for the print server...</source>
+        <translation>Esperando al servidor de impresión...</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Horizontal</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>%1 (default printer)</source>
+        <translation>%1 (impresora predeterminada)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Archivo local</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Archivo PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made: %2</source>
+        <translation>No se pudo crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>No se pudo escribir el archivo completo.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored in a settings file.</source>
+        <translation>El texto no se puede guardar en un archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file would grow larger than the most it may hold</source>
+        <translation>El archivo de configuración superaría el tamaño máximo que puede tener</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Larger than %1, the most a settings file may hold</source>
+        <translation>Mayor que %1, el tamaño máximo de un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 milisegundos</translation>
+    </message>
+    <message>
+        <source>Neither data nor the end of the file came within %1</source>
+        <translation>No llegaron datos ni el final del archivo en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation>&amp;Configurar impresión</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Manuscript Design</source>
+        <translation>&amp;Diseño del papel pautado</translation>
+    </message>
+    <message>
+        <source>S&amp;taff Style</source>
+        <translation>&amp;Estilo de pentagrama</translation>
+    </message>
+    <message>
+        <source>&amp;Save manuscript settings</source>
+        <translation>&amp;Guardar configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Shareware info</source>
+        <translation>Información &amp;shareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Korvel</translation>
+    </message>
+    <message>
+        <source>Manuscript Design</source>
+        <translation>Diseño del papel pautado</translation>
+    </message>
+    <message>
+        <source>Fill page</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>From bottom to top</source>
+        <translation>Abajo a arriba</translation>
+    </message>
+    <message>
+        <source>From top to top</source>
+        <translation>Arriba a arriba</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Space between lines</source>
+        <translation>Espacio entre líneas</translation>
+    </message>
+    <message>
+        <source>Space between staves</source>
+        <translation>Entre pentagramas</translation>
+    </message>
+    <message>
+        <source>Number of staves</source>
+        <translation>Número de pentagramas</translation>
+    </message>
+    <message>
+        <source>Width of lines</source>
+        <translation>Grosor de líneas</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>About Korvel</source>
+        <translation>Acerca de Korvel</translation>
+    </message>
+    <message>
+        <source>Unknown Paper Size</source>
+        <translation>Tamaño de papel desconocido</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Please enter the paper size here.</source>
+        <translation>Por favor, introduzca aquí el tamaño del papel.</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Default Units</source>
+        <translation>Unidad predeterminada</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pulgadas (in)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Centímetros (cm)</translation>
+    </message>
+    <message>
+        <source>Millimetres (mm)</source>
+        <translation>Milímetros (mm)</translation>
+    </message>
+    <message>
+        <source>Staff Style</source>
+        <translation>Estilo de pentagrama</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>System line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Brace</source>
+        <translation>Llave</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Corchete</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Lines per stave: 5+6t</source>
+        <translation>Líneas por pentagrama: 5+6t</translation>
+    </message>
+    <message>
+        <source>Space inside system</source>
+        <translation>Espacio interno</translation>
+    </message>
+    <message>
+        <source>Number of bars</source>
+        <translation>Compases</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unión</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Now printing Page %d of</source>
+        <translation>Imprimiendo la página %d de</translation>
+    </message>
+    <message>
+        <source>Now printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; on the</source>
+        <translation>«%s» en</translation>
+    </message>
+    <message>
+        <source>%s on %s</source>
+        <translation>%s en %s</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript printer</source>
+        <translation>Korvel: impresión de papel pautado</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript paper</source>
+        <translation>Papel pautado Korvel</translation>
+    </message>
+    <message>
+        <source>Please enter the distance in the format &quot; 12.345 xx&quot; where xx is &quot;in&quot;, &quot;cm&quot; or &quot;mm&quot;.</source>
+        <translation>Por favor, introduzca la distancia en el formato «12.345 xx», donde xx es «in», «cm» o «mm».</translation>
+    </message>
+    <message>
+        <source>Approximate scale of printout</source>
+        <translation>Escala aproximada de la impresión</translation>
+    </message>
+    <message>
+        <source>Some of the lines are below the bottom margin and won&apos;t be printed.</source>
+        <translation>Algunas líneas quedan por debajo del margen inferior y no se imprimirán.</translation>
+    </message>
+    <message>
+        <source>  Is this OK or do you want to cancel and change the settings?</source>
+        <translation>  ¿Es correcto, o quiere cancelar y cambiar la configuración?</translation>
+    </message>
+    <message>
+        <source>  To change the settings select &quot;Manuscript Design&quot; from the &quot;Settings&quot; menu.</source>
+        <translation>  Para cambiar la configuración, elija «Diseño del papel pautado» en el menú «Configuración».</translation>
+    </message>
+    <message>
+        <source>Save the manuscript settings?</source>
+        <translation>¿Guardar la configuración del papel pautado?</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Korvel starts with the default design.</source>
+        <translation>No se pudo leer el archivo de configuración «%s»: %s.
+Korvel empieza con el diseño predeterminado.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Replace it? What it holds now will be lost.</source>
+        <translation>No se pudo leer el archivo de configuración «%s»: %s.
+¿Reemplazarlo? Lo que contiene ahora se perderá.</translation>
+    </message>
+    <message>
+        <source>The margins meet or pass each other and leave no room for the lines.</source>
+        <translation>Los márgenes se tocan o se cruzan y no dejan espacio para las líneas.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
+        <translation>Por favor, introduzca el sistema como el número de líneas de cada pentagrama, de 1 a 9, para 1 a 4 pentagramas unidos por «+», con «t» tras un pentagrama de tablatura: por ejemplo «5+6t».</translation>
+    </message>
+    <message>
+        <source>Validator error</source>
+        <translation>Error de validación</translation>
+    </message>
+    <message>
+        <source>Input does not conform to picture:
+&quot;%s&quot;</source>
+        <translation>La entrada no se ajusta al patrón:
+«%s»</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %ld to %ld.</source>
+        <translation>El valor no está en el intervalo de %ld a %ld.</translation>
+    </message>
+    <message>
+        <source>Invalid character in input</source>
+        <translation>Carácter no válido en la entrada</translation>
+    </message>
+</context>
+<context>
+    <name>StaffStyle</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Single staff</source>
+        <translation>Pentagrama simple</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Organ (three staves)</source>
+        <translation>Órgano (tres pentagramas)</translation>
+    </message>
+    <message>
+        <source>Notation and tablature</source>
+        <translation>Notación y tablatura</translation>
+    </message>
+    <message>
+        <source>Guitar tablature</source>
+        <translation>Tablatura de guitarra</translation>
+    </message>
+    <message>
+        <source>Bass tablature</source>
+        <translation>Tablatura de bajo</translation>
+    </message>
+    <message>
+        <source>Choir (four staves)</source>
+        <translation>Coro (cuatro pentagramas)</translation>
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation>Percusión</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintingDialog</name>
+    <message>
+        <source>printer</source>
+        <translation>impresora</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>es un FIFO (una tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
+        <translation>Le fichier d’aide %1 est introuvable. Sa place est dans %2 ou dans %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1. %2</source>
+        <translation>Impossible d’ouvrir le fichier d’aide %1. %2</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>It is not a help collection, or it holds no help book.</source>
+        <translation>Ce n’est pas une collection d’aide, ou elle ne contient aucun livre d’aide.</translation>
+    </message>
+    <message>
+        <source>Its help book %1 is missing.</source>
+        <translation>Son livre d’aide %1 est absent.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Type the word to look for</source>
+        <translation>Tapez le mot à chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+</context>
+<context>
+    <name>KorvelMainWindow</name>
+    <message>
+        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
+        <translation>Le serveur d’impression n’a pas répondu : la page a le format de papier des paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
+        <translation>L’unité par défaut n’a pas pu être enregistrée dans « %s » : %s</translation>
+    </message>
+    <message>
+        <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Les paramètres du papier à musique n’ont pas pu être enregistrés dans « %s » : %s</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
+        <translation>Impossible d’imprimer dans « %1 » : %2. Veuillez choisir un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailure</name>
+    <message>
+        <source>The print server did not answer within %1 seconds.</source>
+        <translation>Le serveur d’impression n’a pas répondu en moins de %1 secondes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could not be printed %2: %3</source>
+        <translation>« %1 » n’a pas pu être imprimé %2 : %3</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>to &quot;%1&quot;</source>
+        <translation>dans « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetupDialog</name>
+    <message>
+        <source>Waiting for the print server...</source>
+        <translation>En attente du serveur d’impression...</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l’impression</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>Pa&amp;ysage</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>%1 (default printer)</source>
+        <translation>%1 (imprimante par défaut)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Fichier local</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made: %2</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>Le fichier n’a pas pu être écrit en entier.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored in a settings file.</source>
+        <translation>Ce texte ne peut pas être enregistré dans un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings file would grow larger than the most it may hold</source>
+        <translation>Le fichier de paramètres dépasserait la taille la plus grande qu’il puisse avoir</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Larger than %1, the most a settings file may hold</source>
+        <translation>Plus grand que %1, la taille la plus grande d’un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 millisecondes</translation>
+    </message>
+    <message>
+        <source>Neither data nor the end of the file came within %1</source>
+        <translation>Ni données ni fin de fichier ne sont arrivées en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Resources</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation>&amp;Configuration de l’impression</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Manuscript Design</source>
+        <translation>&amp;Mise en page</translation>
+    </message>
+    <message>
+        <source>S&amp;taff Style</source>
+        <translation>Style des &amp;portées</translation>
+    </message>
+    <message>
+        <source>&amp;Save manuscript settings</source>
+        <translation>&amp;Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Shareware info</source>
+        <translation>Informations s&amp;hareware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos de Korvel</translation>
+    </message>
+    <message>
+        <source>Manuscript Design</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Fill page</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>From bottom to top</source>
+        <translation>Du bas au haut</translation>
+    </message>
+    <message>
+        <source>From top to top</source>
+        <translation>Du haut au haut</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Space between lines</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Space between staves</source>
+        <translation>Écart entre portées</translation>
+    </message>
+    <message>
+        <source>Number of staves</source>
+        <translation>Nombre de portées</translation>
+    </message>
+    <message>
+        <source>Width of lines</source>
+        <translation>Épaisseur des lignes</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>About Korvel</source>
+        <translation>À propos de Korvel</translation>
+    </message>
+    <message>
+        <source>Unknown Paper Size</source>
+        <translation>Format de papier inconnu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Please enter the paper size here.</source>
+        <translation>Veuillez indiquer ici le format du papier.</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Page height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Default Units</source>
+        <translation>Unité par défaut</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pouces (in)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Centimètres (cm)</translation>
+    </message>
+    <message>
+        <source>Millimetres (mm)</source>
+        <translation>Millimètres (mm)</translation>
+    </message>
+    <message>
+        <source>Staff Style</source>
+        <translation>Style des portées</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>System line</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Brace</source>
+        <translation>Accolade</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Lines per stave: 5+6t</source>
+        <translation>Lignes par portée : 5+6t</translation>
+    </message>
+    <message>
+        <source>Space inside system</source>
+        <translation>Écart interne</translation>
+    </message>
+    <message>
+        <source>Number of bars</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Now printing Page %d of</source>
+        <translation>Impression de la page %d de</translation>
+    </message>
+    <message>
+        <source>Now printing</source>
+        <translation>Impression de</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; on the</source>
+        <translation>« %s » sur</translation>
+    </message>
+    <message>
+        <source>%s on %s</source>
+        <translation>%s sur %s</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript printer</source>
+        <translation>Korvel, impression de papier à musique</translation>
+    </message>
+    <message>
+        <source>Korvel manuscript paper</source>
+        <translation>Papier à musique Korvel</translation>
+    </message>
+    <message>
+        <source>Please enter the distance in the format &quot; 12.345 xx&quot; where xx is &quot;in&quot;, &quot;cm&quot; or &quot;mm&quot;.</source>
+        <translation>Veuillez indiquer la distance au format « 12.345 xx », où xx est « in », « cm » ou « mm ».</translation>
+    </message>
+    <message>
+        <source>Approximate scale of printout</source>
+        <translation>Échelle approximative de l’impression</translation>
+    </message>
+    <message>
+        <source>Some of the lines are below the bottom margin and won&apos;t be printed.</source>
+        <translation>Certaines lignes sont sous la marge du bas et ne seront pas imprimées.</translation>
+    </message>
+    <message>
+        <source>  Is this OK or do you want to cancel and change the settings?</source>
+        <translation>  Est-ce correct, ou voulez-vous annuler et modifier les paramètres ?</translation>
+    </message>
+    <message>
+        <source>  To change the settings select &quot;Manuscript Design&quot; from the &quot;Settings&quot; menu.</source>
+        <translation>  Pour modifier les paramètres, choisissez « Mise en page » dans le menu « Paramètres ».</translation>
+    </message>
+    <message>
+        <source>Save the manuscript settings?</source>
+        <translation>Enregistrer les paramètres du papier à musique ?</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Korvel starts with the default design.</source>
+        <translation>Le fichier de paramètres « %s » n’a pas pu être lu : %s.
+Korvel démarre avec la mise en page par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%s&quot; could not be read: %s.
+Replace it? What it holds now will be lost.</source>
+        <translation>Le fichier de paramètres « %s » n’a pas pu être lu : %s.
+Le remplacer ? Son contenu actuel sera perdu.</translation>
+    </message>
+    <message>
+        <source>The margins meet or pass each other and leave no room for the lines.</source>
+        <translation>Les marges se rejoignent ou se croisent et ne laissent aucune place aux lignes.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
+        <translation>Veuillez indiquer le système par le nombre de lignes de chaque portée, de 1 à 9, pour 1 à 4 portées reliées par « + », avec « t » après une portée de tablature : par exemple « 5+6t ».</translation>
+    </message>
+    <message>
+        <source>Validator error</source>
+        <translation>Erreur de validation</translation>
+    </message>
+    <message>
+        <source>Input does not conform to picture:
+&quot;%s&quot;</source>
+        <translation>La saisie ne correspond pas au modèle :
+« %s »</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %ld to %ld.</source>
+        <translation>La valeur n’est pas comprise entre %ld et %ld.</translation>
+    </message>
+    <message>
+        <source>Invalid character in input</source>
+        <translation>Caractère non valide dans la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>StaffStyle</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Single staff</source>
+        <translation>Portée simple</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Organ (three staves)</source>
+        <translation>Orgue (trois portées)</translation>
+    </message>
+    <message>
+        <source>Notation and tablature</source>
+        <translation>Notation et tablature</translation>
+    </message>
+    <message>
+        <source>Guitar tablature</source>
+        <translation>Tablature de guitare</translation>
+    </message>
+    <message>
+        <source>Bass tablature</source>
+        <translation>Tablature de basse</translation>
+    </message>
+    <message>
+        <source>Choir (four staves)</source>
+        <translation>Chœur (quatre portées)</translation>
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation>Percussions</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintingDialog</name>
+    <message>
+        <source>printer</source>
+        <translation>imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c’est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a regular file</source>
+        <translation>c’est un FIFO (un tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+</TS>
