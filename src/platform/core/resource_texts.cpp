@@ -21,6 +21,7 @@ bool ShowsItsText(ControlKind kind) {
         case ControlKind::Icon:
         case ControlKind::BlackFrame:
         case ControlKind::ComboBox:
+        case ControlKind::Drawing:
             return false;
     }
     return false;
