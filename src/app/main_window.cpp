@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "layout/dialog/manuscript_dialog.h"
@@ -13,8 +14,10 @@
 #include "platform/draw/dc.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
+#include "platform/ui/command_enabler.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/scroller.h"
 #include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
 #include "printing/paper_size_dialog.h"
@@ -27,6 +30,15 @@
 
 namespace {
 constexpr char kNoAnswerNote[] = "The print server did not answer: the page is the locale's paper.";
+
+TScroller::Fit FitOf(PageView view) {
+    return view == PageView::WholePage ? TScroller::Fit::WholeSheet : TScroller::Fit::TrueSize;
+}
+
+// "Whole page: 42% of true size".
+std::string WholePageNote(double scale) {
+    return "Whole page: " + std::to_string(std::lround(scale * 100)) + "% of true size";
+}
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
 // now decides which of its edges runs across, so the preview and the fit check see the sheet the
@@ -49,6 +61,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     LastShownPaper = settings.ReadShownPaper();
+    View = settings.ReadPageView();
     SettledDesign = *Design;
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
@@ -61,12 +74,15 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
             });
     }
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
+    SetScroller(std::make_unique<TScroller>(*this));
+    GetScroller()->SetFit(FitOf(View));
+    GetScroller()->WhenScaleChanged([this] { ShowViewScale(); });
 }
 
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 9> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 11> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -76,6 +92,8 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
+        {CM_TRUESIZE, &KorvelMainWindow::CmTrueSize},
+        {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
     }};
     if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
         return handler;
@@ -92,6 +110,8 @@ void KorvelMainWindow::SetupWindow() {
     if (LastShownPaper && !Printer->SetupKnown()) {
         *PageSize = *LastShownPaper;
     }
+    SizeSheet();
+    ShowViewScale();
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
@@ -102,6 +122,7 @@ void KorvelMainWindow::FollowPrinterPaper() {
     UpdatePageSize(*PageSize);
     NoteSilentPrintServer();
     if (*PageSize != before) {
+        SizeSheet();
         InvalidateRect(GetHandle(), nullptr, true);
     }
 }
@@ -190,6 +211,7 @@ void KorvelMainWindow::CmPrintSetup() {
 // settings, with a warning when the design no longer fits it.
 void KorvelMainWindow::FollowChosenPaper() {
     UpdatePageSize(*PageSize);
+    SizeSheet();
     if (!DesignFitsPage(*PageSize, *Design)) {
         MessageBox(LoadJoinedMessage(MisfitMessage(*PageSize, *Design), IDS_BELOW_MARGIN_ADVICE),
                    GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
@@ -302,4 +324,39 @@ void KorvelMainWindow::CmHelpContents() {
 
 void KorvelMainWindow::CmShareware() {
     Help.ShowKeyword(GetHandle(), "shareware");
+}
+
+void KorvelMainWindow::SizeSheet() {
+    GetScroller()->SetSheetSize(PageSize->Width, PageSize->Height);
+}
+
+void KorvelMainWindow::CmTrueSize() {
+    ChooseView(PageView::TrueSize);
+}
+
+void KorvelMainWindow::CmWholePage() {
+    ChooseView(PageView::WholePage);
+}
+
+// The choice is kept in the window's own section; a file that cannot be written only loses the
+// hint for the next start, which is not worth a message.
+void KorvelMainWindow::ChooseView(PageView view) {
+    View = view;
+    GetScroller()->SetFit(FitOf(View));
+    ShowViewScale();
+    SettingsFile(ProgramDirectory, kSettingsFileName).WritePageView(View);
+}
+
+void KorvelMainWindow::ShowViewScale() {
+    ShowStatusField(*this,
+                    View == PageView::WholePage ? WholePageNote(GetScroller()->Scale()) : "");
+}
+
+// The view in force is the one checked.
+void KorvelMainWindow::EvCommandEnable(TCommandEnabler& commandEnabler) {
+    if (commandEnabler.GetId() == CM_TRUESIZE) {
+        commandEnabler.SetCheck(View == PageView::TrueSize);
+    } else if (commandEnabler.GetId() == CM_WHOLEPAGE) {
+        commandEnabler.SetCheck(View == PageView::WholePage);
+    }
 }

@@ -1,5 +1,6 @@
 // The client window of the frame: owns the design, the page size, the printer and the default
-// unit; paints the preview at true size and answers every menu command.
+// unit; paints the preview, a sheet at true size or the whole page, and answers every menu
+// command.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/help/window_help.h"
 #include "printing/page_drawer.h"
 #include "resources/program_paths.h"
+#include "settings/settings_file.h"
 
 class SettingsFile;
 class TDC;
@@ -27,6 +29,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // Leaving with a design that differs from the saved one asks whether to save it first.
     bool CanClose() override;
     TCommandHandler Find(unsigned id) override;
+    void EvCommandEnable(TCommandEnabler& commandEnabler) override;
 
     void UpdatePageSize(PaperSize& size);
     void DrawStaves(TDC& dc) override;
@@ -41,12 +44,15 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmAbout();
     void CmHelpContents();
     void CmShareware();
+    void CmTrueSize();
+    void CmWholePage();
 
     const ManuscriptDesign& GetDesign() const { return *Design; }
     const PaperSize& GetPageSize() const { return *PageSize; }
     UnitCode GetDefaultUnit() const { return DefaultUnit; }
     bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
+    PageView GetPageView() const { return View; }
 
   private:
     // The page follows the printer's paper once the print system has told it.
@@ -57,6 +63,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void NoteSilentPrintServer();
     // Keeps the page shown for the next start, when it is not the one kept already.
     void KeepShownPaper();
+    // The sheet on screen follows the page size.
+    void SizeSheet();
+    // Shows the page in `view` from now on, and keeps the choice for the next start.
+    void ChooseView(PageView view);
+    // Says in the status line how large the page is shown, in Whole page.
+    void ShowViewScale();
 
   protected:
     void SetupWindow() override;
@@ -83,4 +95,5 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // on it until the printer's own paper is known.
     std::optional<PaperSize> LastShownPaper;
     bool PrinterAsked = false;
+    PageView View = PageView::TrueSize;
 };

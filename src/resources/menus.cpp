@@ -1,4 +1,4 @@
-// Menu 1: three pop-ups; every command stays available at all times.
+// Menu 1: four pop-ups; every command stays available at all times.
 #include <array>
 
 #include "platform/core/types.h"
@@ -24,6 +24,11 @@ constexpr std::array<MenuItemTemplate, 6> kSettings{{
     {"&Units", CM_UNITS},
 }};
 
+constexpr std::array<MenuItemTemplate, 2> kView{{
+    {"&True size", CM_TRUESIZE},
+    {"&Whole page", CM_WHOLEPAGE},
+}};
+
 constexpr std::array<MenuItemTemplate, 4> kHelp{{
     {"&Contents", CM_HELPCONTENTS},
     {"&Shareware info", CM_SHAREWARE},
@@ -31,9 +36,10 @@ constexpr std::array<MenuItemTemplate, 4> kHelp{{
     {"&About", CM_ABOUT},
 }};
 
-constexpr std::array<PopupTemplate, 3> kPopups{{
+constexpr std::array<PopupTemplate, 4> kPopups{{
     {"&File", kFile},
     {"&Settings", kSettings},
+    {"&View", kView},
     {"&Help", kHelp},
 }};
 

@@ -1,5 +1,6 @@
 // The settings file "korvel.ini": where it lies, the design and default unit stored in its
-// section "Defaults", and the page last shown, in the window's own section "Window".
+// section "Defaults", and the page last shown and its view, in the window's own section
+// "Window".
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "layout/design.h"
 #include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
+
+// How the main window shows the page: at its true size, or the whole sheet fitted into the
+// window.
+enum class PageView { TrueSize, WholePage };
 
 // The settings file's name, beside the program or in the configuration folder.
 inline constexpr char kSettingsFileName[] = "korvel.ini";
@@ -61,6 +66,10 @@ class SettingsFile {
     std::optional<PaperSize> ReadShownPaper();
     // Stores the page shown, both sides in one replacement of the file; no part of the design.
     bool WriteShownPaper(const PaperSize& paper);
+    // The view of the page chosen last, from the window's section; true size when none is
+    // stored or the text names no view.
+    PageView ReadPageView();
+    bool WritePageView(PageView view);
 
     const std::string& GetFileName() const { return FileName; }
     // Whether the file is there; false too for one that is there but cannot be read.

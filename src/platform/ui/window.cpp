@@ -11,6 +11,8 @@
 #include "message_box.h"
 #include "platform/draw/dc.h"
 #include "qt_handles.h"
+#include "screen_resolution.h"
+#include "scroller.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ std::unordered_map<const QWidget*, TWindow*>& Registry() {
     static std::unordered_map<const QWidget*, TWindow*> registry;
     return registry;
 }
+
+}  // namespace
 
 // The screen's physical resolution when it reports a plausible one, else the logical one, so
 // that lengths on screen come out at their true size.
@@ -33,8 +37,6 @@ double ScreenDpi(const QWidget& widget, bool horizontal) {
     }
     return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
 }
-
-}  // namespace
 
 // The widget of a plain window: every paint event becomes a call of the window's Paint.
 class TWindowSurface : public QWidget {
@@ -94,12 +96,32 @@ void TWindow::Create() {
     if (WindowWidget == nullptr) {
         QWidget* parentWidget = ParentWindow != nullptr ? ParentWindow->Widget() : nullptr;
         OwnedWidget = CreateWidget(parentWidget);
-        AttachWidget(OwnedWidget.get());
+        AttachWidget(Scroller ? Scroller->Sheet() : OwnedWidget.get());
+        if (OwnedWidget && OwnedWidget.get() != WindowWidget) {
+            // The view around the sheet, deleted with its Qt parent, is not deleted again.
+            QObject::connect(OwnedWidget.get(), &QObject::destroyed, OwnedWidget.get(),
+                             [this, view = OwnedWidget.get()] {
+                                 if (OwnedWidget.get() == view) {
+                                     (void)OwnedWidget.release();
+                                 }
+                             });
+        }
     }
     SetupWindow();
 }
 
+QWidget* TWindow::OuterWidget() const {
+    return OwnedWidget ? OwnedWidget.get() : WindowWidget;
+}
+
+void TWindow::SetScroller(std::unique_ptr<TScroller> scroller) {
+    Scroller = std::move(scroller);
+}
+
 std::unique_ptr<QWidget> TWindow::CreateWidget(QWidget* parentWidget) {
+    if (Scroller) {
+        return Scroller->CreateView(parentWidget);
+    }
     auto surface = std::make_unique<TWindowSurface>(*this, parentWidget);
     surface->setWindowTitle(QString::fromStdString(Title));
     return surface;
@@ -146,6 +168,8 @@ bool TWindow::CanClose() {
 TCommandHandler TWindow::Find(unsigned) {
     return {};
 }
+
+void TWindow::EvCommandEnable(TCommandEnabler&) {}
 
 bool TWindow::DispatchCommand(unsigned id) {
     if (TCommandHandler handler = Find(id)) {
