@@ -194,8 +194,8 @@ struct PaperCase {
 };
 
 // Every page opens at its top with its left edge in view, the caption at 5, 5 from the sheet's
-// corner, and at its true size; a sheet narrower than the window stands in its middle. Home
-// brings the top back after End.
+// corner, and at its true size, its edge drawn on a neutral desk; a sheet narrower than the
+// window stands in its middle. Home brings the top back after End.
 TEST_F(SheetViewTest, OpensAtTheTopWithTheLeftEdgeInView) {
     const PaperCase rows[] = {
         {"A4", PaperSetup(kA4Paper), 210, 297},
@@ -226,6 +226,13 @@ TEST_F(SheetViewTest, OpensAtTheTopWithTheLeftEdgeInView) {
             EXPECT_GE(caption.top, seen.sheet.top() + 5);
             EXPECT_LE(caption.left, seen.sheet.left() + 8);
             EXPECT_TRUE(ShowsLinesAt(seen, StaveRows(0, DownMm())));
+            // A white sheet with a darker edge on the palette's neutral desk.
+            const QRgb desk = View().viewport()->palette().color(QPalette::Dark).rgb();
+            EXPECT_NE(desk, QColor(Qt::white).rgb());
+            const int row = seen.sheet.top() + 100;
+            EXPECT_EQ(shown.pixel(seen.sheet.left() - 4, row), desk);
+            EXPECT_LT(qGray(shown.pixel(seen.sheet.left() - 1, row)), qGray(desk)) << "no edge";
+            EXPECT_EQ(shown.pixel(seen.sheet.left() + 1, row), QColor(Qt::white).rgb());
             if (seen.sheet.width() + 2 * kDeskMargin < seen.viewport.width()) {
                 EXPECT_NEAR(seen.sheet.left(), seen.viewport.right() - seen.sheet.right(), 1)
                     << "not in the middle";
