@@ -201,12 +201,16 @@ TEST_F(SheetViewTest, OpensAtTheTopWithTheLeftEdgeInView) {
         {"A4", PaperSetup(kA4Paper), 210, 297},
         {"A4 landscape", PaperSetup(kA4Paper, DMORIENT_LANDSCAPE), 297, 210},
         {"A5", PaperSetup(kA5Paper), 148, 210},
+        {"A5 landscape", PaperSetup(kA5Paper, DMORIENT_LANDSCAPE), 210, 148},
     };
     for (const PaperCase& row : rows) {
         SCOPED_TRACE(row.name);
         StartProgram(row.paper);
         for (const bool afterEndAndHome : {false, true}) {
             if (afterEndAndHome) {
+                if (View().verticalScrollBar()->maximum() == 0) {
+                    continue;  // the whole height is in view: nothing to go to
+                }
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
                 ASSERT_GT(View().verticalScrollBar()->value(), 0);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
@@ -217,7 +221,7 @@ TEST_F(SheetViewTest, OpensAtTheTopWithTheLeftEdgeInView) {
             EXPECT_NEAR(seen.sheet.width(), row.widthMm * AcrossMm(), 1.0);
             EXPECT_NEAR(seen.sheet.height(), row.heightMm * DownMm(), 1.0);
             EXPECT_GE(seen.sheet.left(), kDeskMargin);
-            EXPECT_EQ(seen.sheet.top(), kDeskMargin);
+            EXPECT_GE(seen.sheet.top(), kDeskMargin);
             const QImage shown = View().viewport()->grab().toImage();
             const DarkBox caption = DarkPixelsIn(shown, seen.sheet.left(), seen.sheet.top(),
                                                  seen.sheet.left() + 300, seen.sheet.top() + 30);
@@ -233,10 +237,14 @@ TEST_F(SheetViewTest, OpensAtTheTopWithTheLeftEdgeInView) {
             EXPECT_EQ(shown.pixel(seen.sheet.left() - 4, row), desk);
             EXPECT_LT(qGray(shown.pixel(seen.sheet.left() - 1, row)), qGray(desk)) << "no edge";
             EXPECT_EQ(shown.pixel(seen.sheet.left() + 1, row), QColor(Qt::white).rgb());
-            if (seen.sheet.width() + 2 * kDeskMargin < seen.viewport.width()) {
-                EXPECT_NEAR(seen.sheet.left(), seen.viewport.right() - seen.sheet.right(), 1)
-                    << "not in the middle";
-            }
+            // Where the sheet is smaller than the view it stands in the middle, else at the
+            // start, the desk's margin before it.
+            const bool narrow = seen.sheet.width() + 2 * kDeskMargin < seen.viewport.width();
+            const bool low = seen.sheet.height() + 2 * kDeskMargin < seen.viewport.height();
+            EXPECT_NEAR(seen.sheet.left(),
+                        narrow ? seen.viewport.right() - seen.sheet.right() : kDeskMargin, 1);
+            EXPECT_NEAR(seen.sheet.top(),
+                        low ? seen.viewport.bottom() - seen.sheet.bottom() : kDeskMargin, 1);
         }
         App.reset();
     }

@@ -1,8 +1,8 @@
 // TScroller: the sheet's size on screen from the screen's resolution, and its painting.
 #include "scroller.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
 
 #include "platform/draw/dc.h"
