@@ -253,14 +253,6 @@
         <translation>Füllen</translation>
     </message>
     <message>
-        <source>From bottom to top</source>
-        <translation>Unten bis oben</translation>
-    </message>
-    <message>
-        <source>From top to top</source>
-        <translation>Oben bis oben</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -269,40 +261,8 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Space between lines</source>
-        <translation>Linienabstand</translation>
-    </message>
-    <message>
-        <source>Space between staves</source>
-        <translation>Systemabstand</translation>
-    </message>
-    <message>
-        <source>Number of staves</source>
-        <translation>Anzahl der Systeme</translation>
-    </message>
-    <message>
-        <source>Width of lines</source>
-        <translation>Linienstärke</translation>
-    </message>
-    <message>
         <source>Margins</source>
         <translation>Ränder</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
     </message>
     <message>
         <source>About Korvel</source>
@@ -329,72 +289,16 @@
         <translation>Bitte geben Sie hier das Papierformat ein.</translation>
     </message>
     <message>
-        <source>Page width</source>
-        <translation>Seitenbreite</translation>
-    </message>
-    <message>
-        <source>Page height</source>
-        <translation>Seitenhöhe</translation>
-    </message>
-    <message>
         <source>Default Units</source>
         <translation>Standard-Maßeinheit</translation>
-    </message>
-    <message>
-        <source>Inches (in)</source>
-        <translation>Zoll (in)</translation>
-    </message>
-    <message>
-        <source>Centimetres (cm)</source>
-        <translation>Zentimeter (cm)</translation>
-    </message>
-    <message>
-        <source>Millimetres (mm)</source>
-        <translation>Millimeter (mm)</translation>
     </message>
     <message>
         <source>Staff Style</source>
         <translation>Systemstil</translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>System line</source>
-        <translation>Systemstrich</translation>
-    </message>
-    <message>
-        <source>Brace</source>
-        <translation>Akkolade</translation>
-    </message>
-    <message>
-        <source>Bracket</source>
-        <translation>Klammer</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Systemgruppe</translation>
-    </message>
-    <message>
         <source>Lines per stave: 5+6t</source>
         <translation>Linien je System: 5+6t</translation>
-    </message>
-    <message>
-        <source>Space inside system</source>
-        <translation>Innerer Abstand</translation>
-    </message>
-    <message>
-        <source>Number of bars</source>
-        <translation>Anzahl der Takte</translation>
-    </message>
-    <message>
-        <source>Join</source>
-        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -485,6 +389,130 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Invalid character in input</source>
         <translation>Ungültiges Zeichen in der Eingabe</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate screen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Space between lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space between sta&amp;ves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From botto&amp;m to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From to&amp;p to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width of lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inches (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centimetres (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Millimetres (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space &amp;inside system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;umber of bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp;line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brac&amp;ket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the line with a ruler and type the length you find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,6 @@
         <translation>Rellenar</translation>
     </message>
     <message>
-        <source>From bottom to top</source>
-        <translation>Abajo a arriba</translation>
-    </message>
-    <message>
-        <source>From top to top</source>
-        <translation>Arriba a arriba</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -269,40 +261,8 @@
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>Space between lines</source>
-        <translation>Espacio entre líneas</translation>
-    </message>
-    <message>
-        <source>Space between staves</source>
-        <translation>Entre pentagramas</translation>
-    </message>
-    <message>
-        <source>Number of staves</source>
-        <translation>Número de pentagramas</translation>
-    </message>
-    <message>
-        <source>Width of lines</source>
-        <translation>Grosor de líneas</translation>
-    </message>
-    <message>
         <source>Margins</source>
         <translation>Márgenes</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Abajo</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izq.</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
     </message>
     <message>
         <source>About Korvel</source>
@@ -329,72 +289,16 @@
         <translation>Por favor, introduzca aquí el tamaño del papel.</translation>
     </message>
     <message>
-        <source>Page width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Page height</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Default Units</source>
         <translation>Unidad predeterminada</translation>
-    </message>
-    <message>
-        <source>Inches (in)</source>
-        <translation>Pulgadas (in)</translation>
-    </message>
-    <message>
-        <source>Centimetres (cm)</source>
-        <translation>Centímetros (cm)</translation>
-    </message>
-    <message>
-        <source>Millimetres (mm)</source>
-        <translation>Milímetros (mm)</translation>
     </message>
     <message>
         <source>Staff Style</source>
         <translation>Estilo de pentagrama</translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>System line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Brace</source>
-        <translation>Llave</translation>
-    </message>
-    <message>
-        <source>Bracket</source>
-        <translation>Corchete</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Sistema</translation>
-    </message>
-    <message>
         <source>Lines per stave: 5+6t</source>
         <translation>Líneas por pentagrama: 5+6t</translation>
-    </message>
-    <message>
-        <source>Space inside system</source>
-        <translation>Espacio interno</translation>
-    </message>
-    <message>
-        <source>Number of bars</source>
-        <translation>Compases</translation>
-    </message>
-    <message>
-        <source>Join</source>
-        <translation>Unión</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -485,6 +389,130 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Invalid character in input</source>
         <translation>Carácter no válido en la entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate screen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Space between lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space between sta&amp;ves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From botto&amp;m to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From to&amp;p to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width of lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inches (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centimetres (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Millimetres (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space &amp;inside system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;umber of bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp;line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brac&amp;ket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the line with a ruler and type the length you find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

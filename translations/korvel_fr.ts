@@ -253,14 +253,6 @@
         <translation>Remplir</translation>
     </message>
     <message>
-        <source>From bottom to top</source>
-        <translation>Du bas au haut</translation>
-    </message>
-    <message>
-        <source>From top to top</source>
-        <translation>Du haut au haut</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -269,40 +261,8 @@
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>Space between lines</source>
-        <translation>Interligne</translation>
-    </message>
-    <message>
-        <source>Space between staves</source>
-        <translation>Écart entre portées</translation>
-    </message>
-    <message>
-        <source>Number of staves</source>
-        <translation>Nombre de portées</translation>
-    </message>
-    <message>
-        <source>Width of lines</source>
-        <translation>Épaisseur des lignes</translation>
-    </message>
-    <message>
         <source>Margins</source>
         <translation>Marges</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
     </message>
     <message>
         <source>About Korvel</source>
@@ -329,72 +289,16 @@
         <translation>Veuillez indiquer ici le format du papier.</translation>
     </message>
     <message>
-        <source>Page width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Page height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
         <source>Default Units</source>
         <translation>Unité par défaut</translation>
-    </message>
-    <message>
-        <source>Inches (in)</source>
-        <translation>Pouces (in)</translation>
-    </message>
-    <message>
-        <source>Centimetres (cm)</source>
-        <translation>Centimètres (cm)</translation>
-    </message>
-    <message>
-        <source>Millimetres (mm)</source>
-        <translation>Millimètres (mm)</translation>
     </message>
     <message>
         <source>Staff Style</source>
         <translation>Style des portées</translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>System line</source>
-        <translation>Trait</translation>
-    </message>
-    <message>
-        <source>Brace</source>
-        <translation>Accolade</translation>
-    </message>
-    <message>
-        <source>Bracket</source>
-        <translation>Crochet</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message>
         <source>Lines per stave: 5+6t</source>
         <translation>Lignes par portée : 5+6t</translation>
-    </message>
-    <message>
-        <source>Space inside system</source>
-        <translation>Écart interne</translation>
-    </message>
-    <message>
-        <source>Number of bars</source>
-        <translation>Nombre de mesures</translation>
-    </message>
-    <message>
-        <source>Join</source>
-        <translation>Liaison</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -485,6 +389,130 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Invalid character in input</source>
         <translation>Caractère non valide dans la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate screen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Space between lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space between sta&amp;ves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From botto&amp;m to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From to&amp;p to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Width of lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inches (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Centimetres (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Millimetres (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space &amp;inside system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;umber of bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp;line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brac&amp;ket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the line with a ruler and type the length you find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "layout/dialog/manuscript_dialog.h"
@@ -15,9 +16,11 @@
 #include "platform/help/help.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
+#include "platform/ui/command_enabler.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/screen_resolution.h"
+#include "platform/ui/scroller.h"
 #include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
 #include "printing/paper_size_dialog.h"
@@ -30,6 +33,15 @@
 #include "units/dialog/units_dialog.h"
 
 namespace {
+
+TScroller::Fit FitOf(PageView view) {
+    return view == PageView::WholePage ? TScroller::Fit::WholeSheet : TScroller::Fit::TrueSize;
+}
+
+// "Whole page: 42% of true size".
+std::string WholePageNote(double scale) {
+    return "Whole page: " + std::to_string(std::lround(scale * 100)) + "% of true size";
+}
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
 // now decides which of its edges runs across, so the preview and the fit check see the sheet the
@@ -57,6 +69,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
         SetScreenCorrection(calibration.screen, calibration.factor);
     }
+    View = settings.ReadPageView();
     SettledDesign = *Design;
     // The help window keeps its place beside the design, in the program's own file.
     SetHelpSettingsFile(settings.GetFileName());
@@ -71,12 +84,15 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
             });
     }
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
+    SetScroller(std::make_unique<TScroller>(*this));
+    GetScroller()->SetFit(FitOf(View));
+    GetScroller()->WhenScaleChanged([this] { ShowViewScale(); });
 }
 
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 10> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 12> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -87,6 +103,8 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
+        {CM_TRUESIZE, &KorvelMainWindow::CmTrueSize},
+        {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
     }};
     if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
         return handler;
@@ -104,6 +122,8 @@ void KorvelMainWindow::SetupWindow() {
     if (LastShownPaper && !Printer->SetupKnown()) {
         *PageSize = *LastShownPaper;
     }
+    SizeSheet();
+    ShowViewScale();
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
@@ -114,6 +134,7 @@ void KorvelMainWindow::FollowPrinterPaper() {
     UpdatePageSize(*PageSize);
     NoteSilentPrintServer();
     if (*PageSize != before) {
+        SizeSheet();
         InvalidateRect(GetHandle(), nullptr, true);
     }
 }
@@ -245,6 +266,7 @@ void KorvelMainWindow::CmPrintSetup() {
 // settings, with a warning when the design no longer fits it.
 void KorvelMainWindow::FollowChosenPaper() {
     UpdatePageSize(*PageSize);
+    SizeSheet();
     if (!DesignFitsPage(*PageSize, *Design)) {
         MessageBox(LoadJoinedMessage(MisfitMessage(*PageSize, *Design), IDS_BELOW_MARGIN_ADVICE),
                    GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
@@ -388,4 +410,39 @@ void KorvelMainWindow::CmHelpContents() {
 
 void KorvelMainWindow::CmShareware() {
     Help.ShowKeyword(GetHandle(), "shareware");
+}
+
+void KorvelMainWindow::SizeSheet() {
+    GetScroller()->SetSheetSize(PageSize->Width, PageSize->Height);
+}
+
+void KorvelMainWindow::CmTrueSize() {
+    ChooseView(PageView::TrueSize);
+}
+
+void KorvelMainWindow::CmWholePage() {
+    ChooseView(PageView::WholePage);
+}
+
+// The choice is kept in the window's own section; a file that cannot be written only loses the
+// hint for the next start, which is not worth a message.
+void KorvelMainWindow::ChooseView(PageView view) {
+    View = view;
+    GetScroller()->SetFit(FitOf(View));
+    ShowViewScale();
+    SettingsFile(ProgramDirectory, kSettingsFileName).WritePageView(View);
+}
+
+void KorvelMainWindow::ShowViewScale() {
+    ShowStatusField(*this,
+                    View == PageView::WholePage ? WholePageNote(GetScroller()->Scale()) : "");
+}
+
+// The view in force is the one checked.
+void KorvelMainWindow::EvCommandEnable(TCommandEnabler& commandEnabler) {
+    if (commandEnabler.GetId() == CM_TRUESIZE) {
+        commandEnabler.SetCheck(View == PageView::TrueSize);
+    } else if (commandEnabler.GetId() == CM_WHOLEPAGE) {
+        commandEnabler.SetCheck(View == PageView::WholePage);
+    }
 }

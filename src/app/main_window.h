@@ -1,5 +1,6 @@
 // The client window of the frame: owns the design, the page size, the printer and the default
-// unit; paints the preview at true size and answers every menu command.
+// unit; paints the preview, a sheet at true size or the whole page, and answers every menu
+// command.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/help/window_help.h"
 #include "printing/page_drawer.h"
 #include "resources/program_paths.h"
+#include "settings/settings_file.h"
 
 class SettingsFile;
 class TFrameWindow;
@@ -28,6 +30,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // Leaving with a design that differs from the saved one asks whether to save it first.
     bool CanClose() override;
     TCommandHandler Find(unsigned id) override;
+    void EvCommandEnable(TCommandEnabler& commandEnabler) override;
 
     void UpdatePageSize(PaperSize& size);
     void DrawStaves(TDC& dc) override;
@@ -43,12 +46,15 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmAbout();
     void CmHelpContents();
     void CmShareware();
+    void CmTrueSize();
+    void CmWholePage();
 
     const ManuscriptDesign& GetDesign() const { return *Design; }
     const PaperSize& GetPageSize() const { return *PageSize; }
     UnitCode GetDefaultUnit() const { return DefaultUnit; }
     bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
+    PageView GetPageView() const { return View; }
 
   private:
     // The page follows the printer's paper once the print system has told it.
@@ -65,6 +71,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void KeepPlacement();
     // The frame this window is the client of, or null.
     TFrameWindow* Frame() const;
+    // The sheet on screen follows the page size.
+    void SizeSheet();
+    // Shows the page in `view` from now on, and keeps the choice for the next start.
+    void ChooseView(PageView view);
+    // Says in the status line how large the page is shown, in Whole page.
+    void ShowViewScale();
 
   protected:
     void SetupWindow() override;
@@ -95,4 +107,5 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // The frame's place from the settings file, and as it was once shown.
     std::optional<WindowPlacement> KeptPlacement;
     std::optional<WindowPlacement> ShownPlacement;
+    PageView View = PageView::TrueSize;
 };

@@ -78,7 +78,7 @@ constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
     {K::LeftText, -1, "Measure the line with a ruler and type the length you find.", 8, 8, 264, 8},
     {K::Drawing, 101, "", 8, 22, 264, 20},
     {K::LeftText, 102, "", 8, 48, 264, 8},
-    {K::RightText, -1, "Measured length", 8, 72, 84, 8},
+    {K::RightText, -1, "&Measured length", 8, 72, 84, 8},
     {K::BlackFrame, -1, "", 4, 18, 272, 42},
 }};
 

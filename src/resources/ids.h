@@ -56,6 +56,8 @@ inline constexpr unsigned CM_SAVESETTINGS = 103;
 inline constexpr unsigned CM_ABOUT = 104;
 inline constexpr unsigned CM_UNITS = 105;
 inline constexpr unsigned CM_STAFFSTYLE = 106;
+inline constexpr unsigned CM_TRUESIZE = 110;
+inline constexpr unsigned CM_WHOLEPAGE = 111;
 inline constexpr unsigned CM_CALIBRATESCREEN = 120;
 // CM_EXIT (24310) is the framework's.
 

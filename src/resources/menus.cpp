@@ -1,5 +1,5 @@
-// Menu 1: three pop-ups; every command stays available at all times. Print, Save manuscript
-// settings, Exit and Contents carry the usual keys.
+// Menu 1: four pop-ups; every command stays available at all times. Print, Save manuscript
+// settings, Exit, Contents and True size carry the usual keys.
 #include <array>
 
 #include "platform/core/types.h"
@@ -26,6 +26,11 @@ constexpr std::array<MenuItemTemplate, 7> kSettings{{
     {"&Calibrate screen…", CM_CALIBRATESCREEN},
 }};
 
+constexpr std::array<MenuItemTemplate, 2> kView{{
+    {"&True size", CM_TRUESIZE, false, MenuKey::ActualSize},
+    {"&Whole page", CM_WHOLEPAGE},
+}};
+
 constexpr std::array<MenuItemTemplate, 4> kHelp{{
     {"&Contents", CM_HELPCONTENTS, false, MenuKey::HelpContents},
     {"&Shareware info", CM_SHAREWARE},
@@ -33,9 +38,10 @@ constexpr std::array<MenuItemTemplate, 4> kHelp{{
     {"&About", CM_ABOUT},
 }};
 
-constexpr std::array<PopupTemplate, 3> kPopups{{
+constexpr std::array<PopupTemplate, 4> kPopups{{
     {"&File", kFile},
     {"&Settings", kSettings},
+    {"&View", kView},
     {"&Help", kHelp},
 }};
 

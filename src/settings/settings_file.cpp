@@ -38,6 +38,9 @@ constexpr std::int32_t kLargestSide = 65535;
 constexpr char kScreenSection[] = "Screen";
 // A calibration's factor: six decimals put a 100 mm line right to a ten-thousandth of a millimetre.
 constexpr int kCorrectionDecimals = 6;
+constexpr char kViewKey[] = "View";
+constexpr char kTrueSizeView[] = "TrueSize";
+constexpr char kWholePageView[] = "WholePage";
 
 // The key table's formats. Margins are written as the unsigned patterns of their 32 bits.
 constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
@@ -64,6 +67,13 @@ std::optional<NumberAtStart> ScanNumber(std::string_view text, std::size_t& posi
         return std::nullopt;
     }
     return number;
+}
+
+// Values that name a choice are read whatever their letters' case.
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 // "%ld" into a 32-bit long.
@@ -293,9 +303,7 @@ void SettingsFile::ReadStyle(StaffStyle& style) const {
     ReadInt("Bars", &style.Bars, classic.Bars);
     style.Bars = std::clamp<std::int16_t>(style.Bars, 0, kMostBars);
     ReadString("SystemJoin", text, kBufferSize, "");
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    style.Join = JoinNamed(text).value_or(classic.Join);
+    style.Join = JoinNamed(LowerCase(text)).value_or(classic.Join);
 }
 
 // The six keys in the order they have always been written, set in one replacement of the file,
@@ -421,4 +429,16 @@ std::string SettingsFile::LastWriteError() const {
 
 bool SettingsFile::LastWriteFoundUnreadable() const {
     return LastProfileWriteFoundUnreadable();
+}
+
+PageView SettingsFile::ReadPageView() {
+    SetSection(kWindowSection);
+    std::string text;
+    ReadString(kViewKey, text, kDefaultTextSize, kTrueSizeView);
+    return LowerCase(text) == LowerCase(kWholePageView) ? PageView::WholePage : PageView::TrueSize;
+}
+
+bool SettingsFile::WritePageView(PageView view) {
+    SetSection(kWindowSection);
+    return WriteString(kViewKey, view == PageView::WholePage ? kWholePageView : kTrueSizeView);
 }

@@ -1,6 +1,6 @@
 // The settings file "korvel.ini": where it lies, the design and default unit stored in its
-// section "Defaults", and the page last shown and the window's place, in the window's own
-// section "Window".
+// section "Defaults", and the page last shown, its view and the window's place, in the
+// window's own section "Window".
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,10 @@
 #include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
 #include "platform/core/types.h"
+
+// How the main window shows the page: at its true size, or the whole sheet fitted into the
+// window.
+enum class PageView { TrueSize, WholePage };
 
 // The settings file's name, beside the program or in the configuration folder.
 inline constexpr char kSettingsFileName[] = "korvel.ini";
@@ -92,6 +96,11 @@ class SettingsFile {
     bool WriteScreenCalibration(const ScreenCalibration& calibration);
     // Removes the calibration of `screen`, so that it draws at its own figure again.
     bool RemoveScreenCalibration(const std::string& screen);
+
+    // The view of the page chosen last, from the window's section; true size when none is
+    // stored or the text names no view.
+    PageView ReadPageView();
+    bool WritePageView(PageView view);
 
     const std::string& GetFileName() const { return FileName; }
     // Whether the file is there; false too for one that is there but cannot be read.

@@ -54,6 +54,8 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&Settings", "P&rint Setup", 102},
         {"&Settings", "&Units", 105},
         {"&Settings", "&Calibrate screen…", 120},
+        {"&View", "&True size", 110, "Ctrl+0"},
+        {"&View", "&Whole page", 111},
         {"&Help", "&Contents", 2, "F1"},
         {"&Help", "&Shareware info", 3},
         {"&Help", nullptr, 0},
@@ -63,13 +65,14 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
     std::vector<std::string> keep;
     keep.reserve(64);
     const QList<QAction*> popups = frame->menuBar()->actions();
-    ASSERT_EQ(popups.size(), 3);
+    ASSERT_EQ(popups.size(), 4);
     for (QAction* popup : popups) {
         keep.push_back(popup->text().toStdString());
         const char* popupText = keep.back().c_str();
         for (QAction* item : popup->menu()->actions()) {
             EXPECT_TRUE(item->isEnabled());
-            EXPECT_FALSE(item->isCheckable());
+            // Only the views show which is in force.
+            EXPECT_EQ(item->isCheckable(), popup->text() == "&View");
             if (item->isSeparator()) {
                 found.push_back({popupText, nullptr, 0});
             } else {

@@ -32,6 +32,7 @@
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/sheet_view.h"
 
 namespace {
 
@@ -534,6 +535,8 @@ TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
         return Client().GetPageSize() == PaperSize({215900, 279400});
     })) << "the page did not follow the queue's paper";
     ASSERT_TRUE(WaitFor([&] { return Paints.Paints > 0; })) << "no repaint on the new paper";
+    const QWidget& sheet = *Client().Widget();
+    EXPECT_NEAR(sheet.height(), 279.4 * PixelsPerMm(sheet), 1.0) << "the sheet kept its size";
     EXPECT_EQ(StatusNote(), "");
     EXPECT_TRUE(Messages.calls.empty());
 }

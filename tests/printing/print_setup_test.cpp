@@ -6,6 +6,7 @@
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/sheet_view.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ TEST_F(PrintSetupTest, ChosenPaperBecomesThePage) {
     const RenderedPage page = ReadPdfPage(JobFile(1));
     EXPECT_NEAR(page.width, 2159, 1);
     EXPECT_NEAR(page.height, 2794, 1);
+}
+
+// The sheet on screen takes the size of each page Print Setup gives, at its true size.
+TEST_F(PrintSetupTest, TheSheetOnScreenFollowsThePage) {
+    struct Row {
+        SetupDialogAnswer answer;
+        double widthMm;
+        double heightMm;
+    };
+    const Row rows[] = {
+        {SetupOk(QStringLiteral("Letter")), 215.9, 279.4},
+        {SetupOk(QStringLiteral("A4"), true), 297, 210},
+        {SetupOk(QStringLiteral("A5"), false), 148, 210},
+    };
+    StartProgram(PaperSetup(9));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.widthMm);
+        RunSetup(row.answer);
+        const QWidget& sheet = *Client().Widget();
+        EXPECT_NEAR(sheet.width(), row.widthMm * PixelsPerMm(sheet, true), 1.0);
+        EXPECT_NEAR(sheet.height(), row.heightMm * PixelsPerMm(sheet), 1.0);
+    }
 }
 
 // OK without a change keeps the settings as the printer gave them, even a paper nobody knows

@@ -878,3 +878,47 @@ TEST(SettingsWindowPlacement, AWriteKeepsEverythingElseAndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view of the page, from the window's own section: whole page only when it says so, in any
+// case; anything else, or the key in the design's section, is the true size.
+TEST(SettingsPageView, ReadsWholePageOnlyWhereItIsSaid) {
+    struct Row {
+        std::string text;
+        PageView view;
+    };
+    const std::vector<Row> rows = {
+        {"[Window]\nView=WholePage\n", PageView::WholePage},
+        {"[window]\nview = \"wholepage\"\n", PageView::WholePage},
+        {"[Window]\nView=TrueSize\n", PageView::TrueSize},
+        {"[Window]\nView=Whole\n", PageView::TrueSize},
+        {"[Window]\nView=\n", PageView::TrueSize},
+        {"[Defaults]\nView=WholePage\n", PageView::TrueSize},
+        {"", PageView::TrueSize},
+    };
+    for (const Row& row : rows) {
+        Places places;
+        places.temp.Write("program/"s + kName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kName).ReadPageView(), row.view) << row.text;
+    }
+}
+
+// Writing the view replaces its key where it stands in the window's section and keeps every
+// other line; the design reads as before.
+TEST(SettingsPageView, AWriteKeepsEverythingElse) {
+    Places places;
+    places.temp.Write("program/"s + kName,
+                      "[Defaults]\nNumberStaves=5\n[Window]\nView=TrueSize\nPaperWidth=1\n");
+    for (const PageView view : {PageView::WholePage, PageView::TrueSize}) {
+        const bool whole = view == PageView::WholePage;
+        ASSERT_TRUE(SettingsFile(places.program, kName).WritePageView(view));
+        EXPECT_EQ(TempFolder::Read(places.beside), "[Defaults]\nNumberStaves=5\n[Window]\nView="s +
+                                                       (whole ? "WholePage" : "TrueSize") +
+                                                       "\nPaperWidth=1\n");
+        EXPECT_EQ(SettingsFile(places.program, kName).ReadPageView(), view);
+        EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 5);
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "menu_key.h"
+#include "command_enabler.h"
 #include "qt_icon.h"
 #include "resource_text.h"
 
@@ -66,8 +67,9 @@ void TFrameWindow::SetupWindow() {
     }
     if (Client) {
         Client->Create();
-        static_cast<QMainWindow*>(Widget())->setCentralWidget(Client->Widget());
+        static_cast<QMainWindow*>(Widget())->setCentralWidget(Client->OuterWidget());
     }
+    UpdateMenuChecks();
 }
 
 void TFrameWindow::AssignMenu(int menuId) {
@@ -97,6 +99,7 @@ void TFrameWindow::BuildMenu() {
     std::set<MenuKey> keysGiven{MenuKey::None};
     for (const PopupTemplate& popup : menu->popups) {
         QMenu* pulldown = bar->addMenu(ResourceText(popup.text));
+        QObject::connect(pulldown, &QMenu::aboutToShow, frame, [this] { UpdateMenuChecks(); });
         for (const MenuItemTemplate& item : popup.items) {
             if (item.separator) {
                 pulldown->addSeparator();
@@ -114,10 +117,36 @@ void TFrameWindow::BuildMenu() {
 }
 
 void TFrameWindow::RouteCommand(unsigned id) {
-    if (Client && Client->DispatchCommand(id)) {
+    if (!Client || !Client->DispatchCommand(id)) {
+        DispatchCommand(id);
+    }
+    UpdateMenuChecks();
+}
+
+// Asks the client, then the frame, about each item: a command that has a check mark shows it
+// as they say, before the menu is seen and once a command has changed what it shows.
+void TFrameWindow::UpdateMenuChecks() {
+    auto* frame = static_cast<QMainWindow*>(Widget());
+    if (frame == nullptr) {
         return;
     }
-    DispatchCommand(id);
+    for (QAction* popup : frame->menuBar()->actions()) {
+        for (QAction* item :
+             popup->menu() != nullptr ? popup->menu()->actions() : QList<QAction*>{}) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            TCommandEnabler enabler(item->data().toUInt());
+            if (Client) {
+                Client->EvCommandEnable(enabler);
+            }
+            EvCommandEnable(enabler);
+            if (const std::optional<bool> checked = enabler.GetCheck()) {
+                item->setCheckable(true);
+                item->setChecked(*checked);
+            }
+        }
+    }
 }
 
 TCommandHandler TFrameWindow::Find(unsigned id) {

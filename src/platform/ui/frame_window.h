@@ -35,6 +35,7 @@ class TFrameWindow : public TWindow {
     void BuildMenu();
     // Menu items come here first: the client's table, then the frame's.
     void RouteCommand(unsigned id);
+    void UpdateMenuChecks();
 
     std::unique_ptr<TWindow> Client;
     int MenuId = 0;

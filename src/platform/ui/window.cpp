@@ -11,6 +11,7 @@
 #include "platform/draw/dc.h"
 #include "qt_handles.h"
 #include "screen_resolution.h"
+#include "scroller.h"
 
 namespace {
 
@@ -79,12 +80,32 @@ void TWindow::Create() {
     if (WindowWidget == nullptr) {
         QWidget* parentWidget = ParentWindow != nullptr ? ParentWindow->Widget() : nullptr;
         OwnedWidget = CreateWidget(parentWidget);
-        AttachWidget(OwnedWidget.get());
+        AttachWidget(Scroller ? Scroller->Sheet() : OwnedWidget.get());
+        if (OwnedWidget && OwnedWidget.get() != WindowWidget) {
+            // The view around the sheet, deleted with its Qt parent, is not deleted again.
+            QObject::connect(OwnedWidget.get(), &QObject::destroyed, OwnedWidget.get(),
+                             [this, view = OwnedWidget.get()] {
+                                 if (OwnedWidget.get() == view) {
+                                     (void)OwnedWidget.release();
+                                 }
+                             });
+        }
     }
     SetupWindow();
 }
 
+QWidget* TWindow::OuterWidget() const {
+    return OwnedWidget ? OwnedWidget.get() : WindowWidget;
+}
+
+void TWindow::SetScroller(std::unique_ptr<TScroller> scroller) {
+    Scroller = std::move(scroller);
+}
+
 std::unique_ptr<QWidget> TWindow::CreateWidget(QWidget* parentWidget) {
+    if (Scroller) {
+        return Scroller->CreateView(parentWidget);
+    }
     auto surface = std::make_unique<TWindowSurface>(*this, parentWidget);
     surface->setWindowTitle(QString::fromStdString(Title));
     return surface;
@@ -131,6 +152,8 @@ bool TWindow::CanClose() {
 TCommandHandler TWindow::Find(unsigned) {
     return {};
 }
+
+void TWindow::EvCommandEnable(TCommandEnabler&) {}
 
 bool TWindow::DispatchCommand(unsigned id) {
     if (TCommandHandler handler = Find(id)) {

@@ -9,7 +9,9 @@
 #include "platform/core/types.h"
 
 class QWidget;
+class TCommandEnabler;
 class TDC;
+class TScroller;
 
 class TWindow {
   public:
@@ -26,9 +28,16 @@ class TWindow {
     virtual bool CanClose();
     // The handler of command `id`: this class's table first, then its base's.
     virtual TCommandHandler Find(unsigned id);
+    // Says what a menu shows of command `id` before it is seen (whether it is checked); the
+    // default says nothing.
+    virtual void EvCommandEnable(TCommandEnabler& commandEnabler);
 
     HWND GetHandle() const;
     QWidget* Widget() const { return WindowWidget; }
+    // The widget that stands for the window among its parent's: the scrolling view around the
+    // sheet of a window with a scroller, else Widget() itself.
+    QWidget* OuterWidget() const;
+    TScroller* GetScroller() const { return Scroller.get(); }
     TWindow* Parent() const { return ParentWindow; }
     const std::vector<TWindow*>& Children() const { return ChildWindows; }
 
@@ -50,16 +59,21 @@ class TWindow {
     // Binds a widget made by someone else (a dialog control) without owning it.
     void AttachWidget(QWidget* widget);
     void ReleaseWidget();
+    // Shows the window's painting as a sheet in a scrolling view; given before Create.
+    void SetScroller(std::unique_ptr<TScroller> scroller);
 
     std::string Title;
 
   private:
     friend class TWindowSurface;
+    friend class TScroller;
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
 
     TWindow* ParentWindow;
     std::vector<TWindow*> ChildWindows;  // in creation order, not owned
+    // Before the widgets, so that it outlives the view that paints through it.
+    std::unique_ptr<TScroller> Scroller;
     std::unique_ptr<QWidget> OwnedWidget;
     QWidget* WindowWidget = nullptr;
 };
