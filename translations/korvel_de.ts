@@ -61,6 +61,14 @@
         <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
         <translation>Die Notenpapier-Einstellungen konnten nicht in „%s“ gespeichert werden: %s</translation>
     </message>
+    <message>
+        <source>Whole page: %s of true size</source>
+        <translation>Ganze Seite: %s der Originalgröße</translation>
+    </message>
+    <message>
+        <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Die Kalibrierung des Bildschirms konnte nicht in „%s“ gespeichert werden: %s</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -392,127 +400,139 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>&amp;Calibrate screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm &amp;kalibrieren…</translation>
     </message>
     <message>
         <source>&amp;Space between lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linienabstand</translation>
     </message>
     <message>
         <source>Space between sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemabstand</translation>
     </message>
     <message>
         <source>From botto&amp;m to top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten bis oben</translation>
     </message>
     <message>
         <source>From to&amp;p to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob&amp;en bis oben</translation>
     </message>
     <message>
         <source>&amp;Number of staves</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nzahl der Systeme</translation>
     </message>
     <message>
         <source>&amp;Width of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstär&amp;ke</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&amp;ten</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;inks</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>Page &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;breite</translation>
     </message>
     <message>
         <source>Page &amp;height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;höhe</translation>
     </message>
     <message>
         <source>&amp;Inches (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoll (in)</translation>
     </message>
     <message>
         <source>&amp;Centimetres (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;entimeter (cm)</translation>
     </message>
     <message>
         <source>&amp;Millimetres (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Millimeter (mm)</translation>
     </message>
     <message>
         <source>&amp;Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlage</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemgruppe</translation>
     </message>
     <message>
         <source>Space &amp;inside system</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innerer Abstand</translation>
     </message>
     <message>
         <source>N&amp;umber of bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der &amp;Takte</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;bindung</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>System &amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemst&amp;rich</translation>
     </message>
     <message>
         <source>&amp;Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>Akko&amp;lade</translation>
     </message>
     <message>
         <source>Brac&amp;ket</source>
-        <translation type="unfinished"></translation>
+        <translation>Kla&amp;mmer</translation>
     </message>
     <message>
         <source>Calibrate Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm kalibrieren</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Measure the line with a ruler and type the length you find.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured length</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen Sie die Linie mit einem Lineal und tragen Sie die Länge ein.</translation>
     </message>
     <message>
         <source>The line is drawn %s long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linie ist %s lang gezeichnet.</translation>
     </message>
     <message>
         <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linie ist %s lang gezeichnet; eine Messung von %s weicht zu weit davon ab, um zu stimmen. Messen Sie die Linie noch einmal mit einem Lineal.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;True size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Whole page</source>
+        <translation>&amp;Ganze Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Measured length</source>
+        <translation>&amp;Gemessene Länge</translation>
     </message>
 </context>
 <context>

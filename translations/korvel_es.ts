@@ -61,6 +61,14 @@
         <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
         <translation>No se pudo guardar la configuración del papel pautado en «%s»: %s</translation>
     </message>
+    <message>
+        <source>Whole page: %s of true size</source>
+        <translation>Página completa: %s del tamaño real</translation>
+    </message>
+    <message>
+        <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
+        <translation>No se pudo guardar la calibración de la pantalla en «%s»: %s</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -392,127 +400,139 @@ Replace it? What it holds now will be lost.</source>
     </message>
     <message>
         <source>&amp;Calibrate screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;librar pantalla…</translation>
     </message>
     <message>
         <source>&amp;Space between lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espacio entre líneas</translation>
     </message>
     <message>
         <source>Space between sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre &amp;pentagramas</translation>
     </message>
     <message>
         <source>From botto&amp;m to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a a&amp;rriba</translation>
     </message>
     <message>
         <source>From to&amp;p to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arri&amp;ba a arriba</translation>
     </message>
     <message>
         <source>&amp;Number of staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de pentagramas</translation>
     </message>
     <message>
         <source>&amp;Width of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grosor de líneas</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arr&amp;iba</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba&amp;jo</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz&amp;q.</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <source>Page &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ancho</translation>
     </message>
     <message>
         <source>Page &amp;height</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lto</translation>
     </message>
     <message>
         <source>&amp;Inches (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulgadas (in)</translation>
     </message>
     <message>
         <source>&amp;Centimetres (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centímetros (cm)</translation>
     </message>
     <message>
         <source>&amp;Millimetres (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Milímetros (mm)</translation>
     </message>
     <message>
         <source>&amp;Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelo</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema</translation>
     </message>
     <message>
         <source>Space &amp;inside system</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espacio interno</translation>
     </message>
     <message>
         <source>N&amp;umber of bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;pases</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&amp;ión</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguna</translation>
     </message>
     <message>
         <source>System &amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea</translation>
     </message>
     <message>
         <source>&amp;Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>Lla&amp;ve</translation>
     </message>
     <message>
         <source>Brac&amp;ket</source>
-        <translation type="unfinished"></translation>
+        <translation>Corc&amp;hete</translation>
     </message>
     <message>
         <source>Calibrate Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar pantalla</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>Measure the line with a ruler and type the length you find.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured length</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida la línea con una regla y escriba la longitud que obtenga.</translation>
     </message>
     <message>
         <source>The line is drawn %s long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea se dibuja con %s de largo.</translation>
     </message>
     <message>
         <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea se dibuja con %s de largo; una medida de %s está demasiado lejos de eso para ser correcta. Vuelva a medir la línea con una regla.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;True size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Whole page</source>
+        <translation>&amp;Página completa</translation>
+    </message>
+    <message>
+        <source>&amp;Measured length</source>
+        <translation>Longitud &amp;medida</translation>
     </message>
 </context>
 <context>

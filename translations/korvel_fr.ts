@@ -61,6 +61,14 @@
         <source>The manuscript settings could not be saved to &quot;%s&quot;: %s</source>
         <translation>Les paramètres du papier à musique n’ont pas pu être enregistrés dans « %s » : %s</translation>
     </message>
+    <message>
+        <source>Whole page: %s of true size</source>
+        <translation>Page entière : %s de la taille réelle</translation>
+    </message>
+    <message>
+        <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
+        <translation>L’étalonnage de l’écran n’a pas pu être enregistré dans « %s » : %s</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -392,127 +400,139 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>&amp;Calibrate screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éta&amp;lonner l’écran…</translation>
     </message>
     <message>
         <source>&amp;Space between lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interligne</translation>
     </message>
     <message>
         <source>Space between sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre &amp;portées</translation>
     </message>
     <message>
         <source>From botto&amp;m to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Du &amp;bas au haut</translation>
     </message>
     <message>
         <source>From to&amp;p to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Du &amp;haut au haut</translation>
     </message>
     <message>
         <source>&amp;Number of staves</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;mbre de portées</translation>
     </message>
     <message>
         <source>&amp;Width of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des &amp;lignes</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Hau&amp;t</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;s</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite</translation>
     </message>
     <message>
         <source>Page &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur</translation>
     </message>
     <message>
         <source>Page &amp;height</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur</translation>
     </message>
     <message>
         <source>&amp;Inches (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pouces (in)</translation>
     </message>
     <message>
         <source>&amp;Centimetres (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centimètres (cm)</translation>
     </message>
     <message>
         <source>&amp;Millimetres (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Millimètres (mm)</translation>
     </message>
     <message>
         <source>&amp;Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Système</translation>
     </message>
     <message>
         <source>Space &amp;inside system</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart &amp;interne</translation>
     </message>
     <message>
         <source>N&amp;umber of bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mes&amp;ures</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liaison</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun&amp;e</translation>
     </message>
     <message>
         <source>System &amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trait</translation>
     </message>
     <message>
         <source>&amp;Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ccolade</translation>
     </message>
     <message>
         <source>Brac&amp;ket</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;rochet</translation>
     </message>
     <message>
         <source>Calibrate Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner l’écran</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Measure the line with a ruler and type the length you find.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured length</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurez la ligne avec une règle et tapez la longueur trouvée.</translation>
     </message>
     <message>
         <source>The line is drawn %s long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne tracée mesure %s.</translation>
     </message>
     <message>
         <source>The line is drawn %s long; a measurement of %s is too far from that to be right. Measure the line again with a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne tracée mesure %s ; une mesure de %s en est trop éloignée pour être juste. Mesurez à nouveau la ligne avec une règle.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <source>&amp;True size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Whole page</source>
+        <translation>&amp;Page entière</translation>
+    </message>
+    <message>
+        <source>&amp;Measured length</source>
+        <translation>Longueur &amp;mesurée</translation>
     </message>
 </context>
 <context>

@@ -38,9 +38,16 @@ TScroller::Fit FitOf(PageView view) {
     return view == PageView::WholePage ? TScroller::Fit::WholeSheet : TScroller::Fit::TrueSize;
 }
 
-// "Whole page: 42% of true size".
+// The message of a calibration that could not be kept, in the user's language.
+std::string CalibrationFailure() {
+    return Translate("KorvelMainWindow",
+                     "The screen's calibration could not be saved to \"%s\": %s");
+}
+
+// "Whole page: 42% of true size", in the user's language.
 std::string WholePageNote(double scale) {
-    return "Whole page: " + std::to_string(std::lround(scale * 100)) + "% of true size";
+    return FilledMessage(Translate("KorvelMainWindow", "Whole page: %s of true size"),
+                         {std::to_string(std::lround(scale * 100)) + "%"});
 }
 
 // A size kept from before has no portrait dimensions of its own to turn: the orientation chosen
@@ -323,12 +330,12 @@ void KorvelMainWindow::CmCalibrateScreen() {
     }
     if (ended == IDOK) {
         SetScreenCorrection(screen, correction);
-        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+        SaveSettings(CalibrationFailure(), [&](SettingsFile& settings) {
             return settings.WriteScreenCalibration({screen, correction});
         });
     } else if (ended == IDC_CALIBRATION_RESET) {
         SetScreenCorrection(screen, 1.0);
-        SaveSettings("The screen's calibration", [&](SettingsFile& settings) {
+        SaveSettings(CalibrationFailure(), [&](SettingsFile& settings) {
             return settings.RemoveScreenCalibration(screen);
         });
     } else {

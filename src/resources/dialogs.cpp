@@ -70,6 +70,7 @@ constexpr std::array<ControlTemplate, 18> kStaffStyleControls{{
 // Calibrate Screen: the line runs nearly the dialog's width, so that a ruler's reading of it is
 // as fine as can be; Reset ends the dialog as OK and Cancel do.
 constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
+    {K::RightText, -1, "&Measured length", 8, 72, 84, 8},
     {K::Edit, 103, "", 96, 70, 48, 12, kLengthEdit | WS_GROUP},
     {K::DefPushButton, IDOK, "&OK", 20, 92, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 84, 92, 50, 14, WS_TABSTOP},
@@ -78,7 +79,6 @@ constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
     {K::LeftText, -1, "Measure the line with a ruler and type the length you find.", 8, 8, 264, 8},
     {K::Drawing, 101, "", 8, 22, 264, 20},
     {K::LeftText, 102, "", 8, 48, 264, 8},
-    {K::RightText, -1, "&Measured length", 8, 72, 84, 8},
     {K::BlackFrame, -1, "", 4, 18, 272, 42},
 }};
 
