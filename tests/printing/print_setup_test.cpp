@@ -151,6 +151,9 @@ TEST_F(PrintSetupTest, EveryControlIsReachedByKeys) {
         auto* dialog = qobject_cast<QDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // The printer list comes from the print server off the window thread, and takes the
+        // focus when it is filled.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         const auto named = [](const QWidget* widget) {
             if (widget == nullptr) {
                 return QStringLiteral("nothing");
