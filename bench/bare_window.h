@@ -1,10 +1,12 @@
 // The bare Qt program the start-up benchmarks measure Korvel against: a main window with a menu
-// whose central widget paints the preview's caption and ten lines.
+// whose central widget is a scrolling view of a sheet of A4 paper (at 96 dpi) on a dark desk,
+// the sheet painting the preview's caption and ten lines.
 #pragma once
 
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <QWidget>
 
 // The preview's caption and ten lines, in screen pixels.
@@ -22,17 +24,26 @@ class BareCanvas : public QWidget {
     void paintEvent(QPaintEvent*) override { PaintBarePreview(*this); }
 };
 
-// Gives `window` the menus (three of four items each) and a canvas painting the preview.
+// Gives `window` the menus (four of four items each) and the scrolling sheet painting the preview.
 inline QWidget* FurnishBareWindow(QMainWindow& window) {
     window.setWindowTitle("Bare");
-    for (const char* title : {"&File", "&Settings", "&Help"}) {
+    for (const char* title : {"&File", "&Settings", "&View", "&Help"}) {
         QMenu* menu = window.menuBar()->addMenu(title);
         for (int i = 0; i < 4; ++i) {
             menu->addAction(QString("Item &%1").arg(i));
         }
     }
+    auto* view = new QScrollArea;
+    view->setBackgroundRole(QPalette::Dark);
+    view->setAlignment(Qt::AlignHCenter);
     auto* canvas = new BareCanvas;
-    window.setCentralWidget(canvas);  // the window owns it
+    canvas->setAutoFillBackground(true);
+    QPalette paper = canvas->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    canvas->setPalette(paper);
+    canvas->resize(794, 1123);
+    view->setWidget(canvas);       // the view owns the sheet
+    window.setCentralWidget(view);  // and the window the view
     window.resize(900, 760);
     return canvas;
 }

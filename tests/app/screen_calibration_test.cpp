@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/ui/screen_resolution.h"
@@ -92,6 +93,22 @@ TEST_F(ScreenCalibrationTest, AMeasurementCorrectsThePreviewAtOnce) {
                                       "=" + row.kept + "\n");
         ExpectPreviewAt(kTruePixelsPerMm * row.correction);
     }
+}
+
+// The box opens holding the line's stated length, so that Tab passes it without a message and
+// OK on it keeps the scale as it was.
+TEST_F(ScreenCalibrationTest, TheBoxOpensHoldingTheLinesLength) {
+    Start("Units=1\n");
+    EXPECT_TRUE(InDialog("Calibrate Screen", CM_CALIBRATESCREEN, [](QDialog& dialog) {
+        const auto* box =
+            dialog.findChild<QLineEdit*>("control" + QString::number(IDC_MEASURED_LENGTH));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "10 cm");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    EXPECT_TRUE(Messages.calls.empty());
+    ExpectPreviewAt(kTruePixelsPerMm);
 }
 
 // Kept across a restart, measured again on top of itself, and Reset takes it away for good.

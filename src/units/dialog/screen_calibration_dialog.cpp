@@ -55,6 +55,9 @@ void DlgCalibrateScreen::SetupWindow() {
     Line->SetLength(length);
     LengthText->SetWindowText(
         LoadFilledMessage(IDS_CALIBRATION_LENGTH, {FormatDistance(length, DefaultUnit)}));
+    // The box holds a length from the start, as every length box does: the user corrects the
+    // figure, and moving through the dialog finds nothing to refuse.
+    Measured->SetWindowText(FormatDistance(length, DefaultUnit));
 }
 
 bool DlgCalibrateScreen::CanClose() {
