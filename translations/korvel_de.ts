@@ -50,10 +50,6 @@
 <context>
     <name>KorvelMainWindow</name>
     <message>
-        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
-        <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Standard-Papierformat des Gebietsschemas.</translation>
-    </message>
-    <message>
         <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
         <translation>Die Standard-Maßeinheit konnte nicht in „%s“ gespeichert werden: %s</translation>
     </message>
@@ -68,6 +64,10 @@
     <message>
         <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
         <translation>Die Kalibrierung des Bildschirms konnte nicht in „%s“ gespeichert werden: %s</translation>
+    </message>
+    <message>
+        <source>The print server did not answer: the page is the system&apos;s paper.</source>
+        <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Standard-Papierformat des Systems.</translation>
     </message>
 </context>
 <context>

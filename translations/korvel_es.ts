@@ -50,10 +50,6 @@
 <context>
     <name>KorvelMainWindow</name>
     <message>
-        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
-        <translation>El servidor de impresión no respondió: la página tiene el papel de la configuración regional.</translation>
-    </message>
-    <message>
         <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
         <translation>No se pudo guardar la unidad predeterminada en «%s»: %s</translation>
     </message>
@@ -68,6 +64,10 @@
     <message>
         <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
         <translation>No se pudo guardar la calibración de la pantalla en «%s»: %s</translation>
+    </message>
+    <message>
+        <source>The print server did not answer: the page is the system&apos;s paper.</source>
+        <translation>El servidor de impresión no respondió: la página tiene el papel predeterminado del sistema.</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>KorvelMainWindow</name>
     <message>
-        <source>The print server did not answer: the page is the locale&apos;s paper.</source>
-        <translation>Le serveur d’impression n’a pas répondu : la page a le format de papier des paramètres régionaux.</translation>
-    </message>
-    <message>
         <source>The default unit could not be saved to &quot;%s&quot;: %s</source>
         <translation>L’unité par défaut n’a pas pu être enregistrée dans « %s » : %s</translation>
     </message>
@@ -68,6 +64,10 @@
     <message>
         <source>The screen&apos;s calibration could not be saved to &quot;%s&quot;: %s</source>
         <translation>L’étalonnage de l’écran n’a pas pu être enregistré dans « %s » : %s</translation>
+    </message>
+    <message>
+        <source>The print server did not answer: the page is the system&apos;s paper.</source>
+        <translation>Le serveur d’impression n’a pas répondu : la page a le format de papier du système.</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ void KorvelMainWindow::NoteSilentPrintServer() {
     if (Printer->DefaultsUnanswered()) {
         ShowStatusNote(*this, Translate("KorvelMainWindow",
                                         "The print server did not answer: "
-                                        "the page is the locale's paper."));
+                                        "the page is the system's paper."));
     }
 }
 

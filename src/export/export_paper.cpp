@@ -175,7 +175,7 @@ PaperSize DefaultPrinterPaper(std::string& note) {
         settings.dmOrientation = queue->landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     } else if (cups.NoAnswer()) {
         note = "the print server did not answer; the page is " + LocaleDefaultPaperName() +
-               ", the locale's paper";
+               ", the system's paper";
     }
     PaperSize page = PrinterPaperSize(settings).value_or(PaperSize{});
     TurnForOrientation(page, settings);

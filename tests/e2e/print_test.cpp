@@ -520,7 +520,7 @@ PaperSize LocalePaper() {
     return {locale.dmPaperWidth * 100, locale.dmPaperLength * 100};
 }
 
-// A print server that answers only late: the window is shown and painted on the locale's paper
+// A print server that answers only late: the window is shown and painted on the system's paper
 // while it is stopped, and the page turns to the queue's Letter once it answers.
 TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
     StartWhileTheServerIsStopped();
@@ -541,21 +541,21 @@ TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
     EXPECT_TRUE(Messages.calls.empty());
 }
 
-// A server that never answers: after the bound the page stays the locale's paper and the frame
+// A server that never answers: after the bound the page stays the system's paper and the frame
 // says why.
 TEST_F(PrintE2eTest, StartUpWithAServerThatNeverAnswersSaysSo) {
     SetPrintServerPatience(std::chrono::milliseconds(800));
     ASSERT_TRUE(Cups().Pause());
     StartProgram();
     EXPECT_EQ(Client().GetPageSize(), LocalePaper());
-    EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the locale's paper.");
+    EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the system's paper.");
     EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
     EXPECT_TRUE(Messages.calls.empty());
 }
 
 // korvel-export without --paper asks the print server for the default queue's paper: a server
-// that does not answer gives the locale's paper and one line saying so; no server at all gives
-// the locale's paper without a word.
+// that does not answer gives the system's paper and one line saying so; no server at all gives
+// the system's paper without a word.
 TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
     const std::string output = Folder.Path() + "page.pdf";
     ExportResult run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address()});
@@ -567,7 +567,7 @@ TEST_F(PrintE2eTest, ExportSaysWhenThePrintServerDidNotAnswer) {
     run = RunProgram({output}, {"CUPS_SERVER=" + Cups().Address(), "LC_ALL=C"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
-              "korvel-export: the print server did not answer; the page is A4, the locale's "
+              "korvel-export: the print server did not answer; the page is A4, the system's "
               "paper\n");
     EXPECT_NEAR(ReadPdfPage(output).width, 2100, 1);
     ASSERT_TRUE(Cups().Resume());
