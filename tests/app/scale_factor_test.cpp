@@ -129,7 +129,7 @@ TEST(ScaleFactorTest, VirtualDisplayPreviewKeepsTrueSizeAtEveryFactor) {
     }
     QProcessEnvironment onDisplay;
     onDisplay.insert("DISPLAY", display.Name());
-    for (const ScaleRow& scale : {kScales[0], kScales[2], kScales[3], kScales[5]}) {
+    for (const ScaleRow& scale : kScales) {
         ExpectChildDrawsAt("xcb", scale, "96 96", onDisplay);
     }
 }
