@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -90,8 +90,9 @@ class PrintE2eTest : public MainWindowTest {
     // The note in the frame's status line; empty when there is none.
     std::string StatusNote() const {
         auto* frame = qobject_cast<QMainWindow*>(App->GetMainWindow()->Widget());
-        QStatusBar* status = frame != nullptr ? frame->findChild<QStatusBar*>() : nullptr;
-        return status != nullptr ? status->currentMessage().toStdString() : std::string();
+        const auto* note = frame != nullptr ? frame->findChild<QLabel*>("statusNote") : nullptr;
+        return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString()
+                                                           : std::string();
     }
 
     // The program's printer, the default one at start-up, is deleted; another queue is left,
@@ -548,6 +549,10 @@ TEST_F(PrintE2eTest, StartUpWithAServerThatNeverAnswersSaysSo) {
     ASSERT_TRUE(Cups().Pause());
     StartProgram();
     EXPECT_EQ(Client().GetPageSize(), LocalePaper());
+    EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the system's paper.");
+    // The pointer crossing the menus clears the status line's passing message: the note stays.
+    QStatusTipEvent emptyTip{QString()};
+    QApplication::sendEvent(App->GetMainWindow()->Widget(), &emptyTip);
     EXPECT_EQ(StatusNote(), "The print server did not answer: the page is the system's paper.");
     EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
     EXPECT_TRUE(Messages.calls.empty());

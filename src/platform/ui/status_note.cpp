@@ -14,30 +14,40 @@ QMainWindow* FrameOf(TWindow& window) {
     return widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
 }
 
-}  // namespace
-
-void ShowStatusNote(TWindow& window, const std::string& text) {
-    if (QMainWindow* frame = FrameOf(window)) {
-        frame->statusBar()->showMessage(QString::fromStdString(text));
-    }
-}
-
-void ShowStatusField(TWindow& window, const std::string& text) {
+// Shows `text` in the status line's label of `name`, made the first time a text comes: the
+// note on the left, stretching, or the field on the right. A label, not the status line's
+// passing message, so that the menus' empty tips, shown as the pointer crosses them, do not wipe
+// it.
+void ShowInStatusLabel(TWindow& window, const QString& name, bool permanent,
+                       const std::string& text) {
     QMainWindow* frame = FrameOf(window);
     if (frame == nullptr) {
         return;
     }
-    const QString name = QStringLiteral("statusField");
-    auto* field = frame->findChild<QLabel*>(name);
-    if (field == nullptr) {
+    auto* label = frame->findChild<QLabel*>(name);
+    if (label == nullptr) {
         if (text.empty()) {
             return;  // no status line is made only to be empty
         }
-        field = new QLabel;
-        field->setObjectName(name);
-        frame->statusBar()->addPermanentWidget(field);
+        label = new QLabel;
+        label->setObjectName(name);
+        if (permanent) {
+            frame->statusBar()->addPermanentWidget(label);
+        } else {
+            frame->statusBar()->addWidget(label, 1);
+        }
         frame->statusBar()->show();
     }
-    field->setText(QString::fromStdString(text));
-    field->setVisible(!text.empty());
+    label->setText(QString::fromStdString(text));
+    label->setVisible(!text.empty());
+}
+
+}  // namespace
+
+void ShowStatusNote(TWindow& window, const std::string& text) {
+    ShowInStatusLabel(window, QStringLiteral("statusNote"), false, text);
+}
+
+void ShowStatusField(TWindow& window, const std::string& text) {
+    ShowInStatusLabel(window, QStringLiteral("statusField"), true, text);
 }
