@@ -165,23 +165,38 @@ void KorvelMainWindow::Paint(TDC& dc, bool, const TRect&) {
 }
 
 void KorvelMainWindow::Destroy(int retVal) {
-    KeepPlacement();
-    KeepShownPaper();
+    KeepWindowState();
     Help.QuitIfUsed(GetHandle());
     TWindow::Destroy(retVal);
 }
 
-// Written only when it changed, as the window's place is: into a settings file made for it
-// where a save would make one, when there is none yet, with the design left unsaved. A file
-// that cannot be written only loses the hint for the next start, which is not worth a message
-// at leaving.
-void KorvelMainWindow::KeepShownPaper() {
+// The page shown when it is not the one kept already.
+std::optional<PaperSize> KorvelMainWindow::ChangedShownPaper() const {
     if (LastShownPaper == *PageSize || PageSize->Width <= 0 || PageSize->Height <= 0) {
+        return std::nullopt;
+    }
+    return *PageSize;
+}
+
+// Written only when they changed, both in one replacement of the settings file: into a file
+// made for them where a save would make one, when there is none yet, with the design left
+// unsaved. A file that cannot be written only loses the hints for the next start, which is not
+// worth a message at leaving.
+void KorvelMainWindow::KeepWindowState() {
+    const std::optional<WindowPlacement> placement = ChangedPlacement();
+    const std::optional<PaperSize> paper = ChangedShownPaper();
+    if (!placement && !paper) {
         return;
     }
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
-    if (settings.WriteShownPaper(*PageSize)) {
-        LastShownPaper = *PageSize;
+    if (!settings.WriteWindowState(paper, placement)) {
+        return;
+    }
+    if (placement) {
+        KeptPlacement = placement;
+    }
+    if (paper) {
+        LastShownPaper = paper;
     }
 }
 
@@ -209,19 +224,16 @@ void KorvelMainWindow::RestorePlacement() {
     });
 }
 
-// Silent like the page shown: only a hint for the next start is lost when it fails.
-void KorvelMainWindow::KeepPlacement() {
+// The frame's place when it moved or changed size since it was shown, and is not the one kept.
+std::optional<WindowPlacement> KorvelMainWindow::ChangedPlacement() const {
     TFrameWindow* frame = Frame();
     WindowPlacement placement;
     if (frame == nullptr || !ShownPlacement ||
         !GetWindowPlacement(frame->GetHandle(), &placement) || placement == *ShownPlacement ||
         placement == KeptPlacement) {
-        return;
+        return std::nullopt;
     }
-    SettingsFile settings(ProgramDirectory, kSettingsFileName);
-    if (settings.WriteWindowPlacement(placement)) {
-        KeptPlacement = placement;
-    }
+    return placement;
 }
 
 // The page size from the printer's settings: their own dimensions, else the paper table, else

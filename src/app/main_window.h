@@ -63,12 +63,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void FollowChosenPaper();
     // Says so in the frame when the print system gave no answer about the default printer.
     void NoteSilentPrintServer();
-    // Keeps the page shown for the next start, when it is not the one kept already.
-    void KeepShownPaper();
+    // Keeps the frame's place and the page shown for the next start, where they changed.
+    void KeepWindowState();
+    std::optional<PaperSize> ChangedShownPaper() const;
     // Puts the frame where it was last time, when that place is on a screen there now.
     void RestorePlacement();
-    // Keeps the frame's place for the next start, when it changed while the program ran.
-    void KeepPlacement();
+    std::optional<WindowPlacement> ChangedPlacement() const;
     // The frame this window is the client of, or null.
     TFrameWindow* Frame() const;
     // The sheet on screen follows the page size.

@@ -12,6 +12,7 @@
 #include "layout/fill_page.h"
 #include "layout/staves_count.h"
 #include "layout/system_room.h"
+#include "platform/core/lower_case.h"
 #include "platform/core/validator.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
@@ -20,10 +21,7 @@ namespace {
 
 // The dialog's fields turn typed capitals into lower case.
 std::string AsTyped(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
+    return LowerCase(std::move(text));
 }
 
 std::string Quoted(const std::string& option, const std::string& text) {

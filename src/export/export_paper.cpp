@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "layout/printer_paper.h"
+#include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
@@ -129,9 +130,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
         return PrinterPaperSize(*standard);
     }
     why = kAccepted;
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerCase(text);
     std::optional<std::pair<SideText, SideText>> sides = ReadSides(lower);
     if (!sides) {
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "export/design_options.h"
 #include "export/export_paper.h"
 #include "layout/stave_geometry.h"
+#include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/program_identity.h"
@@ -29,14 +30,8 @@ constexpr int kMostDots = 1200;
 constexpr int kDefaultDots = 300;
 constexpr std::int64_t kMostImagePixels = 200'000'000;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::optional<PageFileFormat> FormatNamed(const std::string& name) {
-    const std::string lower = Lower(name);
+    const std::string lower = LowerCase(name);
     if (lower == "pdf") {
         return PageFileFormat::Pdf;
     }
@@ -136,7 +131,7 @@ class Preparation {
                 return false;
             }
             if (byName.has_value() && byName != asked) {
-                error = "--format " + Lower(*Line.format) + " does not match the output \"" +
+                error = "--format " + LowerCase(*Line.format) + " does not match the output \"" +
                         Line.output + "\"";
                 return false;
             }
@@ -195,7 +190,7 @@ class Preparation {
             return false;
         }
         if (Line.unit) {
-            const std::optional<UnitCode> unit = UnitOfWord(Lower(*Line.unit));
+            const std::optional<UnitCode> unit = UnitOfWord(LowerCase(*Line.unit));
             if (!unit) {
                 error = "--unit \"" + *Line.unit + "\": accepts mm, cm or in";
                 return false;

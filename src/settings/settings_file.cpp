@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/locale_measurement.h"
+#include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
 #include "platform/core/profile.h"
 #include "platform/core/profile_text.h"
@@ -67,13 +68,6 @@ std::optional<NumberAtStart> ScanNumber(std::string_view text, std::size_t& posi
         return std::nullopt;
     }
     return number;
-}
-
-// Values that name a choice are read whatever their letters' case.
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // "%ld" into a 32-bit long.
@@ -180,12 +174,13 @@ const ProfileSnapshot& SettingsFile::SystemContents() const {
     return *SystemSnapshot;
 }
 
-const std::string& SettingsFile::TextHolding(const std::string& key) const {
-    const std::string& own = Contents().text;
-    if (!SystemFileName || FindProfileValue(own, Section, key)) {
-        return own;
+// The user's own value, else the system-wide file's: one look through each, at the most.
+std::optional<std::string> SettingsFile::FindValue(const std::string& key) const {
+    std::optional<std::string> value = FindProfileValue(Contents().text, Section, key);
+    if (!value && SystemFileName) {
+        value = FindProfileValue(SystemContents().text, Section, key);
     }
-    return SystemContents().text;
+    return value;
 }
 
 bool SettingsFile::Readable() const {
@@ -219,7 +214,7 @@ void SettingsFile::SetSection(const std::string& section) {
 
 void SettingsFile::ReadInt(const std::string& key, std::int16_t* value,
                            std::int16_t defaultValue) const {
-    const std::optional<std::string> text = FindProfileValue(TextHolding(key), Section, key);
+    const std::optional<std::string> text = FindValue(key);
     // The profile integer's 32 bits are cut to 16 here, the wrap of the classic 16-bit reader.
     *value = text && BeginsWithNumber(*text) ? static_cast<std::int16_t>(ProfileInteger(*text))
                                              : defaultValue;
@@ -238,7 +233,7 @@ void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
 
 void SettingsFile::ReadString(const std::string& key, std::string& result, int size,
                               const std::string& defaultText) const {
-    result = FindProfileString(TextHolding(key), Section, key, defaultText, size);
+    result = ProfileStringOf(FindValue(key), defaultText, size);
 }
 
 bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
@@ -327,14 +322,14 @@ bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
                                           {"Bars", IntText(design.Style.Bars)},
                                           {"SystemJoin", std::string(JoinWord(design.Style.Join))}};
     const bool fileHasStyle = std::any_of(style.begin(), style.end(), [this](const auto& entry) {
-        return FindProfileValue(TextHolding(entry.key), Section, entry.key).has_value();
+        return FindValue(entry.key).has_value();
     });
     if (design.Style != StaffStyle{} || fileHasStyle) {
         entries.insert(entries.end(), style.begin(), style.end());
     }
     const UnitCode unit = DefaultUnit();
     if (Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&
-        !FindProfileValue(TextHolding(kUnitsKey), Section, kUnitsKey)) {
+        !FindValue(kUnitsKey)) {
         entries.push_back({kUnitsKey, IntText(unit)});
     }
     return Write(entries);
@@ -362,9 +357,7 @@ std::optional<PaperSize> SettingsFile::ReadShownPaper() {
 }
 
 bool SettingsFile::WriteShownPaper(const PaperSize& paper) {
-    SetSection(kWindowSection);
-    return Write(
-        {{kPaperWidthKey, LongText(paper.Width)}, {kPaperHeightKey, LongText(paper.Height)}});
+    return WriteWindowState(paper, std::nullopt);
 }
 
 std::optional<WindowPlacement> SettingsFile::ReadWindowPlacement() {
@@ -392,13 +385,26 @@ std::optional<WindowPlacement> SettingsFile::ReadWindowPlacement() {
 }
 
 bool SettingsFile::WriteWindowPlacement(const WindowPlacement& placement) {
+    return WriteWindowState(std::nullopt, placement);
+}
+
+bool SettingsFile::WriteWindowState(const std::optional<PaperSize>& paper,
+                                    const std::optional<WindowPlacement>& placement) {
     SetSection(kWindowSection);
-    const TRect& rect = placement.rcNormalPosition;
-    return Write({{kLeftKey, LongText(rect.left)},
-                  {kTopKey, LongText(rect.top)},
-                  {kWidthKey, LongText(rect.right - rect.left)},
-                  {kHeightKey, LongText(rect.bottom - rect.top)},
-                  {kMaximizedKey, IntText(placement.showCmd == SW_SHOWMAXIMIZED ? 1 : 0)}});
+    std::vector<ProfileEntry> entries;
+    if (placement) {
+        const TRect& rect = placement->rcNormalPosition;
+        entries.push_back({kLeftKey, LongText(rect.left)});
+        entries.push_back({kTopKey, LongText(rect.top)});
+        entries.push_back({kWidthKey, LongText(rect.right - rect.left)});
+        entries.push_back({kHeightKey, LongText(rect.bottom - rect.top)});
+        entries.push_back({kMaximizedKey, IntText(placement->showCmd == SW_SHOWMAXIMIZED ? 1 : 0)});
+    }
+    if (paper) {
+        entries.push_back({kPaperWidthKey, LongText(paper->Width)});
+        entries.push_back({kPaperHeightKey, LongText(paper->Height)});
+    }
+    return entries.empty() || Write(entries);
 }
 
 std::vector<ScreenCalibration> SettingsFile::ReadScreenCalibrations() {

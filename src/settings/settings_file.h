@@ -88,6 +88,10 @@ class SettingsFile {
     std::optional<WindowPlacement> ReadWindowPlacement();
     // Stores the window's place, all keys in one replacement of the file.
     bool WriteWindowPlacement(const WindowPlacement& placement);
+    // Stores what is given of the window's place and the page shown, in one replacement of the
+    // file; true, writing nothing, when neither is given.
+    bool WriteWindowState(const std::optional<PaperSize>& paper,
+                          const std::optional<WindowPlacement>& placement);
 
     // The calibrations kept in the section "Screen", one a key; a value that is not a number, or
     // not one a calibration can have made, is left out.
@@ -125,9 +129,9 @@ class SettingsFile {
     const ProfileSnapshot& Contents() const;
     // The system-wide file's text, read at the first call; empty without such a file.
     const ProfileSnapshot& SystemContents() const;
-    // The text a key is read from: the user's file when it holds the key in the section, else
-    // the system-wide file.
-    const std::string& TextHolding(const std::string& key) const;
+    // The key's value in the section: the user's file's when it holds the key, else the
+    // system-wide file's.
+    std::optional<std::string> FindValue(const std::string& key) const;
     // The unit when no file holds one: the locale's while the user has no file of their own.
     UnitCode DefaultUnit() const;
     bool Write(const std::vector<ProfileEntry>& entries) const;

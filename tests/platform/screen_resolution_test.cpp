@@ -81,19 +81,19 @@ TEST(ScreenResolutionTest, CalibrationScalesItsScreenUntilRemoved) {
                              .arg(qRound(screen->geometry().width() * screen->devicePixelRatio()))
                              .arg(qRound(screen->geometry().height() * screen->devicePixelRatio()));
     EXPECT_TRUE(QString::fromStdString(key).endsWith(size)) << key;
-    const double x = ScreenDpi(widget, true);
-    const double y = ScreenDpi(widget, false);
+    const double x = ScreenDpi(widget).x;
+    const double y = ScreenDpi(widget).y;
 
     SetScreenCorrection("Another screen 640x480", 2.0);
-    EXPECT_DOUBLE_EQ(ScreenDpi(widget, true), x);
+    EXPECT_DOUBLE_EQ(ScreenDpi(widget).x, x);
     SetScreenCorrection(key, 0.98);
-    EXPECT_DOUBLE_EQ(ScreenDpi(widget, true), x * 0.98);
-    EXPECT_DOUBLE_EQ(ScreenDpi(widget, false), y * 0.98);
+    EXPECT_DOUBLE_EQ(ScreenDpi(widget).x, x * 0.98);
+    EXPECT_DOUBLE_EQ(ScreenDpi(widget).y, y * 0.98);
     EXPECT_DOUBLE_EQ(ScreenResolutionOf(reinterpret_cast<HWND>(&widget)).y, y * 0.98);
     EXPECT_DOUBLE_EQ(ScreenCorrection(QString::fromStdString(key).toUpper().toStdString()), 0.98);
     SetScreenCorrection(key, 1.0);
     SetScreenCorrection("Another screen 640x480", 1.0);
-    EXPECT_DOUBLE_EQ(ScreenDpi(widget, true), x);
+    EXPECT_DOUBLE_EQ(ScreenDpi(widget).x, x);
     EXPECT_DOUBLE_EQ(ScreenCorrection(key), 1.0);
 }
 

@@ -206,10 +206,14 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 
 std::string FindProfileString(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view defaultText, int size) {
+    return ProfileStringOf(FindProfileValue(text, section, key), defaultText, size);
+}
+
+std::string ProfileStringOf(const std::optional<std::string>& value, std::string_view defaultText,
+                            int size) {
     if (size <= 0) {
         return {};
     }
-    const std::optional<std::string> value = FindProfileValue(text, section, key);
     std::string_view found = value ? std::string_view(*value) : defaultText;
     found = found.substr(0, std::min(found.find('\0'), static_cast<std::size_t>(size - 1)));
     return std::string(found);

@@ -20,6 +20,9 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 // `size` - 1 characters and at a NUL byte; empty when `size` is not positive.
 std::string FindProfileString(std::string_view text, std::string_view section, std::string_view key,
                               std::string_view defaultText, int size);
+// The same for a value already found (or not): `value`, else `defaultText`, cut likewise.
+std::string ProfileStringOf(const std::optional<std::string>& value, std::string_view defaultText,
+                            int size);
 
 // The classic reading of a profile integer: an optional sign and the leading digits, which
 // accumulate modulo 2^32, so the low 16 bits are what a 16-bit reader gives; a value that does

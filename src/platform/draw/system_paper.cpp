@@ -1,7 +1,5 @@
 // The system's default paper: the paper library's choice (PAPERSIZE, else the papersize file),
 // else the locale's LC_PAPER, else A4.
-#include <langinfo.h>
-#include <locale.h>
 #include <paper.h>
 
 #include <QSizeF>
@@ -15,6 +13,7 @@
 
 #include "page_layouts.h"
 #include "paper_names.h"
+#include "platform/core/user_locale.h"
 
 namespace {
 
@@ -86,26 +85,11 @@ std::optional<QPageSize> PaperLibraryPaper() {
     return paper;
 }
 
-// A word of the locale's data, as the C library keeps it in the place of a string.
-unsigned LocaleWord(nl_item item, locale_t locale) {
-    union {
-        const char* string;
-        unsigned word;
-    } value{};
-    value.string = nl_langinfo_l(item, locale);
-    return value.word;
-}
-
 // The paper of the locale's LC_PAPER, in whole millimetres there.
 std::optional<QPageSize> LocalePaper() {
-    // A locale object of its own, so the program's locale (its numbers above all) stays as it is.
-    const locale_t locale = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        return std::nullopt;
-    }
-    const unsigned width = LocaleWord(_NL_PAPER_WIDTH, locale);
-    const unsigned height = LocaleWord(_NL_PAPER_HEIGHT, locale);
-    freelocale(locale);
+    const UserLocale locale(LC_PAPER_MASK);
+    const unsigned width = locale.Word(_NL_PAPER_WIDTH);
+    const unsigned height = locale.Word(_NL_PAPER_HEIGHT);
     if (width == 0 || height == 0) {
         return std::nullopt;
     }

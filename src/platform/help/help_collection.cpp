@@ -1,10 +1,9 @@
 // The help collection's places: beside the program, an installation beside it, the build's data.
 #include "help_collection.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-#include "platform/core/program_identity.h"
+#include "platform/core/data_folders.h"
 
 HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     const std::size_t slash = helpFile.find_last_of("/\\");
@@ -15,16 +14,9 @@ HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     }
     HelpCollectionSearch search;
     search.name = QString::fromStdString(base) + QStringLiteral(".qhc");
-    // Beside the program, then where an installation beside it puts its data (also when it was
-    // installed under another prefix than the build expected), then the build's data folder.
-    const ProgramIdentity& program = RunningProgram();
-    const QString installedBeside =
-        QDir::cleanPath(QFileInfo(QString::fromStdString(folder) + QStringLiteral("../share/") +
-                                  QString::fromStdString(program.folderName))
-                            .absoluteFilePath()) +
-        QLatin1Char('/');
-    search.folders = {QString::fromStdString(folder), installedBeside,
-                      QString::fromStdString(program.dataFolder) + QLatin1Char('/')};
+    for (const std::string& place : ProgramDataFolders(folder)) {
+        search.folders.append(QString::fromStdString(place));
+    }
     for (const QString& place : search.folders) {
         const QFileInfo candidate(place + search.name);
         if (candidate.isFile()) {

@@ -114,7 +114,8 @@ class DrawingArea : public QWidget {
             return;
         }
         QPainter painter(this);
-        TDC dc(painter, ScreenDpi(*this, true), ScreenDpi(*this, false));
+        const ScreenResolution resolution = ScreenDpi(*this);
+        TDC dc(painter, resolution.x, resolution.y);
         const QRect area = event->rect();
         control->PaintArea(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     }

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "application.h"
-#include "menu_key.h"
 #include "command_enabler.h"
+#include "menu_key.h"
 #include "qt_icon.h"
 #include "resource_text.h"
 

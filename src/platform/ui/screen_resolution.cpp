@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/lower_case.h"
 #include "qt_handles.h"
 
 namespace {
@@ -56,12 +57,6 @@ DensityRange RangeOf(Axis axis, double pixelRounding) {
 std::map<std::string, double>& Corrections() {
     static std::map<std::string, double> corrections;
     return corrections;
-}
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 ScreenReport ReportOf(const QScreen& screen) {
@@ -118,13 +113,9 @@ ScreenResolution ResolutionOfScreen(const ScreenReport& report) {
     return {x, y};
 }
 
-double ScreenDpi(const QWidget& widget, bool horizontal) {
+ScreenResolution ScreenDpi(const QWidget& widget) {
     const QScreen* screen = widget.screen();
-    if (screen == nullptr) {
-        return 96.0;
-    }
-    const ScreenResolution resolution = CorrectedResolution(*screen);
-    return horizontal ? resolution.x : resolution.y;
+    return screen != nullptr ? CorrectedResolution(*screen) : ScreenResolution{};
 }
 
 std::string ScreenKeyOf(HWND window) {
@@ -135,8 +126,7 @@ std::string ScreenKeyOf(HWND window) {
 
 ScreenResolution ScreenResolutionOf(HWND window) {
     const QWidget* widget = WidgetFromHandle(window);
-    const QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
-    return screen != nullptr ? CorrectedResolution(*screen) : ScreenResolution{};
+    return widget != nullptr ? ScreenDpi(*widget) : ScreenResolution{};
 }
 
 void SetScreenCorrection(const std::string& screenKey, double factor) {

@@ -35,7 +35,7 @@ struct ScreenResolution {
 ScreenResolution ResolutionOfScreen(const ScreenReport& report);
 
 // The resolution of the screen `widget` is on, with that screen's calibration applied.
-double ScreenDpi(const QWidget& widget, bool horizontal);
+ScreenResolution ScreenDpi(const QWidget& widget);
 
 // The name of the screen `window` is on as the system gives it, and its size in device pixels:
 // "HDMI-1 1920x1080"; without a name the size alone. Empty for a handle of no window.

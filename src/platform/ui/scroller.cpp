@@ -54,8 +54,9 @@ void TScroller::Layout() {
     const double before = SheetScale;
     for (int round = 0; round < kMostLayoutRounds; ++round) {
         LayoutAgain = false;
-        const double width = SheetWidth * ScreenDpi(*View, true) / kMicrometresPerInch;
-        const double height = SheetHeight * ScreenDpi(*View, false) / kMicrometresPerInch;
+        const ScreenResolution resolution = ScreenDpi(*View);
+        const double width = SheetWidth * resolution.x / kMicrometresPerInch;
+        const double height = SheetHeight * resolution.y / kMicrometresPerInch;
         SheetScale = 1.0;
         if (SheetFit == Fit::WholeSheet && width > 0 && height > 0) {
             const QSize room = View->RoomForSheet();
@@ -88,6 +89,7 @@ QWidget* TScroller::Sheet() const {
 
 void TScroller::PaintSheet(QPainter& painter, const QRect& area) {
     const QWidget& sheet = *View->Sheet();
-    TDC dc(painter, ScreenDpi(sheet, true) * SheetScale, ScreenDpi(sheet, false) * SheetScale);
+    const ScreenResolution resolution = ScreenDpi(sheet);
+    TDC dc(painter, resolution.x * SheetScale, resolution.y * SheetScale);
     Window.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }

@@ -3,12 +3,12 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
 
+#include "platform/core/data_folders.h"
 #include "platform/core/program_identity.h"
 
 namespace {
@@ -50,17 +50,14 @@ void InstallFrom(const QLocale& locale, const QString& name, const QStringList& 
     }
 }
 
-// Beside the program, where an installation beside it keeps its data (also when installed under
-// another prefix than the build expected), then the installed data folder: as for the help.
+// The "translations" folder of each place the program's data is looked for, as for the help.
 QStringList TranslationFolders() {
-    const ProgramIdentity& program = RunningProgram();
-    const QString beside = QCoreApplication::applicationDirPath();
-    const QString folderName = QString::fromStdString(program.folderName);
-    return {
-        QDir(beside).filePath(QStringLiteral("translations")),
-        QDir::cleanPath(beside + QStringLiteral("/../share/") + folderName +
-                        QStringLiteral("/translations")),
-        QDir(QString::fromStdString(program.dataFolder)).filePath(QStringLiteral("translations"))};
+    QStringList folders;
+    const std::string beside = QCoreApplication::applicationDirPath().toStdString();
+    for (const std::string& place : ProgramDataFolders(beside)) {
+        folders.append(QString::fromStdString(place) + QStringLiteral("translations"));
+    }
+    return folders;
 }
 
 }  // namespace

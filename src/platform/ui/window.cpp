@@ -37,7 +37,8 @@ class TWindowSurface : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        TDC dc(painter, ScreenDpi(*this, true), ScreenDpi(*this, false));
+        const ScreenResolution resolution = ScreenDpi(*this);
+        TDC dc(painter, resolution.x, resolution.y);
         const QRect area = event->rect();
         Owner.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     }
