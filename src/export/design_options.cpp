@@ -138,12 +138,12 @@ bool ReadJoin(const std::string& option, const std::string& text, SystemJoin& jo
     return true;
 }
 
-bool ReadPreset(const std::string& option, const std::string& text, StaffStyle& style,
+bool ReadPreset(const std::string& option, const std::string& text, ManuscriptDesign& design,
                 std::string& error) {
     const std::string word = AsTyped(text);
     for (const StaffPreset& preset : StaffPresets()) {
         if (preset.keyword == word) {
-            style = preset.style;
+            design.Style = PresetStyle(preset, design);
             return true;
         }
     }
@@ -211,7 +211,7 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         } else if (edit.option == "--margins") {
             read = ReadMargins(edit.option, edit.text, unit, design, error);
         } else if (edit.option == "--preset") {
-            read = ReadPreset(edit.option, edit.text, design.Style, error);
+            read = ReadPreset(edit.option, edit.text, design, error);
         } else if (edit.option == "--system") {
             read = ReadSystem(edit.option, edit.text, design.Style, error);
         } else if (edit.option == "--system-space") {
@@ -230,9 +230,7 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
     // A style taken from the command line keeps the room between systems, as the Staff Style
     // dialog's OK does, unless the space between staves is given too.
     if (design.Style != storedStyle && !spaceGiven) {
-        ManuscriptDesign before = design;
-        before.Style = storedStyle;
-        KeepRoomBetweenSystems(before, design);
+        KeepRoomBetweenSystems(design);
     }
     return true;
 }

@@ -18,23 +18,22 @@ std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page)
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     const std::int64_t lineSpace = design.BetweenLines;
     const std::int64_t height = SystemHeight(design);
-    // For a classic stave, its height and one line space: five line spaces.
-    const std::int64_t least = height + LeastSystemGap(design);
-    if (lineSpace == 0 || least == 0) {
+    const std::int64_t least = LeastSystemGap(design);
+    if (lineSpace == 0 || height + least <= 0) {
         return false;
     }
     const std::int64_t usable = UsableHeight(design, page);
-    const std::int64_t cap = usable / least;
+    // The classic stave has always counted one stave for every five line spaces; a system counts
+    // as many as fit with the least gap between them.
+    const std::int64_t cap = design.Style == StaffStyle{} ? usable / (height + least)
+                                                          : (usable + least) / (height + least);
     const std::int64_t staves = std::min<std::int64_t>(design.NumberStaves, cap);
     if (staves < 2) {
         return false;
     }
-    // From the bottom line of one system to the top line of the next.
-    // A line on the bottom limit itself is not drawn; a staff style's last system keeps its
-    // bottom line, and with it its marks, by ending a micrometre above the limit. The classic
-    // stave keeps the space it has always had.
-    const std::int64_t shortOfLimit = design.Style == StaffStyle{} ? 0 : 1;
-    const std::int64_t space = (usable - shortOfLimit - staves * height) / (staves - 1);
+    // From the bottom line of one system to the top line of the next; the last system's bottom
+    // line lies on the bottom limit or just above it, and is drawn.
+    const std::int64_t space = (usable - staves * height) / (staves - 1);
     const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + height;
     if (betweenStaves < std::numeric_limits<Distance>::min() ||
         betweenStaves > std::numeric_limits<Distance>::max()) {

@@ -10,10 +10,11 @@
 inline constexpr std::int16_t kMostStaves = 32767;
 
 // Sets BetweenStaves so that the top line of the first system lies on the top margin and the
-// bottom line of the last on the bottom margin, first lowering NumberStaves to one system for
-// every system's height and least gap (LeastSystemGap) of usable height (five line spaces for
-// a classic stave). Returns false, with `design` untouched, when there is nothing to share: fewer
-// than two systems after that cap, no space between lines, or a space too large for a length.
+// bottom line of the last on the bottom margin, first lowering NumberStaves to as many systems as
+// fit with the least gap between them (LeastSystemGap); the classic stave keeps its count of one
+// stave for every five line spaces of usable height. Returns false, with `design` untouched, when
+// there is nothing to share: fewer than two systems after that cap, no space between lines, or a
+// space too large for a length.
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page);
 
 // Sets NumberStaves to the largest number of systems that fit with the current spacing (0 when

@@ -1,7 +1,11 @@
 #include "layout/staff_style.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+
+#include "layout/design.h"
 
 #include "platform/core/translation.h"
 
@@ -35,41 +39,69 @@ std::optional<StaveKind> StaveOf(std::string_view part) {
 
 constexpr StaveKind kFive{5, false};
 
-constexpr StaffStyle Style(std::initializer_list<StaveKind> staves, Distance space,
-                           SystemJoin join) {
+// A preset's room inside its systems, in line spaces: six, a staff height and a half, leaves room
+// for notes on three leger lines above and below each stave and for the words between a choir's
+// staves, and lets six grand staves stand on an A4 page at the 2 mm line spacing, as piano paper
+// has them.
+constexpr int kRoomInsideSystem = 6;
+
+struct PresetShape {
+    std::initializer_list<StaveKind> staves;
+    SystemJoin join = SystemJoin::None;
+    std::int16_t braceFirst = 0;
+    std::int16_t braceLast = 0;
+};
+
+// The style at the default design: 2 mm between lines, spaces from top line to top line.
+constexpr StaffStyle Style(PresetShape shape) {
     StaffStyle style;
     style.StaveCount = 0;
-    for (const StaveKind& stave : staves)
+    for (const StaveKind& stave : shape.staves)
         style.Staves[style.StaveCount++] = stave;
-    style.SystemSpace = space;
-    style.Join = join;
+    if (style.StaveCount > 1)
+        style.SystemSpace = (4 + kRoomInsideSystem) * 2000;
+    style.Join = shape.join;
+    style.BraceFirst = shape.braceFirst;
+    style.BraceLast = shape.braceLast;
     return style;
 }
 
-// Spaces inside a system are from top line to top line, as a new design measures. A grand staff
-// and a choir system leave about one and a half staff heights between their staves (12 mm at the
-// 2 mm line spacing), room for notes between them; a tablature stave sits as close under its staff.
-constexpr Distance kGrandStaffSpace = 20000;
-
+// The organ's brace holds the two manual staves; the pedal stave is joined by the system line.
 const std::array<StaffPreset, 8> kPresets{{
-    {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({kFive}, 10000, SystemJoin::None)},
-    {TRANSLATABLE("StaffStyle", "Piano"), "piano",
-     Style({kFive, kFive}, kGrandStaffSpace, SystemJoin::Brace)},
+    {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({{kFive}})},
+    {TRANSLATABLE("StaffStyle", "Piano"), "piano", Style({{kFive, kFive}, SystemJoin::Brace})},
     {TRANSLATABLE("StaffStyle", "Organ (three staves)"), "organ",
-     Style({kFive, kFive, kFive}, kGrandStaffSpace, SystemJoin::Brace)},
+     Style({{kFive, kFive, kFive}, SystemJoin::Brace, 1, 2})},
     {TRANSLATABLE("StaffStyle", "Notation and tablature"), "notation-tab",
-     Style({kFive, {6, true}}, kGrandStaffSpace, SystemJoin::Line)},
-    {TRANSLATABLE("StaffStyle", "Guitar tablature"), "guitar-tab",
-     Style({{6, true}}, 10000, SystemJoin::None)},
-    {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab",
-     Style({{4, true}}, 10000, SystemJoin::None)},
+     Style({{kFive, {6, true}}, SystemJoin::Line})},
+    {TRANSLATABLE("StaffStyle", "Guitar tablature"), "guitar-tab", Style({{{6, true}}})},
+    {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab", Style({{{4, true}}})},
     {TRANSLATABLE("StaffStyle", "Choir (four staves)"), "choir",
-     Style({kFive, kFive, kFive, kFive}, kGrandStaffSpace, SystemJoin::Bracket)},
-    {TRANSLATABLE("StaffStyle", "Percussion"), "percussion",
-     Style({{1, false}}, 10000, SystemJoin::None)},
+     Style({{kFive, kFive, kFive, kFive}, SystemJoin::Bracket})},
+    {TRANSLATABLE("StaffStyle", "Percussion"), "percussion", Style({{{1, false}}})},
 }};
 
 constexpr std::array<std::string_view, 4> kJoinWords{"none", "line", "brace", "bracket"};
+constexpr std::array<std::string_view, 4> kBarLineWords{"join", "system", "staves", "between"};
+
+template <std::size_t N>
+std::optional<std::size_t> WordIndex(const std::array<std::string_view, N>& words,
+                                     std::string_view word) {
+    word = Trimmed(word);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == words[i])
+            return i;
+    return std::nullopt;
+}
+
+// A whole number of 1 to 4 digits.
+std::optional<int> SmallNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.size() > 4 || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -110,20 +142,107 @@ std::string_view JoinWord(SystemJoin join) {
 }
 
 std::optional<SystemJoin> JoinNamed(std::string_view word) {
-    word = Trimmed(word);
-    for (std::size_t i = 0; i < kJoinWords.size(); ++i)
-        if (word == kJoinWords[i])
-            return static_cast<SystemJoin>(i);
-    return std::nullopt;
+    const auto index = WordIndex(kJoinWords, word);
+    return index ? std::optional(static_cast<SystemJoin>(*index)) : std::nullopt;
+}
+
+std::string_view BarLineWord(BarLineSpan span) {
+    return kBarLineWords.at(static_cast<std::size_t>(span));
+}
+
+std::optional<BarLineSpan> BarLineNamed(std::string_view word) {
+    const auto index = WordIndex(kBarLineWords, word);
+    return index ? std::optional(static_cast<BarLineSpan>(*index)) : std::nullopt;
+}
+
+std::string FormatBraceStaves(const StaffStyle& style) {
+    if (style.BraceFirst == 0)
+        return {};
+    return std::to_string(style.BraceFirst) + "-" + std::to_string(style.BraceLast);
+}
+
+bool ParseBraceStaves(StaffStyle& style, std::string_view text) {
+    text = Trimmed(text);
+    if (text.empty()) {
+        style.BraceFirst = style.BraceLast = 0;
+        return true;
+    }
+    const auto dash = text.find('-');
+    const auto first = SmallNumber(Trimmed(text.substr(0, dash)));
+    const auto last =
+        dash == std::string_view::npos ? first : SmallNumber(Trimmed(text.substr(dash + 1)));
+    if (!first || !last || *first < 1 || *last < *first || *last > kMostStavesInSystem)
+        return false;
+    style.BraceFirst = static_cast<std::int16_t>(*first);
+    style.BraceLast = static_cast<std::int16_t>(*last);
+    return true;
+}
+
+StaveRange BracedStaves(const StaffStyle& style) {
+    const int count = std::clamp<int>(style.StaveCount, 1, kMostStavesInSystem);
+    if (style.BraceFirst < 1)
+        return {0, count - 1};
+    const int last = std::min<int>(style.BraceLast, count) - 1;
+    return {std::min<int>(style.BraceFirst - 1, last), last};
+}
+
+std::string FormatTabSpacing(std::int16_t thousandths) {
+    std::string text = std::to_string(thousandths / 1000);
+    int rest = thousandths % 1000;
+    if (rest != 0) {
+        text += '.';
+        for (int digit = 100; rest != 0; digit /= 10) {
+            text += static_cast<char>('0' + rest / digit);
+            rest %= digit;
+        }
+    }
+    return text;
+}
+
+bool ParseTabSpacing(std::string_view text, std::int16_t& thousandths) {
+    text = Trimmed(text);
+    const auto point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 3 ||
+        (point != std::string_view::npos && fraction.empty()))
+        return false;
+    const auto units = SmallNumber(whole);
+    std::optional<int> parts = fraction.empty() ? std::optional(0) : SmallNumber(fraction);
+    if (!units || !parts)
+        return false;
+    for (std::size_t digits = fraction.size(); digits < 3; ++digits)
+        *parts *= 10;
+    const long value = long{*units} * 1000 + *parts;
+    if (value < kLeastTabSpacing || value > kMostTabSpacing)
+        return false;
+    thousandths = static_cast<std::int16_t>(value);
+    return true;
 }
 
 std::span<const StaffPreset> StaffPresets() {
     return kPresets;
 }
 
-const StaffPreset* PresetOf(const StaffStyle& style) {
+StaffStyle PresetStyle(const StaffPreset& preset, const ManuscriptDesign& design) {
+    StaffStyle style = preset.style;
+    style.Bars = design.Style.Bars;
+    style.TabSpacing = design.Style.TabSpacing;
+    style.BarLineWidth = design.Style.BarLineWidth;
+    if (style.StaveCount > 1) {
+        // Every stave but the last, which the space does not cross, is a notation stave.
+        const std::int64_t room = std::int64_t{kRoomInsideSystem} * design.BetweenLines;
+        const std::int64_t above = std::int64_t{style.Staves[0].Lines - 1} * design.BetweenLines;
+        style.SystemSpace = static_cast<Distance>(std::min<std::int64_t>(
+            design.AddStaffWidth == 1 ? room : room + above, std::numeric_limits<Distance>::max()));
+    }
+    return style;
+}
+
+const StaffPreset* PresetOf(const ManuscriptDesign& design) {
     for (const StaffPreset& preset : kPresets)
-        if (preset.style == style)
+        if (PresetStyle(preset, design) == design.Style)
             return &preset;
     return nullptr;
 }

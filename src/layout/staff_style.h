@@ -1,6 +1,6 @@
 // A design's staff style: the staves of one system, top to bottom, how far apart they are, the
-// bars ruled across it and how its staves are joined. The classic style is one five-line stave
-// with no bars.
+// bars ruled across it, how its staves are joined and how the bar lines cross them. The classic
+// style is one five-line stave with no bars.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 
 #include "units/distance.h"
 
+struct ManuscriptDesign;
+
 // One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB").
 struct StaveKind {
     std::int16_t Lines = 5;
@@ -22,9 +24,18 @@ struct StaveKind {
 
 enum class SystemJoin : std::int16_t { None, Line, Brace, Bracket };
 
+// How the bar lines cross the staves of a system: as the join has them (through the staves a
+// brace holds, every other stave on its own), through the whole system, each stave on its own,
+// or only in the spaces between the staves.
+enum class BarLineSpan : std::int16_t { FollowJoin, System, EachStave, BetweenStaves };
+
 inline constexpr int kMostStavesInSystem = 4;
 inline constexpr int kMostLinesInStave = 9;
 inline constexpr std::int16_t kMostBars = 64;
+// A tablature stave's line spacing, in thousandths of the notation stave's.
+inline constexpr std::int16_t kDefaultTabSpacing = 1500;
+inline constexpr std::int16_t kLeastTabSpacing = 500;
+inline constexpr std::int16_t kMostTabSpacing = 4000;
 
 struct StaffStyle {
     // The staves of the system, top to bottom; StaveCount of them are used (1 to 4).
@@ -36,6 +47,14 @@ struct StaffStyle {
     // Bars ruled across each system; 0 for none.
     std::int16_t Bars = 0;
     SystemJoin Join = SystemJoin::None;
+    // The staves a brace holds, counted from 1 at the top; 0 and 0 for every stave.
+    std::int16_t BraceFirst = 0;
+    std::int16_t BraceLast = 0;
+    BarLineSpan BarLines = BarLineSpan::FollowJoin;
+    // Thousandths of the notation stave's line spacing.
+    std::int16_t TabSpacing = kDefaultTabSpacing;
+    // The bar lines' pen; 0 for the engraved proportion to the staff lines (BarLinePen).
+    Distance BarLineWidth = 0;
 
     bool operator==(const StaffStyle&) const = default;
 };
@@ -51,13 +70,39 @@ bool ParseSystem(StaffStyle& style, std::string_view text);
 std::string_view JoinWord(SystemJoin join);
 std::optional<SystemJoin> JoinNamed(std::string_view word);
 
+// The bar lines' word: "join", "system", "staves", "between".
+std::string_view BarLineWord(BarLineSpan span);
+std::optional<BarLineSpan> BarLineNamed(std::string_view word);
+
+// The staves a brace holds as text: "1-2", or "" for every stave.
+std::string FormatBraceStaves(const StaffStyle& style);
+// Reads "2-3" (or "2" for one stave, or "" for all) into the brace's staves; false, leaving
+// `style` as it was, unless the first is 1 to 4 and the last no less than it and no more than 4.
+bool ParseBraceStaves(StaffStyle& style, std::string_view text);
+// The first and last stave the brace holds, 0-based, within the system's staves.
+struct StaveRange {
+    int first;
+    int last;
+};
+StaveRange BracedStaves(const StaffStyle& style);
+
+// The tablature spacing as a ratio with up to three decimals: "1.5", "1.25". A comma serves as
+// the decimal point. False, with `thousandths` untouched, outside 0.5 to 4.
+std::string FormatTabSpacing(std::int16_t thousandths);
+bool ParseTabSpacing(std::string_view text, std::int16_t& thousandths);
+
 // The presets a musician chooses from, in the order the Staff Style dialog lists them.
 struct StaffPreset {
     std::string_view name;     // as the dialog lists it, in English: "Piano"
     std::string_view keyword;  // as korvel-export takes it: "piano"
+    // The style at the default line spacing of 2 mm, measured from top line to top line.
     StaffStyle style;
 };
 // Every preset but Custom, which is whatever the user sets.
 std::span<const StaffPreset> StaffPresets();
-// The preset `style` is, if any.
-const StaffPreset* PresetOf(const StaffStyle& style);
+// The preset's style for `design`: its staves set apart by the preset's room in line spaces of
+// the design, measured as the design measures. The rest of the design's style (bar lines'
+// width, tablature spacing) is kept.
+StaffStyle PresetStyle(const StaffPreset& preset, const ManuscriptDesign& design);
+// The preset the style of `design` is, if any.
+const StaffPreset* PresetOf(const ManuscriptDesign& design);

@@ -8,13 +8,18 @@
 #include "layout/system_marks.h"
 #include "platform/draw/dc.h"
 
-namespace {
-
-std::int64_t StaveHeight(const ManuscriptDesign& design, int stave) {
-    return std::int64_t{design.Style.Staves[stave].Lines - 1} * design.BetweenLines;
+std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line) {
+    const std::int64_t spaces = std::int64_t{line} * design.BetweenLines;
+    if (!design.Style.Staves[stave].Tablature)
+        return spaces;
+    // To the nearest micrometre, halves away from the stave's top line.
+    const std::int64_t scaled = spaces * design.Style.TabSpacing;
+    return (scaled + (scaled < 0 ? -500 : 500)) / 1000;
 }
 
-}  // namespace
+std::int64_t StaveHeight(const ManuscriptDesign& design, int stave) {
+    return LineOffset(design, stave, design.Style.Staves[stave].Lines - 1);
+}
 
 std::array<std::int64_t, kMostStavesInSystem> StaveTops(const ManuscriptDesign& design) {
     std::array<std::int64_t, kMostStavesInSystem> tops{};
@@ -30,13 +35,35 @@ std::int64_t SystemHeight(const ManuscriptDesign& design) {
     return StaveTops(design)[last] + StaveHeight(design, last);
 }
 
-std::int64_t LeastSystemGap(const ManuscriptDesign& design) {
-    std::int64_t gap = design.BetweenLines;
+namespace {
+
+// The rooms between the staves of one system, the smallest and the largest.
+struct Rooms {
+    std::int64_t least;
+    std::int64_t most;
+};
+
+Rooms RoomsInside(const ManuscriptDesign& design) {
+    if (design.Style.StaveCount < 2)
+        return {0, 0};
+    Rooms rooms{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
     const auto tops = StaveTops(design);
     for (int stave = 1; stave < design.Style.StaveCount; ++stave) {
-        gap = std::max(gap, tops[stave] - tops[stave - 1] - StaveHeight(design, stave - 1));
+        const std::int64_t room = tops[stave] - tops[stave - 1] - StaveHeight(design, stave - 1);
+        rooms.least = std::min(rooms.least, room);
+        rooms.most = std::max(rooms.most, room);
     }
-    return gap;
+    return rooms;
+}
+
+}  // namespace
+
+std::int64_t RoomInsideSystem(const ManuscriptDesign& design) {
+    return RoomsInside(design).most;
+}
+
+std::int64_t LeastRoomInsideSystem(const ManuscriptDesign& design) {
+    return RoomsInside(design).least;
 }
 
 std::int64_t SystemPitch(const ManuscriptDesign& design) {
@@ -44,8 +71,25 @@ std::int64_t SystemPitch(const ManuscriptDesign& design) {
            (design.AddStaffWidth == 1 ? SystemHeight(design) : 0);
 }
 
+std::int64_t RoomBetweenSystems(const ManuscriptDesign& design) {
+    return SystemPitch(design) - SystemHeight(design);
+}
+
+std::int64_t LeastSystemGap(const ManuscriptDesign& design) {
+    const std::int64_t inside = RoomInsideSystem(design);
+    // A quarter more, rounded up, so the gap is never short of the rule.
+    return std::max<std::int64_t>(design.BetweenLines, inside + (inside + 3) / 4);
+}
+
 int StavePenWidth(const ManuscriptDesign& design) {
     return std::max(0, design.LineWidth / 10);
+}
+
+// Engraving fonts give a thin bar line 0.16 of a staff space and a staff line 0.13.
+std::int64_t BarLinePen(const ManuscriptDesign& design) {
+    if (design.Style.BarLineWidth > 0)
+        return design.Style.BarLineWidth;
+    return (std::int64_t{std::max<Distance>(design.LineWidth, 0)} * 16 + 6) / 13;
 }
 
 // Every position is exact in micrometres, measured down from the top edge, and whether a line
@@ -54,7 +98,6 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
                                   TPoint origin) {
     const std::int64_t ox = static_cast<std::int16_t>(origin.x);
     const std::int64_t oy = static_cast<std::int16_t>(origin.y);
-    const std::int64_t between = design.BetweenLines;
     const std::int64_t pitch = SystemPitch(design);
     const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
     const auto tops = StaveTops(design);
@@ -66,10 +109,10 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
     std::vector<StaveLine> lines;
     for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
         for (int stave = 0; stave < design.Style.StaveCount; ++stave) {
-            for (std::int64_t line = 0; line < design.Style.Staves[stave].Lines; ++line) {
-                const std::int64_t down =
-                    design.MarginTop + system * pitch + tops[stave] + line * between;
-                if (down < bottomLimit) {
+            for (int line = 0; line < design.Style.Staves[stave].Lines; ++line) {
+                const std::int64_t down = design.MarginTop + system * pitch + tops[stave] +
+                                          LineOffset(design, stave, line);
+                if (down <= bottomLimit) {
                     lines.push_back({xStart, xEnd, ToDevice(oy - ToHundredths(down))});
                 }
             }
@@ -107,4 +150,45 @@ PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design) {
 
 bool StavesFitPage(const PaperSize& page, const ManuscriptDesign& design) {
     return CheckPageFit(page, design) == PageFit::Fits;
+}
+
+SystemSpacing CheckSystemSpacing(const ManuscriptDesign& design) {
+    if (design.Style == StaffStyle{})
+        return SystemSpacing::Sound;
+    if (design.Style.StaveCount > 1 && LeastRoomInsideSystem(design) <= 0)
+        return SystemSpacing::StavesMeet;
+    if (design.NumberStaves > 1) {
+        const std::int64_t room = RoomBetweenSystems(design);
+        if (room <= 0 || room < RoomInsideSystem(design))
+            return SystemSpacing::SystemsMeet;
+    }
+    return SystemSpacing::Sound;
+}
+
+bool MakeSpacingSound(ManuscriptDesign& design) {
+    const SystemSpacing before = CheckSystemSpacing(design);
+    if (before == SystemSpacing::Sound)
+        return false;
+    const auto clamped = [](std::int64_t length) {
+        return static_cast<Distance>(std::clamp<std::int64_t>(
+            length, std::numeric_limits<Distance>::min(), std::numeric_limits<Distance>::max()));
+    };
+    if (before == SystemSpacing::StavesMeet) {
+        // The space that leaves a line space under the tallest stave it follows.
+        std::int64_t space = std::max<Distance>(design.BetweenLines, 1);
+        if (design.AddStaffWidth == 0) {
+            std::int64_t tallest = 0;
+            for (int stave = 0; stave + 1 < design.Style.StaveCount; ++stave)
+                tallest = std::max(tallest, StaveHeight(design, stave));
+            space += tallest;
+        }
+        design.Style.SystemSpace = clamped(std::max<std::int64_t>(design.Style.SystemSpace, space));
+    }
+    if (CheckSystemSpacing(design) == SystemSpacing::SystemsMeet) {
+        const std::int64_t room = std::max<std::int64_t>(
+            design.Style.StaveCount > 1 ? RoomInsideSystem(design) : design.BetweenLines, 1);
+        design.BetweenStaves =
+            clamped(design.AddStaffWidth == 1 ? room : room + SystemHeight(design));
+    }
+    return true;
 }

@@ -96,26 +96,38 @@ void AddBrace(MarkMaker& make, std::int64_t right, std::int64_t width, std::int6
     make.Line({right, top});
 }
 
-// A thick upright line whose ends curve to the right over the staves' starts.
+// An upright bar `thickness` wide whose ends sweep to the right over the staves' starts: each
+// hook leaves the bar at its full width and tapers to a point `reach` to the right, one outline
+// filled, so that the outer corner shows no step.
 void AddBracket(MarkMaker& make, std::int64_t x, std::int64_t thickness, std::int64_t reach,
                 std::int64_t top, std::int64_t bottom) {
-    make.Start(MarkKind::Bracket, thickness, {x, top - thickness / 2});
-    make.Line({x, bottom + thickness / 2});
-    for (const std::int64_t end : {top, bottom}) {
-        const std::int64_t outward = end == top ? -thickness : thickness;
-        make.Start(MarkKind::Bracket, thickness / 3, {x, end + outward / 2});
-        make.Curve({x + reach / 2, end + outward / 2}, {x + reach, end + outward},
-                   {x + reach, end + 2 * outward});
-    }
+    const std::int64_t outer = x - thickness / 2;
+    const std::int64_t inner = outer + thickness;
+    const std::int64_t tip = x + reach;
+    const std::int64_t rise = thickness;  // how far the tip stands beyond the bar's end
+    const std::int64_t upper = top - thickness;
+    const std::int64_t lower = bottom + thickness;
+    make.StartOutline(MarkKind::Bracket, {outer, lower});
+    make.Line({outer, upper});
+    make.Curve({outer + reach / 2, upper}, {tip - reach / 8, upper - rise / 2},
+               {tip, upper - rise});
+    make.Curve({tip - reach / 4, upper + thickness / 4}, {inner + reach / 4, top}, {inner, top});
+    make.Line({inner, bottom});
+    make.Curve({inner + reach / 4, bottom}, {tip - reach / 4, lower - thickness / 4},
+               {tip, lower + rise});
+    make.Curve({tip - reach / 8, lower + rise / 2}, {outer + reach / 2, lower}, {outer, lower});
 }
 
-// "TAB" top to bottom, each letter in a third of the stave's height less a tenth above and below.
-void AddTab(MarkMaker& make, std::int64_t x0, std::int64_t top, std::int64_t height) {
+// "TAB" top to bottom over the stave's height, as engraved tablature sets it: each letter in a
+// third of the height less a tenth above and below, three quarters as wide as it is tall, its
+// strokes a seventh of its height and never thinner than the staff lines.
+void AddTab(MarkMaker& make, std::int64_t x0, std::int64_t top, std::int64_t height,
+            std::int64_t staffPen) {
     const std::int64_t third = height / 3;
     const std::int64_t inset = third / 10;
     const std::int64_t letter = third - 2 * inset;
     const std::int64_t width = letter * 3 / 4;
-    const std::int64_t pen = letter / 8;
+    const std::int64_t pen = std::max(letter / 7, staffPen);
     const std::int64_t x1 = x0 + width;
     const std::int64_t xm = x0 + width / 2;
     for (int index = 0; index < 3; ++index) {
@@ -152,6 +164,52 @@ void AddTab(MarkMaker& make, std::int64_t x0, std::int64_t top, std::int64_t hei
 
 }  // namespace
 
+namespace {
+
+// The spans of one system's bar lines, in micrometres below the system's top line.
+struct Span {
+    std::int64_t top;
+    std::int64_t bottom;
+};
+
+BarLineSpan SpanOf(const StaffStyle& style) {
+    if (style.BarLines != BarLineSpan::FollowJoin)
+        return style.BarLines;
+    // Only a brace makes its staves one instrument, barred through; under a bracket or a system
+    // line each stave is barred on its own.
+    return style.Join == SystemJoin::Brace ? BarLineSpan::FollowJoin : BarLineSpan::EachStave;
+}
+
+std::vector<Span> BarSpans(const ManuscriptDesign& design) {
+    const StaffStyle& style = design.Style;
+    const auto tops = StaveTops(design);
+    const auto stave = [&](int index) {
+        return Span{tops[index], tops[index] + StaveHeight(design, index)};
+    };
+    std::vector<Span> spans;
+    const BarLineSpan span = SpanOf(style);
+    if (span == BarLineSpan::System) {
+        spans.push_back({0, SystemHeight(design)});
+    } else if (span == BarLineSpan::BetweenStaves && style.StaveCount > 1) {
+        for (int index = 0; index + 1 < style.StaveCount; ++index)
+            spans.push_back({stave(index).bottom, stave(index + 1).top});
+    } else {
+        const StaveRange braced =
+            span == BarLineSpan::FollowJoin ? BracedStaves(style) : StaveRange{-1, -1};
+        for (int index = 0; index < style.StaveCount; ++index) {
+            if (index == braced.first && braced.last > braced.first) {
+                spans.push_back({stave(index).top, stave(braced.last).bottom});
+                index = braced.last;
+            } else {
+                spans.push_back(stave(index));
+            }
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
 std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin) {
     std::vector<MarkPath> marks;
@@ -164,39 +222,47 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
     const std::int64_t left = design.MarginLeft;
     const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
     const std::int64_t gap = between / 2;
+    const std::int64_t barPen = BarLinePen(design);
     const auto tops = StaveTops(design);
+    const std::vector<Span> spans = style.Bars > 0 ? BarSpans(design) : std::vector<Span>{};
+    const StaveRange braced = BracedStaves(style);
 
     for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
         const std::int64_t top = design.MarginTop + system * pitch;
         const std::int64_t bottom = top + height;
-        if (bottom >= bottomLimit)
+        if (bottom > bottomLimit)
             break;  // only whole systems carry marks
 
         if (style.Join != SystemJoin::None && style.StaveCount > 1) {
-            make.Start(MarkKind::SystemLine, design.LineWidth, {left, top});
+            make.Start(MarkKind::SystemLine, barPen, {left, top});
             make.Line({left, bottom});
         }
         if (style.Join == SystemJoin::Brace) {
-            const std::int64_t width = std::min(height / 8, left - gap);
+            const std::int64_t braceTop = top + tops[braced.first];
+            const std::int64_t braceBottom =
+                top + tops[braced.last] + StaveHeight(design, braced.last);
+            const std::int64_t width = std::min((braceBottom - braceTop) / 8, left - gap);
             if (width > 0)
-                AddBrace(make, left - gap, width, top, bottom);
+                AddBrace(make, left - gap, width, braceTop, braceBottom);
         } else if (style.Join == SystemJoin::Bracket) {
             const std::int64_t thickness = between / 2;
             const std::int64_t x = left - gap - thickness / 2;
             if (x - thickness / 2 >= 0 && thickness > 0)
                 AddBracket(make, x, thickness, gap + thickness / 2 + between, top, bottom);
         }
-        // A bar line of a single line still crosses it by a line space each way.
-        const std::int64_t reach = height == 0 ? between : 0;
         for (std::int64_t bar = 1; bar <= style.Bars; ++bar) {
             const std::int64_t x = left + (right - left) * bar / style.Bars;
-            make.Start(MarkKind::BarLine, design.LineWidth, {x, top - reach});
-            make.Line({x, bottom + reach});
+            for (const Span& span : spans) {
+                // A bar line on a single line still crosses it by a line space each way.
+                const std::int64_t reach = span.bottom == span.top ? between : 0;
+                make.Start(MarkKind::BarLine, barPen, {x, top + span.top - reach});
+                make.Line({x, top + span.bottom + reach});
+            }
         }
         for (int stave = 0; stave < style.StaveCount; ++stave) {
-            const std::int64_t staveHeight = std::int64_t{style.Staves[stave].Lines - 1} * between;
+            const std::int64_t staveHeight = StaveHeight(design, stave);
             if (style.Staves[stave].Tablature && staveHeight > 0)
-                AddTab(make, left + gap, top + tops[stave], staveHeight);
+                AddTab(make, left + gap, top + tops[stave], staveHeight, design.LineWidth);
         }
     }
     return marks;

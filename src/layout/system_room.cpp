@@ -7,13 +7,25 @@
 
 #include "layout/stave_geometry.h"
 
-void KeepRoomBetweenSystems(const ManuscriptDesign& before, ManuscriptDesign& after) {
+void KeepRoomBetweenSystems(ManuscriptDesign& after) {
     const std::int64_t least = LeastSystemGap(after);
-    if (SystemPitch(after) - SystemHeight(after) >= least) {
+    if (RoomBetweenSystems(after) >= least) {
         return;
     }
-    const std::int64_t room = std::max(SystemPitch(before) - SystemHeight(before), least);
-    const std::int64_t between = after.AddStaffWidth == 1 ? room : SystemHeight(after) + room;
+    const std::int64_t between = after.AddStaffWidth == 1 ? least : SystemHeight(after) + least;
     after.BetweenStaves = static_cast<Distance>(
         std::min<std::int64_t>(between, std::numeric_limits<Distance>::max()));
+}
+
+ManuscriptDesign WithStyle(const ManuscriptDesign& current, const StaffStyle& style,
+                           const StyleChange* last) {
+    if (last != nullptr && last->after == current && last->before.Style == style) {
+        return last->before;
+    }
+    ManuscriptDesign design = current;
+    design.Style = style;
+    if (style != current.Style) {
+        KeepRoomBetweenSystems(design);
+    }
+    return design;
 }

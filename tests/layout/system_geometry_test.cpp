@@ -23,9 +23,9 @@ ManuscriptDesign PresetDesign(std::string_view keyword) {
     ManuscriptDesign design;
     for (const StaffPreset& preset : StaffPresets()) {
         if (preset.keyword == keyword)
-            design.Style = preset.style;
+            design.Style = PresetStyle(preset, design);
     }
-    EXPECT_EQ(PresetOf(design.Style)->keyword, keyword);
+    EXPECT_EQ(PresetOf(design)->keyword, keyword);
     return design;
 }
 

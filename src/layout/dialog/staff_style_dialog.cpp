@@ -110,7 +110,9 @@ void KorvelStaffStyleDlg::ShowStyle(const StaffStyle& style) {
 
 void KorvelStaffStyleDlg::ShowPresetOf(const StaffStyle& style) {
     const std::span<const StaffPreset> presets = StaffPresets();
-    const StaffPreset* preset = PresetOf(style);
+    ManuscriptDesign design = *Result;
+    design.Style = style;
+    const StaffPreset* preset = PresetOf(design);
     PresetList->SetSelIndex(preset == nullptr ? static_cast<int>(presets.size())
                                               : static_cast<int>(preset - presets.data()));
 }
@@ -120,7 +122,7 @@ void KorvelStaffStyleDlg::PresetChosen() {
     const std::span<const StaffPreset> presets = StaffPresets();
     const int chosen = PresetList->GetSelIndex();
     if (chosen >= 0 && chosen < static_cast<int>(presets.size())) {
-        ShowStyle(presets[static_cast<std::size_t>(chosen)].style);
+        ShowStyle(PresetStyle(presets[static_cast<std::size_t>(chosen)], *Result));
     }
 }
 
@@ -144,9 +146,7 @@ bool KorvelStaffStyleDlg::CanClose() {
         return false;
     }
     ReadControls(Working);
-    ManuscriptDesign design = *Result;
-    design.Style = Working;
-    KeepRoomBetweenSystems(*Result, design);
+    ManuscriptDesign design = WithStyle(*Result, Working, nullptr);
     if (!DesignTakenOnPage(*this, *Owner, *PageSize, design)) {
         return false;
     }
