@@ -171,8 +171,8 @@ void PrintTo(const FitCase& row, std::ostream* out) {
 
 class StaveFitAgrees : public ::testing::TestWithParam<FitCase> {};
 
-// The design fits exactly when the last stave's bottom line is drawn, but for a line exactly on
-// the bottom limit, which fits and is left out.
+// The design fits exactly when the last stave's bottom line is drawn, a line exactly on the
+// bottom limit included.
 TEST_P(StaveFitAgrees, WithTheLinesDrawn) {
     const FitCase& row = GetParam();
     const std::vector<StaveLine> lines = StaveLines(row.design, kA4, {0, 0});
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, StaveFitAgrees,
     ::testing::Values(
         FitCase{"AboveTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238187}, true, true},
-        FitCase{"OnTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238188}, true, false},
+        FitCase{"OnTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238188}, true, true},
         FitCase{"BelowTheLimit", {.BetweenLines = 2003, .BetweenStaves = 238189}, false, false},
         FitCase{"ManyStavesOnTheLimit",
                 {.NumberStaves = 41,
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .BetweenStaves = 1111,
                  .AddStaffWidth = 1},
                 true,
-                false},
+                true},
         FitCase{"ManyStavesJustAbove",
                 {.NumberStaves = 41,
                  .MarginTop = 44955,
@@ -215,12 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StaveLines, LineOnTheBottomLimitIsLeftOutThoughTheDesignFits) {
+// The fit check counts a line on the bottom limit as fitting, so it is drawn: a design that fits
+// never prints a stave short of a line.
+TEST(StaveLines, LineOnTheBottomLimitIsDrawnAsTheFitCheckCountsIt) {
     ManuscriptDesign design;
     design.BetweenStaves = 238200;
     const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
-    ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines.back().y, -27160 + 200);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines.back().y, -27160);
     EXPECT_TRUE(StavesFitPage(kA4, design));
     design.BetweenStaves += 1;
     EXPECT_FALSE(StavesFitPage(kA4, design));

@@ -43,26 +43,38 @@ struct PresetPage {
     std::vector<int> lines;      // and its number of lines
 };
 
+// Reckoned by hand at 2 mm between lines, 25.4 mm margins: A4 leaves 246.2 mm, Letter 228.6 mm.
+// A system of several staves has 12 mm (six line spaces) inside and at least 15 mm, a quarter
+// more, between systems: it counts as many systems as (usable + 15) / (height + 15) and spreads
+// them with (usable - count x height) / (count - 1) between them. Tablature lines are 3 mm
+// apart. A classic stave counts one stave for every five line spaces; every single stave of
+// another style as many as fit with one line space between them.
 TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
     const std::vector<Distance> one{25400};
     const std::vector<Distance> two{25400, 45400};
     const std::vector<Distance> three{25400, 45400, 65400};
     const std::vector<Distance> four{25400, 45400, 65400, 85400};
     const PresetPage rows[] = {
-        {"single", "A4", 12, 21654, one, {5}},
-        {"single", "Letter", 12, 20054, one, {5}},
-        {"piano", "A4", 6, 43639, two, {5, 5}},
-        {"piano", "Letter", 5, 50149, two, {5, 5}},
-        {"organ", "A4", 4, 66066, three, {5, 5, 5}},
-        {"organ", "Letter", 3, 90299, three, {5, 5, 5}},
-        {"notation-tab", "A4", 5, 54049, two, {5, 6}},
-        {"notation-tab", "Letter", 5, 49649, two, {5, 6}},
-        {"guitar-tab", "A4", 12, 21472, one, {6}},
-        {"guitar-tab", "Letter", 12, 19872, one, {6}},
-        {"bass-tab", "A4", 12, 21836, one, {4}},
-        {"bass-tab", "Letter", 12, 20236, one, {4}},
-        {"choir", "A4", 3, 89099, four, {5, 5, 5, 5}},
-        {"choir", "Letter", 2, 160599, four, {5, 5, 5, 5}},
+        // 8 mm staves: (246.2 - 96) / 11 = 13.654 mm between them.
+        {"single", "A4", 12, 8000 + 13654, one, {5}},
+        {"single", "Letter", 12, 8000 + 12054, one, {5}},
+        // 28 mm grand staves: 261.2 / 43 = 6 on A4, (246.2 - 168) / 5 = 15.64 mm apart.
+        {"piano", "A4", 6, 28000 + 15640, two, {5, 5}},
+        {"piano", "Letter", 5, 28000 + 22150, two, {5, 5}},
+        // 48 mm organ systems.
+        {"organ", "A4", 4, 48000 + 18066, three, {5, 5, 5}},
+        {"organ", "Letter", 3, 48000 + 42300, three, {5, 5, 5}},
+        // 8 mm, 12 mm, then 15 mm of tablature: 35 mm.
+        {"notation-tab", "A4", 5, 35000 + 17800, two, {5, 6}},
+        {"notation-tab", "Letter", 4, 35000 + 29533, two, {5, 6}},
+        // 15 mm of tablature; 9 mm for the bass.
+        {"guitar-tab", "A4", 12, 15000 + 6018, one, {6}},
+        {"guitar-tab", "Letter", 12, 15000 + 4418, one, {6}},
+        {"bass-tab", "A4", 12, 9000 + 12563, one, {4}},
+        {"bass-tab", "Letter", 12, 9000 + 10963, one, {4}},
+        // 68 mm choir systems: 261.2 / 83 = 3 on A4.
+        {"choir", "A4", 3, 68000 + 21100, four, {5, 5, 5, 5}},
+        {"choir", "Letter", 2, 68000 + 92600, four, {5, 5, 5, 5}},
         {"percussion", "A4", 12, 22381, one, {1}},
         {"percussion", "Letter", 12, 20781, one, {1}},
     };
@@ -85,11 +97,7 @@ TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
         int perSystem = 0;
         for (int count : row.lines)
             perSystem += count;
-        // A classic stave's last line may lie on the bottom margin itself, which fits but is not
-        // drawn; a staff style's last system is drawn whole.
-        const int missing = row.lines.size() == 1 && row.lines[0] == 5 ? 1 : 0;
-        EXPECT_GE(static_cast<int>(lines.size()), row.systems * perSystem - missing) << name;
-        EXPECT_LE(static_cast<int>(lines.size()), row.systems * perSystem) << name;
+        EXPECT_EQ(static_cast<int>(lines.size()), row.systems * perSystem) << name;
         int joined = 0;
         for (const MarkPath& mark : SystemMarks(design, page, {0, 0})) {
             joined += mark.kind == MarkKind::SystemLine;
@@ -100,7 +108,8 @@ TEST(SystemGeometry, EveryPresetFillsA4AndLetterWithItsLinesInPlace) {
         for (std::size_t stave = 0; stave < row.tops.size(); ++stave) {
             for (int line = 0; line < row.lines[stave]; ++line, ++at) {
                 ASSERT_LT(at, lines.size()) << name;
-                EXPECT_EQ(Down(lines[at].y), row.tops[stave] + line * 2000)
+                const Distance spacing = design.Style.Staves[stave].Tablature ? 3000 : 2000;
+                EXPECT_EQ(Down(lines[at].y), row.tops[stave] + line * spacing)
                     << name << ", stave " << stave << ", line " << line;
                 EXPECT_EQ(lines[at].xStart, 2540) << name;
                 EXPECT_EQ(lines[at].xEnd, page.Width / 10 - 2540) << name;
@@ -119,12 +128,14 @@ TEST(SystemGeometry, BottomToTopSpacesRunFromAStavesBottomLine) {
     design.AddStaffWidth = 1;
     design.Style.SystemSpace = 5000;
     design.BetweenStaves = 15000;
-    EXPECT_EQ(SystemHeight(design), 8000 + 5000 + 10000);
-    EXPECT_EQ(SystemPitch(design), 23000 + 15000);
+    // Tablature lines 3 mm apart: five spaces are 15 mm.
+    EXPECT_EQ(SystemHeight(design), 8000 + 5000 + 15000);
+    EXPECT_EQ(SystemPitch(design), 28000 + 15000);
     const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
     ASSERT_GE(lines.size(), 12u);
     EXPECT_EQ(Down(lines[5].y), 25400 + 8000 + 5000) << "the tablature stave's top line";
-    EXPECT_EQ(Down(lines[11].y), 25400 + 38000) << "the second system's top line";
+    EXPECT_EQ(Down(lines[6].y), 25400 + 8000 + 5000 + 3000) << "its second line";
+    EXPECT_EQ(Down(lines[11].y), 25400 + 43000) << "the second system's top line";
 }
 
 // Each kind of mark's box on a page of one system, in micrometres: left, top, right, bottom.
@@ -171,14 +182,22 @@ TEST(SystemMarks, JoinsBarsAndTabSitWhereTheDesignPutsThem) {
         {"piano", MarkKind::Brace, 1, {20900, 25400, 24400, 53400}},
         // Four equal bars through both staves, the last at the right margin.
         {"piano", MarkKind::BarLine, 4, {65200, 25400, 184600, 53400}},
-        // Half a line space thick, its ends curving a line space beyond the outer lines and
-        // reaching over the staves' starts.
-        {"choir", MarkKind::Bracket, 3, {23900, 23400, 27400, 95400}},
+        // One outline half a line space thick, its bar from 23.4 to 24.4 mm; its hooks leave the
+        // bar at its full width half a line space beyond the outer lines and taper to points a
+        // further half line space out, 1.75 line spaces right of the bar's middle.
+        {"choir", MarkKind::Bracket, 1, {23400, 23400, 27400, 95400}},
+        // The organ's brace holds its two manual staves; the system line joins the pedal's too.
+        {"organ", MarkKind::Brace, 1, {20900, 25400, 24400, 53400}},
+        {"organ", MarkKind::SystemLine, 1, {25400, 25400, 25400, 73400}},
+        // Through the manuals, and the pedal stave on its own: two lines a bar.
+        {"organ", MarkKind::BarLine, 8, {65200, 25400, 184600, 73400}},
+        // Each of the choir's staves barred on its own.
+        {"choir", MarkKind::BarLine, 16, {65200, 25400, 184600, 93400}},
         {"choir", MarkKind::SystemLine, 1, {25400, 25400, 25400, 93400}},
-        // Three letters in thirds of the tablature stave's 10 mm, a tenth of a third inset, to
-        // the nearest hundredth of a millimetre.
-        {"notation-tab", MarkKind::TabLetter, 7, {26400, 45730, 28400, 55070}},
-        {"guitar-tab", MarkKind::TabLetter, 7, {26400, 25730, 28400, 35070}},
+        // Three letters in thirds of the tablature stave's 15 mm (lines 3 mm apart), a tenth of
+        // a third inset: 4 mm tall and 3 mm wide.
+        {"notation-tab", MarkKind::TabLetter, 7, {26400, 45900, 29400, 59900}},
+        {"guitar-tab", MarkKind::TabLetter, 7, {26400, 25900, 29400, 39900}},
         // A single line's bar lines cross it by a line space each way.
         {"percussion", MarkKind::BarLine, 4, {65200, 23400, 184600, 27400}},
     };
@@ -227,6 +246,89 @@ TEST(SystemMarks, TheBraceIsDrawnAsOneFilledClosedOutline) {
             EXPECT_NE(path.steps[step].kind, PathStep::Kind::MoveTo) << "one figure: " << step;
     }
     EXPECT_EQ(braces, 1);
+}
+
+// The spans each bar line covers, in micrometres below the page's top edge, for a system of a
+// five-line stave over two more, 12 mm apart: 25.4 to 33.4, 45.4 to 53.4 and 65.4 to 73.4 mm.
+TEST(SystemMarks, BarLinesCrossWhatTheJoinOrTheChoiceHolds) {
+    using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    const struct {
+        const char* name;
+        SystemJoin join;
+        const char* brace;
+        BarLineSpan span;
+        Spans spans;
+    } rows[] = {
+        {"a brace holds all", SystemJoin::Brace, "", BarLineSpan::FollowJoin, {{25400, 73400}}},
+        {"a brace holds the lower two",
+         SystemJoin::Brace,
+         "2-3",
+         BarLineSpan::FollowJoin,
+         {{25400, 33400}, {45400, 73400}}},
+        {"a bracket",
+         SystemJoin::Bracket,
+         "",
+         BarLineSpan::FollowJoin,
+         {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
+        {"a system line",
+         SystemJoin::Line,
+         "",
+         BarLineSpan::FollowJoin,
+         {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
+        {"through the system", SystemJoin::Bracket, "", BarLineSpan::System, {{25400, 73400}}},
+        {"each stave under a brace",
+         SystemJoin::Brace,
+         "",
+         BarLineSpan::EachStave,
+         {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
+        {"between the staves only",
+         SystemJoin::Bracket,
+         "",
+         BarLineSpan::BetweenStaves,
+         {{33400, 45400}, {53400, 65400}}},
+    };
+    for (const auto& row : rows) {
+        ManuscriptDesign design;
+        design.NumberStaves = 1;
+        ASSERT_TRUE(ParseSystem(design.Style, "5+5+5"));
+        design.Style.SystemSpace = 20000;
+        design.Style.Bars = 2;
+        design.Style.Join = row.join;
+        design.Style.BarLines = row.span;
+        ASSERT_TRUE(ParseBraceStaves(design.Style, row.brace));
+        Spans spans;
+        for (const MarkPath& mark : SystemMarks(design, kA4, {0, 0})) {
+            if (mark.kind == MarkKind::BarLine && mark.start.x == 18460) {
+                ASSERT_EQ(mark.steps.size(), 1u) << row.name;
+                spans.emplace_back(Down(mark.start.y), Down(mark.steps[0].end.y));
+            }
+        }
+        EXPECT_EQ(spans, row.spans) << row.name;
+    }
+}
+
+// Bar lines and the system line are a thin bar line's weight: the staff line's widened by 16 to
+// 13, unless the style sets their width; the staff lines keep theirs.
+TEST(SystemMarks, BarLinesAreALittleHeavierThanStaffLines) {
+    const struct {
+        Distance lineWidth;
+        Distance barLineWidth;
+        std::int32_t pen;  // hundredths of a millimetre
+    } rows[] = {
+        {150, 0, 19}, {130, 0, 16}, {300, 0, 37}, {150, 500, 50}, {0, 0, 0}};  // 184.6 µm: 0.19 mm
+    for (const auto& row : rows) {
+        ManuscriptDesign design = PresetDesign("piano");
+        design.NumberStaves = 1;
+        design.LineWidth = row.lineWidth;
+        design.Style.Bars = 2;
+        design.Style.BarLineWidth = row.barLineWidth;
+        for (const MarkPath& mark : SystemMarks(design, kA4, {0, 0})) {
+            if (mark.kind == MarkKind::BarLine || mark.kind == MarkKind::SystemLine) {
+                EXPECT_EQ(mark.penWidth, row.pen) << row.lineWidth << " " << row.barLineWidth;
+            }
+        }
+        EXPECT_EQ(StavePenWidth(design), row.lineWidth / 10);
+    }
 }
 
 TEST(SystemMarks, OnlyWholeSystemsAreMarkedAndNothingLeavesThePage) {
