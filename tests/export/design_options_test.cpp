@@ -103,6 +103,8 @@ TEST_F(DesignOptionsTest, MarginsThatCannotBePartedAreRefusedWithTheWayToWriteTh
     }
 }
 
+// A preset's staves stand six line spaces apart: at the default 2 mm between lines, measured from
+// top line to top line, that is 12 mm of room and a 8 mm stave, 20 mm.
 TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     const struct {
         std::vector<DesignEdit> edits;
@@ -113,7 +115,10 @@ TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     } rows[] = {
         {{{"--preset", "Piano"}}, "5+5", 20000, 0, SystemJoin::Brace},
         {{{"--preset", "choir"}, {"--bars", "8"}}, "5+5+5+5", 20000, 8, SystemJoin::Bracket},
-        {{{"--bars", "8"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 0, SystemJoin::Bracket},
+        // A preset keeps the design's bars: it sets the staves, their join and their spacing.
+        {{{"--bars", "8"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 8, SystemJoin::Bracket},
+        {{{"--preset", "choir"}, {"--join", "none"}}, "5+5+5+5", 20000, 0, SystemJoin::None},
+        {{{"--join", "none"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 0, SystemJoin::Bracket},
         {{{"--system", "5+6T"}, {"--join", "line"}, {"--system-space", "1,5"}},
          "5+6t",
          15000,
@@ -168,24 +173,34 @@ TEST_F(DesignOptionsTest, FillPageCountsSystems) {
     std::vector<std::string> notes;
     ASSERT_TRUE(ApplyFills({"--fill-space"}, {210000, 297000}, kMillimetres, design, notes, error))
         << error;
+    // 246.2 mm between the margins; a grand staff is 28 mm tall with 12 mm inside, so at least
+    // 15 mm (a quarter more) between systems: (246.2 + 15) / (28 + 15) = 6.07, six of them.
     EXPECT_EQ(design.NumberStaves, 6) << "six grand staves on A4";
     EXPECT_TRUE(notes.empty());
-    EXPECT_EQ(design.BetweenStaves, 43639) << "as the dialog's field shows it";
+    // The rest shared out: (246.2 - 6 x 28) / 5 = 15.64 mm between systems, 43.64 mm from top
+    // line to top line, the last bottom line on the bottom margin.
+    EXPECT_EQ(design.BetweenStaves, 43640) << "as the dialog's field shows it";
 }
 
 }  // namespace
 
 namespace {
 
-// A style from the command line keeps the room the stored staves had between them, as the Staff
-// Style dialog does, unless the space between staves is given as well.
+// A style from the command line whose systems would stand too close gets a quarter more room
+// between them than inside them, as the Staff Style dialog does, unless the space between staves
+// is given as well.
 TEST_F(DesignOptionsTest, AStyleKeepsTheRoomBetweenSystemsUnlessTheSpaceIsGiven) {
     const struct {
         std::vector<DesignEdit> edits;
         Distance betweenStaves;
     } rows[] = {
-        {{{"--preset", "piano"}}, 28000 + 12000},  // 20 mm inside, 8 mm a stave, 12 mm room
-        {{{"--preset", "choir"}}, 68000 + 12000},  // three 20 mm spaces and a stave
+        // 20 mm inside, 8 mm a stave, 12 mm room: 28 mm a system and 12 x 1.25 = 15 mm between.
+        {{{"--preset", "piano"}}, 28000 + 15000},
+        {{{"--preset", "choir"}}, 68000 + 15000},  // three 20 mm spaces and a stave
+        // 2.5 mm between lines: 10 mm staves 15 mm apart, 35 mm a system, 18.75 mm between.
+        {{{"--preset", "piano"}, {"--between-lines", "2.5mm"}}, 35000 + 18750},
+        // 8 mm from bottom line to top line, 24 mm a system; 20 mm between is room enough.
+        {{{"--preset", "piano"}, {"--system-space", "8mm"}, {"--from-bottom-to-top", ""}}, 20000},
         {{{"--preset", "piano"}, {"--between-staves", "25mm"}}, 25000},
         {{{"--between-staves", "25mm"}, {"--preset", "piano"}}, 25000},
         {{{"--preset", "single"}}, 20000},
