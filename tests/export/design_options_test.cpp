@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/staff_style.h"
+
 #include "platform/ui/application.h"
 #include "resources/resources.h"
 
@@ -139,6 +141,122 @@ TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     }
 }
 
+// A preset's staves stand six line spaces of the final design apart, whichever option changes
+// the line spacing or the way of measuring after it; only a --system-space after it overrides
+// that. Top to top the space also spans the 4-space stave above it.
+TEST_F(DesignOptionsTest, APresetSpacesItsStavesInTheFinalDesign) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        Distance space;
+        const char* preset;  // the preset the style still is, "" for none
+    } rows[] = {
+        {{{"--preset", "piano"}, {"--between-lines", "2.5mm"}}, 6 * 2500 + 4 * 2500, "piano"},
+        {{{"--between-lines", "2.5mm"}, {"--preset", "piano"}}, 6 * 2500 + 4 * 2500, "piano"},
+        {{{"--preset", "piano"}, {"--from-bottom-to-top", ""}}, 6 * 2000, "piano"},
+        {{{"--preset", "choir"}, {"--between-lines", "3mm"}, {"--from-bottom-to-top", ""}},
+         6 * 3000,
+         "choir"},
+        {{{"--from-bottom-to-top", ""}, {"--preset", "organ"}, {"--from-top-to-top", ""}},
+         6 * 2000 + 4 * 2000,
+         "organ"},
+        {{{"--preset", "piano"}, {"--system-space", "15mm"}, {"--between-lines", "2.5mm"}},
+         15000,
+         ""},
+        {{{"--system-space", "15mm"}, {"--preset", "piano"}, {"--between-lines", "1.5mm"}},
+         6 * 1500 + 4 * 1500,
+         "piano"},
+        {{{"--preset", "piano"},
+          {"--system-space", "15mm"},
+          {"--preset", "organ"},
+          {"--between-lines", "2.5mm"}},
+         6 * 2500 + 4 * 2500,
+         "organ"},
+        {{{"--preset", "notation-tab"}, {"--tab-spacing", "2"}, {"--between-lines", "2.5mm"}},
+         6 * 2500 + 4 * 2500,  // the staff is above: the tablature's spacing does not count
+         "notation-tab"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.space));
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kMillimetres, design, error)) << error;
+        EXPECT_EQ(design.Style.SystemSpace, row.space);
+        const StaffPreset* preset = PresetOf(design);
+        EXPECT_EQ(preset == nullptr ? "" : std::string(preset->keyword), row.preset);
+    }
+}
+
+// The engraver's options, words in any case, each as the style holds it.
+TEST_F(DesignOptionsTest, EngravingOptionsReachTheStyle) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        BarLineSpan barLines;
+        std::int16_t tabSpacing;
+        std::int16_t braceFirst;
+        std::int16_t braceLast;
+        Distance barLineWidth;
+    } rows[] = {
+        {{{"--bar-lines", "SYSTEM"}}, BarLineSpan::System, 1500, 0, 0, 0},
+        {{{"--bar-lines", "Between"}}, BarLineSpan::BetweenStaves, 1500, 0, 0, 0},
+        {{{"--bar-lines", "staves"}, {"--bar-lines", "join"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         0},
+        {{{"--tab-spacing", "1,25"}}, BarLineSpan::FollowJoin, 1250, 0, 0, 0},
+        {{{"--tab-spacing", "0.5"}, {"--tab-spacing", "4"}},
+         BarLineSpan::FollowJoin,
+         4000,
+         0,
+         0,
+         0},
+        {{{"--preset", "organ"}, {"--brace-staves", "2-3"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         2,
+         3,
+         0},
+        {{{"--preset", "organ"}, {"--brace-staves", ""}}, BarLineSpan::FollowJoin, 1500, 0, 0, 0},
+        {{{"--brace-staves", "2-3"}, {"--preset", "organ"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         1,
+         2,
+         0},
+        {{{"--bar-line-width", "0,3"}}, BarLineSpan::FollowJoin, 1500, 0, 0, 300},
+        {{{"--bar-line-width", "0.3mm"}, {"--preset", "piano"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         300},  // the preset keeps the width, as it keeps the tablature's spacing
+        {{{"--tab-spacing", "2"}, {"--preset", "guitar-tab"}},
+         BarLineSpan::FollowJoin,
+         2000,
+         0,
+         0,
+         0},
+        {{{"--bar-lines", "system"}, {"--preset", "piano"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         0},  // but bars as its join does
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edits.front().option + " " + row.edits.front().text);
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kMillimetres, design, error)) << error;
+        EXPECT_EQ(design.Style.BarLines, row.barLines);
+        EXPECT_EQ(design.Style.TabSpacing, row.tabSpacing);
+        EXPECT_EQ(design.Style.BraceFirst, row.braceFirst);
+        EXPECT_EQ(design.Style.BraceLast, row.braceLast);
+        EXPECT_EQ(design.Style.BarLineWidth, row.barLineWidth);
+    }
+}
+
 TEST_F(DesignOptionsTest, StaffStyleTextsRefusedSayWhatIsTaken) {
     const struct {
         DesignEdit edit;
@@ -152,6 +270,13 @@ TEST_F(DesignOptionsTest, StaffStyleTextsRefusedSayWhatIsTaken) {
         {{"--bars", "65"}, "--bars \"65\": ", "64"},
         {{"--bars", "-1"}, "--bars \"-1\": ", ""},
         {{"--system-space", "12 parsecs"}, "--system-space \"12 parsecs\": ", ""},
+        {{"--bar-lines", "bars"}, "--bar-lines \"bars\": ", "join, system, staves or between"},
+        {{"--tab-spacing", "0.499"}, "--tab-spacing \"0.499\": ", "from 0.5 to 4, such as 1.5"},
+        {{"--tab-spacing", "1.2345"}, "--tab-spacing \"1.2345\": ", "from 0.5 to 4"},
+        {{"--tab-spacing", "two"}, "--tab-spacing \"two\": ", "ratio"},
+        {{"--brace-staves", "3-2"}, "--brace-staves \"3-2\": ", "such as 2-3"},
+        {{"--brace-staves", "1-5"}, "--brace-staves \"1-5\": ", "to 4"},
+        {{"--bar-line-width", "1 pt"}, "--bar-line-width \"1 pt\": ", "distance"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.edit.option + " " + row.edit.text);
