@@ -14,7 +14,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 29> kOptions{{
+constexpr std::array<OptionEntry, 33> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -40,6 +40,10 @@ constexpr std::array<OptionEntry, 29> kOptions{{
     {"--system-space", Kind::Value},
     {"--bars", Kind::Value},
     {"--join", Kind::Value},
+    {"--brace-staves", Kind::Value},
+    {"--bar-lines", Kind::Value},
+    {"--bar-line-width", Kind::Value},
+    {"--tab-spacing", Kind::Value},
     {"--fill-space", Kind::Switch},
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
@@ -47,11 +51,12 @@ constexpr std::array<OptionEntry, 29> kOptions{{
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 16> kDesignOptions{
+constexpr std::array<std::string_view, 20> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
     "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
     "--system",          "--system-space",  "--bars",           "--join",
+    "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
 };
 
 const OptionEntry* FindOption(std::string_view name) {
@@ -205,8 +210,9 @@ Staff style (the staves of one system, top to bottom):
   --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab,
                            choir, percussion or single (one five-line
                            stave); the options after it change it (systems
-                           that would run together keep the room the stored
-                           staves had, unless --between-staves is given)
+                           standing closer get a quarter more room between
+                           them than inside, unless --between-staves is
+                           given)
   --system SYSTEM          the staves' line counts joined by +, t after a
                            tablature stave: 5+6t is a staff over a six-line
                            tablature stave; 1 to 4 staves of 1 to 9 lines
@@ -216,6 +222,23 @@ Staff style (the staves of one system, top to bottom):
   --join none|line|brace|bracket
                            how the staves of a system are joined: a system
                            line, and a brace or a bracket left of it
+  --brace-staves A-B       the staves the brace holds, counted from 1 at the
+                           top, such as 1-2 (default: every stave)
+  --bar-lines join|system|staves|between
+                           how the bar lines cross the staves: as the join
+                           has them (through the staves a brace holds, every
+                           other stave on its own), through the whole system,
+                           through each stave on its own, or only between
+                           the staves
+  --bar-line-width LENGTH  the width of the bar lines and the system line; 0
+                           (the default) is the lines' width times 16/13
+  --tab-spacing RATIO      a tablature stave's line spacing as a ratio of the
+                           space between lines, 0.5 to 4 (default 1.5)
+
+A preset's room inside its systems is six line spaces of the final design,
+whatever option changes the line spacing or the way of measuring after it,
+unless --system-space comes after it. Staves or systems that would run into
+one another are refused, with the least space that keeps them apart.
 
   -h, --help               show this text
   -V, --version            show the version

@@ -6,10 +6,13 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "export/style_words.h"
 #include "layout/fill_page.h"
+#include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "layout/system_room.h"
 #include "platform/core/lower_case.h"
@@ -131,20 +134,54 @@ bool ReadJoin(const std::string& option, const std::string& text, SystemJoin& jo
               std::string& error) {
     const std::optional<SystemJoin> named = JoinNamed(AsTyped(text));
     if (!named) {
-        error = Quoted(option, text) + "give none, line, brace or bracket";
+        error = Quoted(option, text) + "give " + OneOf(JoinWords());
         return false;
     }
     join = *named;
     return true;
 }
 
-bool ReadPreset(const std::string& option, const std::string& text, ManuscriptDesign& design,
-                std::string& error) {
+bool ReadBarLines(const std::string& option, const std::string& text, BarLineSpan& span,
+                  std::string& error) {
+    const std::optional<BarLineSpan> named = BarLineNamed(AsTyped(text));
+    if (!named) {
+        error = Quoted(option, text) + "give " + OneOf(BarLineWords());
+        return false;
+    }
+    span = *named;
+    return true;
+}
+
+bool ReadBraceStaves(const std::string& option, const std::string& text, StaffStyle& style,
+                     std::string& error) {
+    if (!ParseBraceStaves(style, text)) {
+        error = Quoted(option, text) + "give the first and the last stave the brace holds, " +
+                "counted from 1 at the top to " + std::to_string(kMostStavesInSystem) +
+                ", such as 2-3";
+        return false;
+    }
+    return true;
+}
+
+bool ReadTabSpacing(const std::string& option, const std::string& text, std::int16_t& spacing,
+                    std::string& error) {
+    if (!ParseTabSpacing(text, spacing)) {
+        error = Quoted(option, text) + "give the tablature's line spacing as a ratio of the " +
+                "space between lines, from " + FormatTabSpacing(kLeastTabSpacing) + " to " +
+                FormatTabSpacing(kMostTabSpacing) + ", such as " +
+                FormatTabSpacing(kDefaultTabSpacing);
+        return false;
+    }
+    return true;
+}
+
+// The preset named by `text`, or null with the reason in `error`.
+const StaffPreset* ReadPreset(const std::string& option, const std::string& text,
+                              std::string& error) {
     const std::string word = AsTyped(text);
     for (const StaffPreset& preset : StaffPresets()) {
         if (preset.keyword == word) {
-            design.Style = PresetStyle(preset, design);
-            return true;
+            return &preset;
         }
     }
     error = Quoted(option, text) + "give one of";
@@ -152,7 +189,7 @@ bool ReadPreset(const std::string& option, const std::string& text, ManuscriptDe
         error += ' ';
         error += preset.keyword;
     }
-    return false;
+    return nullptr;
 }
 
 struct LengthOption {
@@ -184,7 +221,71 @@ void AsShown(Distance& field, UnitCode unit) {
     ParseDistance(field, FormatDistance(field, unit), unit);
 }
 
+// The shortest text of `unit` (as FormatDistance writes it) that reads back as `length` or more,
+// so that a message's least value is never one the check would refuse.
+std::string ShownAtLeast(std::int64_t length, UnitCode unit) {
+    Distance shown = static_cast<Distance>(std::clamp<std::int64_t>(
+        length, std::numeric_limits<Distance>::min(), std::numeric_limits<Distance>::max()));
+    std::string text = FormatDistance(shown, unit);
+    for (Distance back = 0; ParseDistance(back, text, unit) && back < length &&
+                            shown < std::numeric_limits<Distance>::max();) {
+        text = FormatDistance(++shown, unit);
+    }
+    return text;
+}
+
+bool SameSpacing(const ManuscriptDesign& a, const ManuscriptDesign& b) {
+    return a.Style == b.Style && a.BetweenLines == b.BetweenLines &&
+           a.BetweenStaves == b.BetweenStaves && a.AddStaffWidth == b.AddStaffWidth &&
+           a.NumberStaves == b.NumberStaves;
+}
+
+// What to give so that the staves of a system stand apart: a space inside the system that
+// passes the tallest stave it follows, when it is measured from top line to top line.
+std::string StavesApart(const ManuscriptDesign& design, UnitCode unit) {
+    std::int64_t tallest = 0;
+    if (design.AddStaffWidth == 0) {
+        for (int stave = 0; stave + 1 < design.Style.StaveCount; ++stave) {
+            tallest = std::max(tallest, StaveHeight(design, stave));
+        }
+    }
+    return "the staves of a system run into one another: give --system-space more than " +
+           ShownAtLeast(tallest, unit);
+}
+
+// What to give so that systems stand apart: as much room between them as the largest inside
+// them, or some room at all between systems of one stave.
+std::string SystemsApart(const ManuscriptDesign& design, UnitCode unit) {
+    const std::int64_t inside = RoomInsideSystem(design);
+    const std::int64_t height = design.AddStaffWidth == 1 ? 0 : SystemHeight(design);
+    const std::string what = RoomBetweenSystems(design) <= 0
+                                 ? "the systems run into one another"
+                                 : "the systems stand closer than the staves inside them";
+    if (inside > 0) {
+        return what + ": give --between-staves at least " + ShownAtLeast(height + inside, unit);
+    }
+    return what + ": give --between-staves more than " + ShownAtLeast(height, unit);
+}
+
 }  // namespace
+
+bool SpacingChangeIsSound(const ManuscriptDesign& stored, const ManuscriptDesign& design,
+                          UnitCode unit, std::string& error) {
+    if (SameSpacing(stored, design)) {
+        return true;  // a stored design is corrected where it is read
+    }
+    switch (CheckSystemSpacing(design)) {
+        case SystemSpacing::Sound:
+            return true;
+        case SystemSpacing::StavesMeet:
+            error = StavesApart(design, unit);
+            return false;
+        case SystemSpacing::SystemsMeet:
+            error = SystemsApart(design, unit);
+            return false;
+    }
+    return true;
+}
 
 std::string RefusalOf(TValidator& validator, const std::string& text) {
     std::string copy = text;
@@ -199,6 +300,9 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
                       std::string& error) {
     const StaffStyle storedStyle = design.Style;
     bool spaceGiven = false;
+    // The last preset given, unless the space inside a system is given after it.
+    const StaffPreset* spacedByPreset = nullptr;
+    const DesignEdit* braceGiven = nullptr;
     for (const DesignEdit& edit : edits) {
         bool read = true;
         spaceGiven = spaceGiven || edit.option == "--between-staves";
@@ -211,21 +315,47 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         } else if (edit.option == "--margins") {
             read = ReadMargins(edit.option, edit.text, unit, design, error);
         } else if (edit.option == "--preset") {
-            read = ReadPreset(edit.option, edit.text, design, error);
+            spacedByPreset = ReadPreset(edit.option, edit.text, error);
+            read = spacedByPreset != nullptr;
+            if (read) {
+                design.Style = PresetStyle(*spacedByPreset, design);
+                braceGiven = nullptr;
+            }
         } else if (edit.option == "--system") {
             read = ReadSystem(edit.option, edit.text, design.Style, error);
         } else if (edit.option == "--system-space") {
             read = ReadLength(edit.option, edit.text, unit, design.Style.SystemSpace, error);
+            spacedByPreset = nullptr;
         } else if (edit.option == "--bars") {
             read = ReadBars(edit.option, edit.text, design.Style.Bars, error);
         } else if (edit.option == "--join") {
             read = ReadJoin(edit.option, edit.text, design.Style.Join, error);
+        } else if (edit.option == "--brace-staves") {
+            read = ReadBraceStaves(edit.option, edit.text, design.Style, error);
+            braceGiven = &edit;
+        } else if (edit.option == "--bar-lines") {
+            read = ReadBarLines(edit.option, edit.text, design.Style.BarLines, error);
+        } else if (edit.option == "--bar-line-width") {
+            read = ReadLength(edit.option, edit.text, unit, design.Style.BarLineWidth, error);
+        } else if (edit.option == "--tab-spacing") {
+            read = ReadTabSpacing(edit.option, edit.text, design.Style.TabSpacing, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         }
         if (!read) {
             return false;
         }
+    }
+    if (braceGiven != nullptr && design.Style.BraceLast > design.Style.StaveCount) {
+        error = Quoted(braceGiven->option, braceGiven->text) + "the system has " +
+                std::to_string(design.Style.StaveCount) +
+                (design.Style.StaveCount == 1 ? " stave" : " staves");
+        return false;
+    }
+    // A preset sets its staves six line spaces apart in the design as it ends up, whichever
+    // option changes the line spacing or the way spaces are measured after it.
+    if (spacedByPreset != nullptr) {
+        design.Style.SystemSpace = PresetStyle(*spacedByPreset, design).SystemSpace;
     }
     // A style taken from the command line keeps the room between systems, as the Staff Style
     // dialog's OK does, unless the space between staves is given too.

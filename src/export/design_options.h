@@ -20,6 +20,12 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
 bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, UnitCode unit,
                 ManuscriptDesign& design, std::vector<std::string>& notes, std::string& error);
 
+// False, with what to give in `error`, when the staves or systems of `design` run into one
+// another (CheckSystemSpacing) and its style or spacing is not the one of `stored`: only the
+// command line's changes are refused, lengths named in `unit`.
+bool SpacingChangeIsSound(const ManuscriptDesign& stored, const ManuscriptDesign& design,
+                          UnitCode unit, std::string& error);
+
 // The message a validator shows for a refused text, or empty when it accepts the text.
 class TValidator;
 std::string RefusalOf(TValidator& validator, const std::string& text);

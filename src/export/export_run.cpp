@@ -89,9 +89,13 @@ class Preparation {
             Out << kProgram << " " << RunningProgram().version << "\n";
             return kExportDone;
         }
-        if (!ReadOutput(error) || !ReadDesign(error) || !ReadPaper(error) ||
-            !ApplyDesignEdits(Line.designEdits, Unit, Design, error) ||
-            !ApplyFills(Line.fills, Page, Unit, Design, Notes, error)) {
+        if (!ReadOutput(error) || !ReadDesign(error) || !ReadPaper(error)) {
+            return BadInput(error);
+        }
+        const ManuscriptDesign stored = Design;
+        if (!ApplyDesignEdits(Line.designEdits, Unit, Design, error) ||
+            !ApplyFills(Line.fills, Page, Unit, Design, Notes, error) ||
+            !SpacingChangeIsSound(stored, Design, Unit, error)) {
             return BadInput(error);
         }
         for (const std::string& note : Notes) {

@@ -1,6 +1,6 @@
 // Writes korvel-export's bash completion at build time from its template, with the words the
-// program itself takes filled in (every paper name, option, preset and join), so the completion
-// offers exactly what the program accepts.
+// program itself takes filled in (every paper name, option, preset, join and way of barring), so
+// the completion offers exactly what the program accepts.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/arguments.h"
+#include "export/style_words.h"
 #include "layout/staff_style.h"
 #include "platform/draw/paper_names.h"
 
@@ -25,15 +26,6 @@ std::vector<std::string> PresetKeywords() {
     std::vector<std::string> words;
     for (const StaffPreset& preset : StaffPresets()) {
         words.emplace_back(preset.keyword);
-    }
-    return words;
-}
-
-std::vector<std::string> JoinWords() {
-    std::vector<std::string> words;
-    for (const SystemJoin join :
-         {SystemJoin::None, SystemJoin::Line, SystemJoin::Brace, SystemJoin::Bracket}) {
-        words.emplace_back(JoinWord(join));
     }
     return words;
 }
@@ -62,7 +54,8 @@ int main(int argc, char* argv[]) {
     std::string text = read.str();
     const bool filled = Fill(text, "PAPERS", StandardPaperNames()) &&
                         Fill(text, "OPTIONS", LongOptionNames()) &&
-                        Fill(text, "PRESETS", PresetKeywords()) && Fill(text, "JOINS", JoinWords());
+                        Fill(text, "PRESETS", PresetKeywords()) &&
+                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;

@@ -183,6 +183,87 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
     }
 }
 
+// Staves or systems the options would run into one another are refused with the least space
+// that parts them, in the unit in use. The default design has 2 mm between lines, so a stave is
+// 8 mm tall, and measures from top line to top line.
+TEST_F(ArgumentsTest, StavesOrSystemsThatRunTogetherAreRefusedWithTheLeastSpace) {
+    const std::string kStaves = "the staves of a system run into one another: give --system-space ";
+    const std::string kCloser =
+        "the systems stand closer than the staves inside them: give --between-staves ";
+    const std::string kSystemsMeet = "the systems run into one another: give --between-staves ";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;  // after "korvel-export: "
+    } rows[] = {
+        // Top to top, the second stave must start below the first one's 8 mm.
+        {{"--system", "5+5", "--system-space", "0", "OUTPUT.pdf"}, kStaves + "more than 8 mm"},
+        {{"--unit", "cm", "--system", "5+5", "--system-space", "0.8", "OUTPUT.pdf"},
+         kStaves + "more than 0.8 cm"},
+        // Bottom to top, any room at all.
+        {{"--system", "5+4t", "--from-bottom-to-top", "--system-space", "0", "OUTPUT.pdf"},
+         kStaves + "more than 0 mm"},
+        // 2 mm inside the system, 1 mm between systems.
+        {{"--system", "5+5", "--system-space", "2mm", "--from-bottom-to-top", "--between-staves",
+          "1mm", "--staves", "3", "OUTPUT.pdf"},
+         kCloser + "at least 2 mm"},
+        // Choir systems are 68 mm tall with 12 mm inside: 30 mm from top to top overlaps, and
+        // 68 + 12 = 80 mm is the least.
+        {{"--paper", "A4", "--preset", "choir", "--between-staves", "30mm", "--fill-staves",
+          "OUTPUT.pdf"},
+         kSystemsMeet + "at least 80 mm"},
+        // 80 mm is 3.14961 in: 3.1496 in would be short of it, so the next ten-thousandth up.
+        {{"--paper", "A4", "--unit", "in", "--preset", "choir", "--between-staves", "1.2",
+          "OUTPUT.pdf"},
+         kSystemsMeet + "at least 3.1497 in"},
+        // 20 mm from top to top leaves piano systems (28 mm tall) 8 mm into one another.
+        {{"--preset", "piano", "--between-staves", "20mm", "OUTPUT.pdf"},
+         kSystemsMeet + "at least 40 mm"},
+        // Single tablature staves 15 mm tall (five spaces of 3 mm) touch at 15 mm top to top.
+        {{"--preset", "guitar-tab", "--between-staves", "15mm", "OUTPUT.svg"},
+         kSystemsMeet + "more than 15 mm"},
+        {{"--system", "5+5", "--brace-staves", "2-3", "OUTPUT.pdf"},
+         "--brace-staves \"2-3\": the system has 2 staves"},
+        {{"--bar-lines", "across", "OUTPUT.pdf"},
+         "--bar-lines \"across\": give join, system, staves or between"},
+        {{"--tab-spacing", "4.5", "OUTPUT.pdf"},
+         "--tab-spacing \"4.5\": give the tablature's line spacing as a ratio of the space "
+         "between lines, from 0.5 to 4, such as 1.5"},
+        {{"--brace-staves", "0-2", "OUTPUT.pdf"},
+         "--brace-staves \"0-2\": give the first and the last stave the brace holds, counted "
+         "from 1 at the top to 4, such as 2-3"},
+        {{"--bar-line-width", "thin", "OUTPUT.pdf"}, "--bar-line-width \"thin\": " + kDistance},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        EXPECT_EQ(Run(row.arguments), kExportBadInput);
+        EXPECT_EQ(Err.str(), "korvel-export: " + row.message + "\n");
+        EXPECT_TRUE(NothingWritten());
+    }
+}
+
+// What the options leave sound is written: a space given again, a fill that spreads the systems,
+// and a stored design whose staves meet, which is the settings file's to correct, not refused
+// for options that do not touch its spacing.
+TEST_F(ArgumentsTest, SoundSpacingsAndStoredDesignsAreWritten) {
+    const std::string stored =
+        Folder.Write("stored.ini", "[Defaults]\nSystem=5+5\nSystemSpace=0\nNumberStaves=3\n");
+    const std::vector<std::vector<std::string>> rows = {
+        {"--system", "5+5", "--system-space", "0", "--system-space", "8.001mm", "OUTPUT.pdf"},
+        {"--paper", "A4", "--preset", "choir", "--between-staves", "30mm", "--fill-space",
+         "OUTPUT.pdf"},
+        {"--preset", "piano", "--between-staves", "40mm", "OUTPUT.pdf"},
+        {"--unit", "in", "--preset", "choir", "--between-staves", "3.1497", "OUTPUT.pdf"},
+        {"--settings", stored, "--paper", "A4", "--margins", "20mm", "OUTPUT.pdf"},
+    };
+    for (const std::vector<std::string>& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row));
+        QDir(QString::fromStdString(OutputFolder())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(OutputFolder()));
+        EXPECT_EQ(Run(row), kExportDone) << Err.str();
+        EXPECT_TRUE(TempFolder::Exists(InFolder(row).back()));
+    }
+}
+
 // A size is read as it is said: one unit given serves both numbers, --unit serves bare ones, and
 // pixels go through the resolution to micrometres that the image turns back into those pixels.
 TEST_F(ArgumentsTest, PaperSizesAreReadAsTheyAreSaid) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/staff_style.h"
+
 #include "platform/ui/application.h"
 #include "resources/resources.h"
 
@@ -103,6 +105,8 @@ TEST_F(DesignOptionsTest, MarginsThatCannotBePartedAreRefusedWithTheWayToWriteTh
     }
 }
 
+// A preset's staves stand six line spaces apart: at the default 2 mm between lines, measured from
+// top line to top line, that is 12 mm of room and a 8 mm stave, 20 mm.
 TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     const struct {
         std::vector<DesignEdit> edits;
@@ -113,7 +117,10 @@ TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     } rows[] = {
         {{{"--preset", "Piano"}}, "5+5", 20000, 0, SystemJoin::Brace},
         {{{"--preset", "choir"}, {"--bars", "8"}}, "5+5+5+5", 20000, 8, SystemJoin::Bracket},
-        {{{"--bars", "8"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 0, SystemJoin::Bracket},
+        // A preset keeps the design's bars: it sets the staves, their join and their spacing.
+        {{{"--bars", "8"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 8, SystemJoin::Bracket},
+        {{{"--preset", "choir"}, {"--join", "none"}}, "5+5+5+5", 20000, 0, SystemJoin::None},
+        {{{"--join", "none"}, {"--preset", "choir"}}, "5+5+5+5", 20000, 0, SystemJoin::Bracket},
         {{{"--system", "5+6T"}, {"--join", "line"}, {"--system-space", "1,5"}},
          "5+6t",
          15000,
@@ -134,6 +141,122 @@ TEST_F(DesignOptionsTest, StaffStyleOptionsApplyInTheOrderGiven) {
     }
 }
 
+// A preset's staves stand six line spaces of the final design apart, whichever option changes
+// the line spacing or the way of measuring after it; only a --system-space after it overrides
+// that. Top to top the space also spans the 4-space stave above it.
+TEST_F(DesignOptionsTest, APresetSpacesItsStavesInTheFinalDesign) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        Distance space;
+        const char* preset;  // the preset the style still is, "" for none
+    } rows[] = {
+        {{{"--preset", "piano"}, {"--between-lines", "2.5mm"}}, 6 * 2500 + 4 * 2500, "piano"},
+        {{{"--between-lines", "2.5mm"}, {"--preset", "piano"}}, 6 * 2500 + 4 * 2500, "piano"},
+        {{{"--preset", "piano"}, {"--from-bottom-to-top", ""}}, 6 * 2000, "piano"},
+        {{{"--preset", "choir"}, {"--between-lines", "3mm"}, {"--from-bottom-to-top", ""}},
+         6 * 3000,
+         "choir"},
+        {{{"--from-bottom-to-top", ""}, {"--preset", "organ"}, {"--from-top-to-top", ""}},
+         6 * 2000 + 4 * 2000,
+         "organ"},
+        {{{"--preset", "piano"}, {"--system-space", "15mm"}, {"--between-lines", "2.5mm"}},
+         15000,
+         ""},
+        {{{"--system-space", "15mm"}, {"--preset", "piano"}, {"--between-lines", "1.5mm"}},
+         6 * 1500 + 4 * 1500,
+         "piano"},
+        {{{"--preset", "piano"},
+          {"--system-space", "15mm"},
+          {"--preset", "organ"},
+          {"--between-lines", "2.5mm"}},
+         6 * 2500 + 4 * 2500,
+         "organ"},
+        {{{"--preset", "notation-tab"}, {"--tab-spacing", "2"}, {"--between-lines", "2.5mm"}},
+         6 * 2500 + 4 * 2500,  // the staff is above: the tablature's spacing does not count
+         "notation-tab"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.space));
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kMillimetres, design, error)) << error;
+        EXPECT_EQ(design.Style.SystemSpace, row.space);
+        const StaffPreset* preset = PresetOf(design);
+        EXPECT_EQ(preset == nullptr ? "" : std::string(preset->keyword), row.preset);
+    }
+}
+
+// The engraver's options, words in any case, each as the style holds it.
+TEST_F(DesignOptionsTest, EngravingOptionsReachTheStyle) {
+    const struct {
+        std::vector<DesignEdit> edits;
+        BarLineSpan barLines;
+        std::int16_t tabSpacing;
+        std::int16_t braceFirst;
+        std::int16_t braceLast;
+        Distance barLineWidth;
+    } rows[] = {
+        {{{"--bar-lines", "SYSTEM"}}, BarLineSpan::System, 1500, 0, 0, 0},
+        {{{"--bar-lines", "Between"}}, BarLineSpan::BetweenStaves, 1500, 0, 0, 0},
+        {{{"--bar-lines", "staves"}, {"--bar-lines", "join"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         0},
+        {{{"--tab-spacing", "1,25"}}, BarLineSpan::FollowJoin, 1250, 0, 0, 0},
+        {{{"--tab-spacing", "0.5"}, {"--tab-spacing", "4"}},
+         BarLineSpan::FollowJoin,
+         4000,
+         0,
+         0,
+         0},
+        {{{"--preset", "organ"}, {"--brace-staves", "2-3"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         2,
+         3,
+         0},
+        {{{"--preset", "organ"}, {"--brace-staves", ""}}, BarLineSpan::FollowJoin, 1500, 0, 0, 0},
+        {{{"--brace-staves", "2-3"}, {"--preset", "organ"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         1,
+         2,
+         0},
+        {{{"--bar-line-width", "0,3"}}, BarLineSpan::FollowJoin, 1500, 0, 0, 300},
+        {{{"--bar-line-width", "0.3mm"}, {"--preset", "piano"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         300},  // the preset keeps the width, as it keeps the tablature's spacing
+        {{{"--tab-spacing", "2"}, {"--preset", "guitar-tab"}},
+         BarLineSpan::FollowJoin,
+         2000,
+         0,
+         0,
+         0},
+        {{{"--bar-lines", "system"}, {"--preset", "piano"}},
+         BarLineSpan::FollowJoin,
+         1500,
+         0,
+         0,
+         0},  // but bars as its join does
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edits.front().option + " " + row.edits.front().text);
+        ManuscriptDesign design;
+        std::string error;
+        ASSERT_TRUE(ApplyDesignEdits(row.edits, kMillimetres, design, error)) << error;
+        EXPECT_EQ(design.Style.BarLines, row.barLines);
+        EXPECT_EQ(design.Style.TabSpacing, row.tabSpacing);
+        EXPECT_EQ(design.Style.BraceFirst, row.braceFirst);
+        EXPECT_EQ(design.Style.BraceLast, row.braceLast);
+        EXPECT_EQ(design.Style.BarLineWidth, row.barLineWidth);
+    }
+}
+
 TEST_F(DesignOptionsTest, StaffStyleTextsRefusedSayWhatIsTaken) {
     const struct {
         DesignEdit edit;
@@ -147,6 +270,13 @@ TEST_F(DesignOptionsTest, StaffStyleTextsRefusedSayWhatIsTaken) {
         {{"--bars", "65"}, "--bars \"65\": ", "64"},
         {{"--bars", "-1"}, "--bars \"-1\": ", ""},
         {{"--system-space", "12 parsecs"}, "--system-space \"12 parsecs\": ", ""},
+        {{"--bar-lines", "bars"}, "--bar-lines \"bars\": ", "join, system, staves or between"},
+        {{"--tab-spacing", "0.499"}, "--tab-spacing \"0.499\": ", "from 0.5 to 4, such as 1.5"},
+        {{"--tab-spacing", "1.2345"}, "--tab-spacing \"1.2345\": ", "from 0.5 to 4"},
+        {{"--tab-spacing", "two"}, "--tab-spacing \"two\": ", "ratio"},
+        {{"--brace-staves", "3-2"}, "--brace-staves \"3-2\": ", "such as 2-3"},
+        {{"--brace-staves", "1-5"}, "--brace-staves \"1-5\": ", "to 4"},
+        {{"--bar-line-width", "1 pt"}, "--bar-line-width \"1 pt\": ", "distance"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.edit.option + " " + row.edit.text);
@@ -168,24 +298,34 @@ TEST_F(DesignOptionsTest, FillPageCountsSystems) {
     std::vector<std::string> notes;
     ASSERT_TRUE(ApplyFills({"--fill-space"}, {210000, 297000}, kMillimetres, design, notes, error))
         << error;
+    // 246.2 mm between the margins; a grand staff is 28 mm tall with 12 mm inside, so at least
+    // 15 mm (a quarter more) between systems: (246.2 + 15) / (28 + 15) = 6.07, six of them.
     EXPECT_EQ(design.NumberStaves, 6) << "six grand staves on A4";
     EXPECT_TRUE(notes.empty());
-    EXPECT_EQ(design.BetweenStaves, 43639) << "as the dialog's field shows it";
+    // The rest shared out: (246.2 - 6 x 28) / 5 = 15.64 mm between systems, 43.64 mm from top
+    // line to top line, the last bottom line on the bottom margin.
+    EXPECT_EQ(design.BetweenStaves, 43640) << "as the dialog's field shows it";
 }
 
 }  // namespace
 
 namespace {
 
-// A style from the command line keeps the room the stored staves had between them, as the Staff
-// Style dialog does, unless the space between staves is given as well.
+// A style from the command line whose systems would stand too close gets a quarter more room
+// between them than inside them, as the Staff Style dialog does, unless the space between staves
+// is given as well.
 TEST_F(DesignOptionsTest, AStyleKeepsTheRoomBetweenSystemsUnlessTheSpaceIsGiven) {
     const struct {
         std::vector<DesignEdit> edits;
         Distance betweenStaves;
     } rows[] = {
-        {{{"--preset", "piano"}}, 28000 + 12000},  // 20 mm inside, 8 mm a stave, 12 mm room
-        {{{"--preset", "choir"}}, 68000 + 12000},  // three 20 mm spaces and a stave
+        // 20 mm inside, 8 mm a stave, 12 mm room: 28 mm a system and 12 x 1.25 = 15 mm between.
+        {{{"--preset", "piano"}}, 28000 + 15000},
+        {{{"--preset", "choir"}}, 68000 + 15000},  // three 20 mm spaces and a stave
+        // 2.5 mm between lines: 10 mm staves 15 mm apart, 35 mm a system, 18.75 mm between.
+        {{{"--preset", "piano"}, {"--between-lines", "2.5mm"}}, 35000 + 18750},
+        // 8 mm from bottom line to top line, 24 mm a system; 20 mm between is room enough.
+        {{{"--preset", "piano"}, {"--system-space", "8mm"}, {"--from-bottom-to-top", ""}}, 20000},
         {{{"--preset", "piano"}, {"--between-staves", "25mm"}}, 25000},
         {{{"--between-staves", "25mm"}, {"--preset", "piano"}}, 25000},
         {{{"--preset", "single"}}, 20000},

@@ -114,6 +114,10 @@ TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
          "percussion\n"},
         {"--join", "BR", "brace\nbracket\n"},
         {"--join", "", "none\nline\nbrace\nbracket\n"},
+        {"--bar-lines", "", "join\nsystem\nstaves\nbetween\n"},
+        {"--bar-lines", "ST", "staves\n"},
+        {"--tab-spacing", "1", ""},
+        {"--brace-staves", "1", ""},
         {"--staves", "1", ""},
     };
     for (const auto& row : rows) {

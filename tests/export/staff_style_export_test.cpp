@@ -92,13 +92,16 @@ TEST_F(StaffStyleExportTest, TabFillsTheTablatureStaveInEveryKindOfFile) {
         ASSERT_FALSE(image.isNull());
         const std::vector<RuledLine> lines = FindRuledLines(image);
         ASSERT_EQ(lines.size(), 11u);
-        EXPECT_NEAR(lines[5].Centre(), 454, 1) << "the tablature stave's top line";
-        EXPECT_NEAR(lines[10].Centre(), 554, 1) << "and its bottom line";
-        // Three letters of 2.67 mm in thirds of the stave's 10 mm, drawn with a third of a
-        // millimetre; the staff above has none.
-        ExpectBox(DarkPixelsIn(image, 257, 440, 320, 570, lines), {false, 262, 456, 286, 552}, 2,
+        // Six line spaces of room under the 8 mm staff: the tablature's top line 20 mm below the
+        // staff's; its five spaces are 1.5 line spaces (3 mm) each, 15 mm in all.
+        EXPECT_NEAR(lines[5].Centre(), 254 + 200, 1) << "the tablature stave's top line";
+        EXPECT_NEAR(lines[10].Centre(), 254 + 200 + 150, 1) << "and its bottom line";
+        // A letter in each 5 mm third, less a tenth of it above and below: 4 mm tall, 3 mm wide,
+        // half a line space right of the margin (26.4 mm), the first from 45.9 mm down to the
+        // last's foot at 59.9 mm; strokes 4/7 mm thick, so edges stand up to 0.3 mm out.
+        ExpectBox(DarkPixelsIn(image, 257, 440, 340, 620, lines), {false, 264, 459, 294, 599}, 3,
                   "TAB");
-        EXPECT_TRUE(DarkPixelsIn(image, 257, 240, 320, 350, lines).empty);
+        EXPECT_TRUE(DarkPixelsIn(image, 257, 240, 340, 350, lines).empty);
     }
 }
 

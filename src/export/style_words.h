@@ -1,0 +1,37 @@
+// The words korvel-export takes for a staff style's joins and bar lines, in the order the
+// program lists them, for its messages and its bash completion alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/staff_style.h"
+
+inline std::vector<std::string> JoinWords() {
+    std::vector<std::string> words;
+    for (const SystemJoin join :
+         {SystemJoin::None, SystemJoin::Line, SystemJoin::Brace, SystemJoin::Bracket}) {
+        words.emplace_back(JoinWord(join));
+    }
+    return words;
+}
+
+inline std::vector<std::string> BarLineWords() {
+    std::vector<std::string> words;
+    for (const BarLineSpan span : {BarLineSpan::FollowJoin, BarLineSpan::System,
+                                   BarLineSpan::EachStave, BarLineSpan::BetweenStaves}) {
+        words.emplace_back(BarLineWord(span));
+    }
+    return words;
+}
+
+// "a, b, c or d", as a message offers the words.
+inline std::string OneOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        text += at == 0 ? "" : at + 1 == words.size() ? " or " : ", ";
+        text += words[at];
+    }
+    return text;
+}
