@@ -90,6 +90,28 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
                                                     MB_OK | MB_ICONEXCLAMATION);
             });
     }
+    // What of the stored staff style is drawn otherwise than stored, said in the status line once
+    // the window is up: the file keeps it as it is until the user saves.
+    std::string styleNote;
+    if (settings.StyleUnreadable()) {
+        styleNote = Translate("KorvelMainWindow",
+                              "The stored staff style could not be read: the single five-line "
+                              "stave is used.");
+    } else if (!settings.UnreadableStyleKeys().empty()) {
+        styleNote = Translate("KorvelMainWindow",
+                              "Part of the stored staff style could not be read: the default is "
+                              "used there.");
+    }
+    if (settings.SpacingCorrected()) {
+        styleNote += (styleNote.empty() ? "" : " ") +
+                     Translate("KorvelMainWindow",
+                               "The stored staff style let staves run into one another: they are "
+                               "drawn at the nearest spacing that keeps them apart.");
+    }
+    if (!styleNote.empty()) {
+        GetApplicationObject()->WhenMainWindowShown(
+            [styleNote](TFrameWindow& frame) { ShowStatusNote(frame, styleNote); });
+    }
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
     SetScroller(std::make_unique<TScroller>(*this));
     GetScroller()->SetFit(FitOf(View));

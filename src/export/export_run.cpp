@@ -184,6 +184,21 @@ class Preparation {
         SettingsFile settings = OpenSettings(Line);
         settings.ReadDesign(Design);
         settings.ReadUnits(&Unit);
+        // What of the stored style is drawn otherwise than stored; the file is left as it is.
+        if (settings.StyleUnreadable()) {
+            Notes.push_back(
+                "the stored staff style (System) could not be read: the single "
+                "five-line stave is used");
+        } else {
+            for (const std::string& key : settings.UnreadableStyleKeys()) {
+                Notes.push_back("the stored " + key + " could not be read: its default is used");
+            }
+        }
+        if (settings.SpacingCorrected()) {
+            Notes.push_back(
+                "the stored staff style lets staves run into one another: they are "
+                "drawn at the nearest spacing that keeps them apart");
+        }
         if (!settings.Readable()) {
             error = "cannot read the settings file \"" + settings.UnreadableFileName() +
                     "\": " + settings.ReadError();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/stave_geometry.h"
 #include "platform/core/locale_measurement.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
@@ -25,6 +26,15 @@ constexpr int kBufferSize = 512;
 constexpr int kDefaultTextSize = 80;
 constexpr char kSection[] = "Defaults";
 constexpr char kUnitsKey[] = "Units";
+// The staff style's keys, in the order they are written.
+constexpr char kSystemKey[] = "System";
+constexpr char kSystemSpaceKey[] = "SystemSpace";
+constexpr char kBarsKey[] = "Bars";
+constexpr char kSystemJoinKey[] = "SystemJoin";
+constexpr char kTabSpacingKey[] = "TabSpacing";
+constexpr char kBarLinesKey[] = "BarLines";
+constexpr char kBarLineWidthKey[] = "BarLineWidth";
+constexpr char kBraceKey[] = "Brace";
 constexpr char kWindowSection[] = "Window";
 constexpr char kPaperWidthKey[] = "PaperWidth";
 constexpr char kPaperHeightKey[] = "PaperHeight";
@@ -90,9 +100,20 @@ std::optional<std::int32_t> AsUnsignedLongPattern(NumberAtStart number) {
     return static_cast<std::int32_t>(number.negative ? 0u - pattern : pattern);
 }
 
-// Whether the profile integer of this text is a number rather than the 0 of unreadable text.
-bool BeginsWithNumber(std::string_view text) {
-    return ReadNumberAtStart(text).digits != 0;
+// The first number of `text` as "%ld" reads it; nothing when there is none, or it does not fit.
+std::optional<std::int32_t> LongOfText(std::string_view text) {
+    std::size_t position = 0;
+    const std::optional<NumberAtStart> number = ScanNumber(text, position);
+    return number ? AsLong(*number) : std::nullopt;
+}
+
+// The profile integer of `text` cut to 16 bits, the wrap of the classic 16-bit reader; nothing
+// when the text does not begin with a number (the profile integer's 0 of unreadable text).
+std::optional<std::int16_t> IntOfText(std::string_view text) {
+    if (ReadNumberAtStart(text).digits == 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(ProfileInteger(text));
 }
 
 template <typename... Values>
@@ -215,9 +236,7 @@ void SettingsFile::SetSection(const std::string& section) {
 void SettingsFile::ReadInt(const std::string& key, std::int16_t* value,
                            std::int16_t defaultValue) const {
     const std::optional<std::string> text = FindValue(key);
-    // The profile integer's 32 bits are cut to 16 here, the wrap of the classic 16-bit reader.
-    *value = text && BeginsWithNumber(*text) ? static_cast<std::int16_t>(ProfileInteger(*text))
-                                             : defaultValue;
+    *value = text ? IntOfText(*text).value_or(defaultValue) : defaultValue;
 }
 
 void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
@@ -226,14 +245,20 @@ void SettingsFile::ReadLong(const std::string& key, std::int32_t* value,
     std::snprintf(defaultText, sizeof defaultText, kLongFormat, static_cast<long>(defaultValue));
     std::string text;
     ReadString(key, text, kBufferSize, defaultText);
-    std::size_t position = 0;
-    const std::optional<NumberAtStart> number = ScanNumber(text, position);
-    *value = number ? AsLong(*number).value_or(defaultValue) : defaultValue;
+    *value = LongOfText(text).value_or(defaultValue);
 }
 
 void SettingsFile::ReadString(const std::string& key, std::string& result, int size,
                               const std::string& defaultText) const {
     result = ProfileStringOf(FindValue(key), defaultText, size);
+}
+
+std::optional<std::string> SettingsFile::StoredText(const std::string& key) const {
+    const std::optional<std::string> value = FindValue(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    return ProfileStringOf(value, "", kBufferSize);
 }
 
 bool SettingsFile::WriteInt(const std::string& key, std::int16_t value) const {
@@ -256,6 +281,7 @@ bool SettingsFile::Write(const std::vector<ProfileEntry>& entries) const {
 
 void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     SetSection(kSection);
+    Reading = {};
 
     std::string margins;
     ReadString("Margins", margins, kBufferSize, kDefaultMargins);
@@ -284,26 +310,68 @@ void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     ReadInt("AddStaffWidth", &addStaffWidth, kDefaultAddStaffWidth);
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
     ReadStyle(design.Style);
+    Reading.spacingCorrected = MakeSpacingSound(design);
 }
 
 // Keys that files of the classic style lack: each one missing or unreadable keeps the classic
-// value, so such a file gives the classic pages.
-void SettingsFile::ReadStyle(StaffStyle& style) const {
+// value, so such a file gives the classic pages. A system that cannot be read makes the whole
+// style the classic one: the join, bars and spaces stored for other staves would not fit it.
+void SettingsFile::ReadStyle(StaffStyle& style) {
     const StaffStyle classic;
     style = classic;
-    std::string text;
-    ReadString("System", text, kBufferSize, "");
-    ParseSystem(style, text);
-    ReadLong("SystemSpace", &style.SystemSpace, classic.SystemSpace);
-    ReadInt("Bars", &style.Bars, classic.Bars);
-    style.Bars = std::clamp<std::int16_t>(style.Bars, 0, kMostBars);
-    ReadString("SystemJoin", text, kBufferSize, "");
-    style.Join = JoinNamed(LowerCase(text)).value_or(classic.Join);
+    // `read` puts the key's text into its field, or returns false leaving the field as it was.
+    const auto readKey = [this](const char* key, const auto& read) {
+        const std::optional<std::string> text = StoredText(key);
+        const bool readable = !text || read(*text);
+        if (!readable) {
+            Reading.unreadableKeys.emplace_back(key);
+        }
+        return readable;
+    };
+    const auto readLong = [](Distance& field) {
+        return [&field](const std::string& text) {
+            const std::optional<std::int32_t> value = LongOfText(text);
+            field = value.value_or(field);
+            return value.has_value();
+        };
+    };
+    // Words are read in any case, folding ASCII letters only.
+    const auto readWord = [](auto& field, const auto& named) {
+        return [&field, &named](const std::string& text) {
+            const auto value = named(LowerCase(text));
+            field = value.value_or(field);
+            return value.has_value();
+        };
+    };
+
+    StaffStyle stored = classic;
+    if (!readKey(kSystemKey, [&](const std::string& text) { return ParseSystem(stored, text); })) {
+        return;
+    }
+    readKey(kSystemSpaceKey, readLong(stored.SystemSpace));
+    readKey(kBarsKey, [&](const std::string& text) {
+        const std::optional<std::int16_t> bars = IntOfText(text);
+        stored.Bars = std::clamp<std::int16_t>(bars.value_or(stored.Bars), 0, kMostBars);
+        return bars.has_value();
+    });
+    readKey(kSystemJoinKey, readWord(stored.Join, JoinNamed));
+    readKey(kTabSpacingKey,
+            [&](const std::string& text) { return ParseTabSpacing(text, stored.TabSpacing); });
+    readKey(kBarLinesKey, readWord(stored.BarLines, BarLineNamed));
+    readKey(kBarLineWidthKey, readLong(stored.BarLineWidth));
+    readKey(kBraceKey, [&](const std::string& text) { return ParseBraceStaves(stored, text); });
+    style = stored;
+}
+
+bool SettingsFile::StyleUnreadable() const {
+    return !Reading.unreadableKeys.empty() && Reading.unreadableKeys.front() == kSystemKey;
 }
 
 // The six keys in the order they have always been written, set in one replacement of the file,
-// so a save is never half done. The staff style's keys follow them unless the style is the
-// classic one and the file holds none of them: a classic design's file stays as it always was.
+// so a save is never half done. The staff style's first four keys follow them unless the style
+// is the classic one and the file holds none of them: a classic design's file stays as it always
+// was. The keys added later are each left out at its default unless the file holds it, so that a
+// file of the first four is saved as it always was too.
 bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
     SetSection(kSection);
     const auto pattern = [](Distance margin) {
@@ -317,15 +385,36 @@ bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
         {"BetweenStaves", LongText(design.BetweenStaves)},
         {"LineWidth", LongText(design.LineWidth)},
         {"AddStaffWidth", IntText(design.AddStaffWidth)}};
-    const std::vector<ProfileEntry> style{{"System", FormatSystem(design.Style)},
-                                          {"SystemSpace", LongText(design.Style.SystemSpace)},
-                                          {"Bars", IntText(design.Style.Bars)},
-                                          {"SystemJoin", std::string(JoinWord(design.Style.Join))}};
-    const bool fileHasStyle = std::any_of(style.begin(), style.end(), [this](const auto& entry) {
-        return FindValue(entry.key).has_value();
-    });
-    if (design.Style != StaffStyle{} || fileHasStyle) {
-        entries.insert(entries.end(), style.begin(), style.end());
+    const StaffStyle& style = design.Style;
+    const StaffStyle classic;
+    const std::vector<ProfileEntry> firstStyleKeys{
+        {kSystemKey, FormatSystem(style)},
+        {kSystemSpaceKey, LongText(style.SystemSpace)},
+        {kBarsKey, IntText(style.Bars)},
+        {kSystemJoinKey, std::string(JoinWord(style.Join))}};
+    const bool fileHasStyle =
+        std::any_of(firstStyleKeys.begin(), firstStyleKeys.end(),
+                    [this](const auto& entry) { return FindValue(entry.key).has_value(); });
+    if (style != classic || fileHasStyle) {
+        entries.insert(entries.end(), firstStyleKeys.begin(), firstStyleKeys.end());
+    }
+    const struct {
+        ProfileEntry entry;
+        bool isDefault;
+    } laterStyleKeys[] = {
+        {{kTabSpacingKey, FormatTabSpacing(style.TabSpacing)},
+         style.TabSpacing == classic.TabSpacing},
+        {{kBarLinesKey, std::string(BarLineWord(style.BarLines))},
+         style.BarLines == classic.BarLines},
+        {{kBarLineWidthKey, LongText(style.BarLineWidth)},
+         style.BarLineWidth == classic.BarLineWidth},
+        {{kBraceKey, FormatBraceStaves(style)},
+         style.BraceFirst == classic.BraceFirst && style.BraceLast == classic.BraceLast},
+    };
+    for (const auto& [entry, isDefault] : laterStyleKeys) {
+        if (!isDefault || FindValue(entry.key)) {
+            entries.push_back(entry);
+        }
     }
     const UnitCode unit = DefaultUnit();
     if (Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&

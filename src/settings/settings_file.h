@@ -64,7 +64,6 @@ class SettingsFile {
     void SetSection(const std::string& section);
 
     void ReadInt(const std::string& key, std::int16_t* value, std::int16_t defaultValue) const;
-    void ReadStyle(StaffStyle& style) const;
     void ReadLong(const std::string& key, std::int32_t* value, std::int32_t defaultValue) const;
     // The key's text, cut to `size` - 1 characters, or `defaultText`.
     void ReadString(const std::string& key, std::string& result, int size,
@@ -73,8 +72,25 @@ class SettingsFile {
     bool WriteLong(const std::string& key, std::int32_t value) const;
     bool WriteString(const std::string& key, const std::string& text) const;
 
+    // The design of section "Defaults". A design whose staves or systems would run into one
+    // another is given the nearest spacing that keeps them apart (MakeSpacingSound); the file is
+    // left as it is. What was read otherwise than stored is told by the three functions below.
     void ReadDesign(ManuscriptDesign& design);
+    // Writes the classic keys; the staff style's keys follow unless the style is the classic one
+    // and the file holds none of them. Of these, the keys added after the first four (TabSpacing,
+    // BarLines, BarLineWidth, Brace) are written each only when its value is not the default or
+    // the file holds it already, so a file saved before them is saved as it always was.
     bool WriteDesign(const ManuscriptDesign& design);
+    // After ReadDesign: whether the stored system ("System") could not be read, so that the whole
+    // staff style, join, bars and spaces too, is the classic single stave.
+    bool StyleUnreadable() const;
+    // After ReadDesign: the staff style's keys the file holds whose values could not be read, in
+    // the order they are read; each field kept its default. "System" alone when the system
+    // could not be read, since then no other key is read.
+    const std::vector<std::string>& UnreadableStyleKeys() const { return Reading.unreadableKeys; }
+    // After ReadDesign: whether the stored staves or systems ran into one another, so that the
+    // design read has the nearest sound spacing in place of the stored one.
+    bool SpacingCorrected() const { return Reading.spacingCorrected; }
     void ReadUnits(UnitCode* unit);
     bool WriteUnits(UnitCode unit);
     // The page the window showed when the program last ran, as shown (after orientation), in
@@ -124,7 +140,17 @@ class SettingsFile {
     bool LastWriteFoundUnreadable() const;
 
   private:
+    // What the last ReadDesign read otherwise than the file holds it.
+    struct DesignReading {
+        std::vector<std::string> unreadableKeys;
+        bool spacingCorrected = false;
+    };
+
     SettingsFile() = default;
+    // The staff style's keys; each missing or unreadable one keeps the classic value.
+    void ReadStyle(StaffStyle& style);
+    // The key's text as stored (quotes taken off), or nothing when no file holds the key.
+    std::optional<std::string> StoredText(const std::string& key) const;
     // The file's text, read at the first call.
     const ProfileSnapshot& Contents() const;
     // The system-wide file's text, read at the first call; empty without such a file.
@@ -142,6 +168,7 @@ class SettingsFile {
     std::optional<std::string> SystemFileName;
     mutable std::optional<ProfileSnapshot> SystemSnapshot;
     UnreadableProfile Unreadable = UnreadableProfile::Keep;
+    DesignReading Reading;
 };
 
 // Ends a non-empty path with a directory separator: '/' is added unless the path already ends

@@ -389,12 +389,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "; lengths in micrometres\nLineWidth = 300\nColour=blue\nnumberstaves=12\n"
                  "Margins=25400 25400 25400 25400\nBetweenLines=2000\nBetweenStaves=20000\n"
                  "AddStaffWidth=0\n\n[Other]\nUnits=2\n"},
+        // The system 5+6t is 18 mm + 15 mm (five tablature spaces of 3 mm) tall, more than the
+        // default 20 mm from system to system: it is read, and so saved, with the room inside it
+        // between systems, 10 mm below its 33 mm: 43 mm from top line to top line.
         SaveCase{"StaffStyleKeptWithForeignKeys",
                  "[Defaults]\nSystem=5+6t\nColour=blue\nSystemSpace=18000\nBars=4\n"
                  "SystemJoin=line\n[Other]\nSystem=9\n",
                  "[Defaults]\nSystem=5+6t\nColour=blue\nSystemSpace=18000\nBars=4\n"
                  "SystemJoin=line\nMargins=25400 25400 25400 25400\nNumberStaves=2\n"
-                 "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"
+                 "BetweenLines=2000\nBetweenStaves=43000\nLineWidth=150\nAddStaffWidth=0\n"
                  "[Other]\nSystem=9\n"},
         // A style key that cannot be read is the classic value, and written back as it.
         SaveCase{"UnreadableStaffStyleWritesTheClassicOne",
