@@ -53,7 +53,7 @@ struct StaffStyle {
     BarLineSpan BarLines = BarLineSpan::FollowJoin;
     // Thousandths of the notation stave's line spacing.
     std::int16_t TabSpacing = kDefaultTabSpacing;
-    // The bar lines' pen; 0 for the engraved proportion to the staff lines (BarLinePen).
+    // The bar lines' pen; 0 for the engraved proportion to the staff lines (BarLinePenWidth).
     Distance BarLineWidth = 0;
 
     bool operator==(const StaffStyle&) const = default;

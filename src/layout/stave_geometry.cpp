@@ -85,11 +85,13 @@ int StavePenWidth(const ManuscriptDesign& design) {
     return std::max(0, design.LineWidth / 10);
 }
 
-// Engraving fonts give a thin bar line 0.16 of a staff space and a staff line 0.13.
-std::int64_t BarLinePen(const ManuscriptDesign& design) {
+// Engraving fonts give a thin bar line 0.16 of a staff space and a staff line 0.13. The pen is
+// reckoned in hundredths of a millimetre at once, so it is rounded only the once.
+int BarLinePenWidth(const ManuscriptDesign& design) {
     if (design.Style.BarLineWidth > 0)
-        return design.Style.BarLineWidth;
-    return (std::int64_t{std::max<Distance>(design.LineWidth, 0)} * 16 + 6) / 13;
+        return static_cast<int>(ToHundredths(design.Style.BarLineWidth));
+    return static_cast<int>((std::int64_t{std::max<Distance>(design.LineWidth, 0)} * 16 + 65) /
+                            130);
 }
 
 // Every position is exact in micrometres, measured down from the top edge, and whether a line

@@ -45,9 +45,10 @@ std::int64_t LeastSystemGap(const ManuscriptDesign& design);
 
 // The pen width of every staff line, in hundredths of a millimetre (0: the thinnest line).
 int StavePenWidth(const ManuscriptDesign& design);
-// The bar lines' and the system line's pen in micrometres: the style's own width, else the staff
-// lines' widened in the proportion of engraving's thin bar line to its staff line, 16 to 13.
-std::int64_t BarLinePen(const ManuscriptDesign& design);
+// The bar lines' and the system line's pen in hundredths of a millimetre: the style's own width,
+// else the staff lines' widened in the proportion of engraving's thin bar line to its staff
+// line, 16 to 13, to the nearest hundredth.
+int BarLinePenWidth(const ManuscriptDesign& design);
 
 // The lines drawn for `design` on `page`: each stave's lines, system by system, top line first,
 // each kept when its exact place lies at or above the bottom limit.

@@ -25,8 +25,11 @@ class MarkMaker {
           Oy(static_cast<std::int16_t>(origin.y)) {}
 
     void Start(MarkKind kind, std::int64_t penWidth, Spot at) {
-        Marks.push_back(
-            {kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), Drawn(at), {}});
+        StartDrawn(kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), at);
+    }
+    // With a pen already in hundredths of a millimetre.
+    void StartDrawn(MarkKind kind, std::int32_t penWidth, Spot at) {
+        Marks.push_back({kind, penWidth, Drawn(at), {}});
     }
     // A closed outline to be filled, from `at` back to it.
     void StartOutline(MarkKind kind, Spot at) { Marks.push_back({kind, 0, Drawn(at), {}, true}); }
@@ -222,7 +225,7 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
     const std::int64_t left = design.MarginLeft;
     const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
     const std::int64_t gap = between / 2;
-    const std::int64_t barPen = BarLinePen(design);
+    const std::int32_t barPen = BarLinePenWidth(design);
     const auto tops = StaveTops(design);
     const std::vector<Span> spans = style.Bars > 0 ? BarSpans(design) : std::vector<Span>{};
     const StaveRange braced = BracedStaves(style);
@@ -234,7 +237,7 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
             break;  // only whole systems carry marks
 
         if (style.Join != SystemJoin::None && style.StaveCount > 1) {
-            make.Start(MarkKind::SystemLine, barPen, {left, top});
+            make.StartDrawn(MarkKind::SystemLine, barPen, {left, top});
             make.Line({left, bottom});
         }
         if (style.Join == SystemJoin::Brace) {
@@ -255,7 +258,7 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
             for (const Span& span : spans) {
                 // A bar line on a single line still crosses it by a line space each way.
                 const std::int64_t reach = span.bottom == span.top ? between : 0;
-                make.Start(MarkKind::BarLine, barPen, {x, top + span.top - reach});
+                make.StartDrawn(MarkKind::BarLine, barPen, {x, top + span.top - reach});
                 make.Line({x, top + span.bottom + reach});
             }
         }

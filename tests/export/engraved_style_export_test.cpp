@@ -178,20 +178,20 @@ TEST_F(EngravedStyleExportTest, BarLinesFollowTheJoinUnlessTheyAreChosen) {
 }
 
 // Engraving's thin bar line is 0.16 of a staff space where its staff line is 0.13: the bar lines
-// and the system line take the staff lines' width times 16/13, to the micrometre and then to the
-// file's hundredth, unless --bar-line-width gives theirs.
+// and the system line take the staff lines' width times 16/13, to the file's nearest hundredth,
+// unless --bar-line-width gives theirs.
 TEST_F(EngravedStyleExportTest, BarLinePenIsTheStaffLinesTimesSixteenThirteenthsUnlessGiven) {
     const struct {
         std::vector<std::string> options;
         int staffPen;  // hundredths of a millimetre
         int barPen;
     } rows[] = {
-        {{}, 15, 19},                             // 150 x 16 / 13 = 184.6: 185 µm, 0.19 mm
+        {{}, 15, 18},                             // 150 x 16 / 13 = 184.6 µm: 0.18 mm
         {{"--line-width", "0.13mm"}, 13, 16},     // exactly 0.16 mm
         {{"--line-width", "0.26mm"}, 26, 32},     // exactly 0.32 mm
         {{"--bar-line-width", "0.5mm"}, 15, 50},  // given
         {{"--line-width", "0.26mm", "--bar-line-width", "0.1mm"}, 26, 10},
-        {{"--bar-line-width", "0.5mm", "--bar-line-width", "0"}, 15, 19},  // 0: as engraved
+        {{"--bar-line-width", "0.5mm", "--bar-line-width", "0"}, 15, 18},  // 0: as engraved
     };
     for (const auto& row : rows) {
         std::vector<std::string> options = row.options;

@@ -313,9 +313,12 @@ TEST(SystemMarks, BarLinesAreALittleHeavierThanStaffLines) {
     const struct {
         Distance lineWidth;
         Distance barLineWidth;
-        std::int32_t pen;  // hundredths of a millimetre
-    } rows[] = {
-        {150, 0, 19}, {130, 0, 16}, {300, 0, 37}, {150, 500, 50}, {0, 0, 0}};  // 184.6 µm: 0.19 mm
+        std::int32_t pen;      // hundredths of a millimetre
+    } rows[] = {{150, 0, 18},  // 184.6 µm: 0.18 mm
+                {130, 0, 16},
+                {300, 0, 37},
+                {150, 500, 50},
+                {0, 0, 0}};
     for (const auto& row : rows) {
         ManuscriptDesign design = PresetDesign("piano");
         design.NumberStaves = 1;
