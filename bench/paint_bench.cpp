@@ -49,7 +49,8 @@ void PaintFiveHundredStaves(benchmark::State& state) {
 
 BENCHMARK(PaintFiveHundredStaves)->Unit(benchmark::kMillisecond);
 
-// 2000 staff lines, 800 bar lines, 100 system lines and 100 brackets.
+// 2000 staff lines, 3200 bar lines (each stave barred on its own under its bracket), 100 system
+// lines and 100 brackets.
 void PaintHundredChoirSystems(benchmark::State& state) {
     ManuscriptDesign design;
     ParseSystem(design.Style, "5+5+5+5");
