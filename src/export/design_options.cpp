@@ -302,6 +302,9 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
     bool spaceGiven = false;
     // The last preset given, unless the space inside a system is given after it.
     const StaffPreset* spacedByPreset = nullptr;
+    // A system made of a single stave, unless the space inside it is given too.
+    bool spacedAsPresets = false;
+    bool insideGiven = false;
     const DesignEdit* braceGiven = nullptr;
     for (const DesignEdit& edit : edits) {
         bool read = true;
@@ -322,10 +325,14 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
                 braceGiven = nullptr;
             }
         } else if (edit.option == "--system") {
+            const bool oneStave = design.Style.StaveCount == 1;
             read = ReadSystem(edit.option, edit.text, design.Style, error);
+            // Staves typed into a system of one had no space between them to keep.
+            spacedAsPresets = spacedAsPresets || (oneStave && design.Style.StaveCount > 1);
         } else if (edit.option == "--system-space") {
             read = ReadLength(edit.option, edit.text, unit, design.Style.SystemSpace, error);
             spacedByPreset = nullptr;
+            insideGiven = true;
         } else if (edit.option == "--bars") {
             read = ReadBars(edit.option, edit.text, design.Style.Bars, error);
         } else if (edit.option == "--join") {
@@ -354,7 +361,9 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
     }
     // A preset sets its staves six line spaces apart in the design as it ends up, whichever
     // option changes the line spacing or the way spaces are measured after it.
-    if (spacedByPreset != nullptr) {
+    if (spacedAsPresets && !insideGiven) {
+        design.Style.SystemSpace = PresetSystemSpace(design);
+    } else if (spacedByPreset != nullptr) {
         design.Style.SystemSpace = PresetStyle(*spacedByPreset, design).SystemSpace;
     }
     // A style taken from the command line keeps the room between systems, as the Staff Style

@@ -225,17 +225,22 @@ std::span<const StaffPreset> StaffPresets() {
     return kPresets;
 }
 
+Distance PresetSystemSpace(const ManuscriptDesign& design) {
+    const std::int64_t room = std::int64_t{kRoomInsideSystem} * design.BetweenLines;
+    const std::int64_t above = std::int64_t{kFive.Lines - 1} * design.BetweenLines;
+    return static_cast<Distance>(std::min<std::int64_t>(
+        design.AddStaffWidth == 1 ? room : room + above, std::numeric_limits<Distance>::max()));
+}
+
 StaffStyle PresetStyle(const StaffPreset& preset, const ManuscriptDesign& design) {
     StaffStyle style = preset.style;
     style.Bars = design.Style.Bars;
     style.TabSpacing = design.Style.TabSpacing;
     style.BarLineWidth = design.Style.BarLineWidth;
+    // Every stave of a preset but the last, which the space does not cross, is a five-line
+    // notation stave.
     if (style.StaveCount > 1) {
-        // Every stave but the last, which the space does not cross, is a notation stave.
-        const std::int64_t room = std::int64_t{kRoomInsideSystem} * design.BetweenLines;
-        const std::int64_t above = std::int64_t{style.Staves[0].Lines - 1} * design.BetweenLines;
-        style.SystemSpace = static_cast<Distance>(std::min<std::int64_t>(
-            design.AddStaffWidth == 1 ? room : room + above, std::numeric_limits<Distance>::max()));
+        style.SystemSpace = PresetSystemSpace(design);
     }
     return style;
 }

@@ -104,5 +104,8 @@ std::span<const StaffPreset> StaffPresets();
 // the design, measured as the design measures. The rest of the design's style (bar lines'
 // width, tablature spacing) is kept.
 StaffStyle PresetStyle(const StaffPreset& preset, const ManuscriptDesign& design);
+// The space inside a system that sets its staves the presets' room apart in `design`: six line
+// spaces under a notation stave, measured as the design measures.
+Distance PresetSystemSpace(const ManuscriptDesign& design);
 // The preset the style of `design` is, if any.
 const StaffPreset* PresetOf(const ManuscriptDesign& design);

@@ -174,6 +174,16 @@ TEST_F(DesignOptionsTest, APresetSpacesItsStavesInTheFinalDesign) {
         {{{"--preset", "notation-tab"}, {"--tab-spacing", "2"}, {"--between-lines", "2.5mm"}},
          6 * 2500 + 4 * 2500,  // the staff is above: the tablature's spacing does not count
          "notation-tab"},
+        // Staves typed into a single stave's system stand as a preset's do, unless the space
+        // inside is given, before or after.
+        {{{"--system", "5+5"}}, 6 * 2000 + 4 * 2000, ""},
+        {{{"--system", "5+6t"}, {"--join", "line"}}, 6 * 2000 + 4 * 2000, "notation-tab"},
+        {{{"--system", "5+5"}, {"--between-lines", "2.5mm"}, {"--from-bottom-to-top", ""}},
+         6 * 2500,
+         ""},
+        {{{"--system", "5+5"}, {"--system-space", "15mm"}}, 15000, ""},
+        {{{"--system-space", "15mm"}, {"--system", "5+5"}}, 15000, ""},
+        {{{"--preset", "guitar-tab"}, {"--system", "5+6t"}}, 6 * 2000 + 4 * 2000, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.space));
