@@ -19,3 +19,8 @@ std::string BarsValidator::ErrorText() const {
 bool BarsValidator::IsValidInput(std::string& text, bool) {
     return std::all_of(text.begin(), text.end(), IsDecimalDigit);
 }
+
+// An empty box is no number of bars, though the range check would read it as 0.
+bool BarsValidator::IsValid(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), IsDecimalDigit) && TRangeValidator::IsValid(text);
+}

@@ -12,4 +12,5 @@ class BarsValidator : public TRangeValidator {
 
     std::string ErrorText() const override;
     bool IsValidInput(std::string& text, bool suppressFill) override;
+    bool IsValid(const std::string& text) override;
 };
