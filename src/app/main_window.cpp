@@ -325,10 +325,15 @@ void KorvelMainWindow::CmManuscriptDesign() {
 }
 
 // As the design dialog: the style is taken only on OK, the preview is drawn again either way.
+// An OK that changed the design is kept as the last change of style.
 void KorvelMainWindow::CmStaffStyle() {
     {
-        KorvelStaffStyleDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
-        dialog.Execute();
+        const ManuscriptDesign before = *Design;
+        KorvelStaffStyleDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit,
+                                   LastStyleChange ? &*LastStyleChange : nullptr);
+        if (dialog.Execute() == IDOK && *Design != before) {
+            LastStyleChange = StyleChange{before, *Design};
+        }
     }
     InvalidateRect(GetHandle(), nullptr, true);
 }

@@ -10,6 +10,7 @@
 
 #include "layout/design.h"
 #include "layout/dialog/design_window.h"
+#include "layout/system_room.h"
 #include "platform/help/window_help.h"
 #include "printing/page_drawer.h"
 #include "resources/program_paths.h"
@@ -100,6 +101,9 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // The design the settings file holds as far as this window knows (last read or saved), or
     // one the user chose not to save on leaving: leaving with it asks nothing.
     ManuscriptDesign SettledDesign;
+    // What the last Staff Style OK that changed the design changed, so that choosing the style
+    // before it gives that design back as it was.
+    std::optional<StyleChange> LastStyleChange;
     // The page shown when the program last ran, from the settings file: the first page is drawn
     // on it until the printer's own paper is known.
     std::optional<PaperSize> LastShownPaper;

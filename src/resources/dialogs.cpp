@@ -45,26 +45,32 @@ constexpr std::array<ControlTemplate, 26> kDesignControls{{
 }};
 
 // Staff Style: the join's radio buttons are one group, like the design dialog's pair; each
-// label comes just before its box or group.
-constexpr std::array<ControlTemplate, 18> kStaffStyleControls{{
+// label comes just before its box or group, and a hint beside a box says what it takes. The bar
+// lines' choice follows the join, which its first entry defers to.
+constexpr std::array<ControlTemplate, 23> kStaffStyleControls{{
     {K::RightText, -1, "&Preset", 8, 10, 68, 8},
     {K::ComboBox, 101, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "&System", 8, 30, 68, 8},
     {K::Edit, 102, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
-    {K::LeftText, -1, "Lines per stave: 5+6t", 136, 26, 68, 16},
+    {K::LeftText, -1, "for example 5+6t", 136, 30, 84, 16},
     {K::RightText, -1, "Space &inside system", 8, 50, 68, 8},
     {K::Edit, 103, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "N&umber of bars", 8, 70, 68, 8},
     {K::Edit, 104, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
-    {K::RightText, -1, "&Join", 8, 90, 68, 8},
-    {K::AutoRadioButton, 105, "&None", 84, 88, 52, 12, WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, 106, "System &line", 140, 88, 60, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 107, "&Brace", 84, 102, 52, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 108, "Brac&ket", 140, 102, 60, 12, WS_TABSTOP},
-    {K::DefPushButton, IDOK, "&OK", 24, 124, 50, 14, WS_TABSTOP | WS_GROUP},
-    {K::PushButton, IDCANCEL, "&Cancel", 84, 124, 50, 14, WS_TABSTOP},
-    {K::PushButton, IDHELP, "&Help", 144, 124, 50, 14, WS_TABSTOP},
-    {K::BlackFrame, -1, "", 80, 84, 124, 34},
+    {K::RightText, -1, "&Tablature spacing", 8, 90, 68, 8},
+    {K::Edit, 109, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
+    {K::LeftText, -1, "times the line spacing", 136, 90, 84, 16},
+    {K::RightText, -1, "&Join", 8, 114, 68, 8},
+    {K::AutoRadioButton, 105, "&None", 84, 112, 52, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, 106, "System &line", 140, 112, 60, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 107, "&Brace", 84, 126, 52, 12, WS_TABSTOP},
+    {K::AutoRadioButton, 108, "Brac&ket", 140, 126, 60, 12, WS_TABSTOP},
+    {K::RightText, -1, "Ba&r lines", 8, 150, 68, 8, WS_GROUP},
+    {K::ComboBox, 110, "", 84, 148, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::DefPushButton, IDOK, "&OK", 32, 172, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 92, 172, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 152, 172, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 80, 108, 124, 34},
 }};
 
 // Calibrate Screen: the line runs nearly the dialog's width, so that a ruler's reading of it is
@@ -137,7 +143,7 @@ extern const std::array<DialogTemplate, 7> kDialogs{{
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
      kUnitsControls},
-    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 212, 146, kModal,
+    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 228, 194, kModal,
      kStaffStyleControls},
     {DIALOG_CALIBRATE, "Calibrate Screen", "MS Sans Serif", 8, 20, 20, 280, 114, kModal,
      kCalibrateControls},

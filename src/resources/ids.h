@@ -39,6 +39,8 @@ inline constexpr int IDC_JOIN_NONE = 105;
 inline constexpr int IDC_JOIN_LINE = 106;
 inline constexpr int IDC_JOIN_BRACE = 107;
 inline constexpr int IDC_JOIN_BRACKET = 108;
+inline constexpr int IDC_STYLE_TAB_SPACING = 109;
+inline constexpr int IDC_STYLE_BAR_LINES = 110;
 
 // Controls of the Calibrate Screen dialog.
 inline constexpr int IDC_CALIBRATION_LINE = 101;
@@ -74,6 +76,11 @@ inline constexpr unsigned IDS_SETTINGS_UNREADABLE = 1008;
 inline constexpr unsigned IDS_REPLACE_UNREADABLE = 1009;
 inline constexpr unsigned IDS_MARGINS_MEET = 1010;
 inline constexpr unsigned IDS_SYSTEM_FORMAT = 1011;
+inline constexpr unsigned IDS_BARS_FORMAT = 1012;
+inline constexpr unsigned IDS_TAB_SPACING_FORMAT = 1013;
+inline constexpr unsigned IDS_FILL_WITH_SYSTEMS = 1014;
+inline constexpr unsigned IDS_STAVES_MEET = 1015;
+inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;

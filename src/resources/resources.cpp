@@ -6,7 +6,7 @@
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
 extern const std::array<DialogTemplate, 7> kDialogs;
-extern const std::array<StringEntry, 18> kStrings;
+extern const std::array<StringEntry, 23> kStrings;
 }  // namespace korvel_resources
 
 const ResourceSet& KorvelResources() {

@@ -1,4 +1,4 @@
-// The string table: the program's texts 1000 to 1011 and the framework's validator texts.
+// The string table: the program's texts 1000 to 1016 and the framework's validator texts.
 #include <array>
 
 #include "resources/ids.h"
@@ -6,7 +6,7 @@
 
 namespace korvel_resources {
 
-extern const std::array<StringEntry, 18> kStrings{{
+extern const std::array<StringEntry, 23> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -27,6 +27,18 @@ extern const std::array<StringEntry, 18> kStrings{{
     {IDS_SYSTEM_FORMAT,
      "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
      "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\"."},
+    {IDS_BARS_FORMAT, "Please enter the number of bars, %s to %s."},
+    {IDS_TAB_SPACING_FORMAT,
+     "Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example "
+     "\"1.5\"."},
+    {IDS_FILL_WITH_SYSTEMS,
+     "The systems of this style take more room: %s of them fit on the page. Fill the page with %s "
+     "systems?"},
+    {IDS_STAVES_MEET,
+     "The staves of a system run into one another. Make the space between them larger than %s."},
+    {IDS_SYSTEMS_MEET,
+     "The systems stand closer than the staves inside them. Make the space between staves at "
+     "least %s."},
     {IDS_CALIBRATION_LENGTH, "The line is drawn %s long."},
     {IDS_MEASUREMENT_REFUSED,
      "The line is drawn %s long; a measurement of %s is too far from that to be right. Measure "

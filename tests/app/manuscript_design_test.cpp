@@ -166,7 +166,10 @@ TEST_F(ManuscriptDesignTest, FillPageAndTheFitCheckCountSystems) {
         const char* space;
         const char* count;
     } rows[] = {
-        {"12", 104, 106, "43.639 mm", "6"},  // 28 mm systems
+        // 28 mm systems, 12 mm inside, so at least 15 mm between them: 6 x 28 + 5 x 15 = 243 mm
+        // of the 246.2 mm between the margins; the space from the first top line to the last,
+        // 246.2 - 28 = 218.2 mm, shared by five: 43.64 mm, the last bottom line on the margin.
+        {"12", 104, 106, "43.64 mm", "6"},
         // Bottom to top, the space inside the system is measured so too: 36 mm systems.
         {"12", 103, 106, "34.066 mm", "4"},
         {"2", 103, 107, "20 mm", "4"},
@@ -202,6 +205,57 @@ TEST_F(ManuscriptDesignTest, FillPageAndTheFitCheckCountSystems) {
     EXPECT_EQ(taken.BetweenStaves, 40000);
     EXPECT_EQ(FormatSystem(taken.Style), "5+5");
     EXPECT_EQ(taken.Style.Join, SystemJoin::Brace);
+}
+
+// Grand staves (8 + 12 + 8 mm, 12 mm inside) closer than the room inside them would read as one
+// long system: OK refuses them with the least space between staves that keeps them apart, as
+// measured, in the dialog's unit, and the focus goes to that space. The classic page of single
+// staves is taken however close (staves 5 mm apart overlap, as they always could).
+TEST_F(ManuscriptDesignTest, SystemsCloserThanTheStavesInsideThemAreRefused) {
+    const struct {
+        const char* design;
+        int measure;  // 104 top to top, 103 bottom to top
+        const char* space;
+        const char* message;  // null: taken
+    } rows[] = {
+        {"System=5+5\nSystemSpace=20000\nSystemJoin=brace\n", 104, "39.999",
+         "The systems stand closer than the staves inside them. Make the space between staves at "
+         "least 40 mm."},
+        {"System=5+5\nSystemSpace=20000\nSystemJoin=brace\n", 104, "40", nullptr},
+        // Bottom to top the 20 mm inside are all room, and so must the space between be.
+        {"System=5+5\nSystemSpace=20000\nSystemJoin=brace\n", 103, "19",
+         "The systems stand closer than the staves inside them. Make the space between staves at "
+         "least 20 mm."},
+        // 40 mm are 1.57480... in: 1.5748 in would fall short of them, so the next ten-thousandth.
+        {"Units=2\nSystem=5+5\nSystemSpace=20000\nSystemJoin=brace\n", 104, "1.5 in",
+         "The systems stand closer than the staves inside them. Make the space between staves at "
+         "least 1.5749 in."},
+        {"", 104, "5", nullptr},
+    };
+    for (const auto& row : rows) {
+        StartProgram(PaperSetup(kA4), row.design);
+        const ManuscriptDesign before = Client().GetDesign();
+        Messages.calls.clear();
+        const bool closed = Design([&](QDialog& dialog) {
+            Click(dialog, row.measure);
+            Retype(dialog, 102, row.space);
+            Click(dialog, IDOK);
+            if (row.message == nullptr) {
+                return;
+            }
+            ASSERT_EQ(Messages.calls.size(), 1u) << row.space;
+            EXPECT_EQ(Messages.calls[0].text, row.message);
+            EXPECT_EQ(Messages.calls[0].caption, "Korvel");
+            EXPECT_EQ(Messages.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(QApplication::focusWidget(), Box(dialog, 102));
+        });
+        EXPECT_EQ(closed, row.message == nullptr) << row.space;
+        EXPECT_EQ(Messages.calls.size(), row.message == nullptr ? 0u : 1u) << row.space;
+        if (row.message != nullptr) {
+            EXPECT_EQ(Client().GetDesign(), before);
+        }
+        TearDown();
+    }
 }
 
 TEST_F(ManuscriptDesignTest, CountAboveFiveHundredIsShownThenRefusedOnOk) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "layout/dialog/fit_question.h"
+#include "layout/dialog/spacing_refusal.h"
 #include "layout/fill_page.h"
+#include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
@@ -109,6 +111,11 @@ bool KorvelManuscriptDlg::CanClose() {
         return false;
     }
     ReadControls();
+    // Systems closer than the room inside them would read as one: the space must grow.
+    if (CheckSystemSpacing(Working) == SystemSpacing::SystemsMeet) {
+        RefuseSpacing(*this, *BetweenStavesEdit, SystemsMeetMessage(Working, DefaultUnit));
+        return false;
+    }
     if (!DesignTakenOnPage(*this, *Owner, *PageSize, Working)) {
         return false;
     }

@@ -1,14 +1,18 @@
 // KorvelStaffStyleDlg: the list of presets and the fields follow each other; a choice fills the
-// fields, an edit shows the preset the fields now make, or Custom.
+// fields, an edit shows the preset the fields now make, or Custom. OK refuses staves that run
+// into one another and offers to fill the page with a style that overruns it.
 #include "layout/dialog/staff_style_dialog.h"
 
 #include <span>
 #include <string>
 
+#include "layout/bars_validator.h"
 #include "layout/dialog/fit_question.h"
+#include "layout/dialog/spacing_refusal.h"
+#include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
-#include "layout/system_room.h"
 #include "layout/system_validator.h"
+#include "layout/tab_spacing_validator.h"
 #include "platform/core/translation.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
@@ -21,39 +25,59 @@ namespace {
 // Room for four staves with blanks around the "+": "9t + 9t + 9t + 9t".
 constexpr unsigned kSystemTextLength = 24;
 constexpr char kCustom[] = TRANSLATABLE("StaffStyle", "Custom");
+// The bar lines' choices, in the order of BarLineSpan.
+constexpr const char* kBarLineNames[] = {
+    TRANSLATABLE("StaffStyle", "As the join sets them"),
+    TRANSLATABLE("StaffStyle", "Through the system"),
+    TRANSLATABLE("StaffStyle", "Each stave on its own"),
+    TRANSLATABLE("StaffStyle", "Between the staves only"),
+};
+
+// A field whose refused keystroke says why, so that nothing typed vanishes without a word.
+void ReportRefusals(TEdit& field, std::unique_ptr<TValidator> validator) {
+    validator->SetReportsRefusedInput(true);
+    field.SetValidator(std::move(validator));
+}
 
 }  // namespace
 
 KorvelStaffStyleDlg::KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign* design,
-                                         const PaperSize* pageSize, UnitCode defaultUnit)
+                                         const PaperSize* pageSize, UnitCode defaultUnit,
+                                         const StyleChange* lastChange)
     : TDialog(parent, DIALOG_STAFF_STYLE),
       Owner(parent),
       Result(design),
       Working(design->Style),
       PageSize(pageSize),
+      LastChange(lastChange),
       DefaultUnit(defaultUnit) {
     PresetList = std::make_unique<TComboBox>(this, IDC_STYLE_PRESET);
     // The can-close check asks the fields in this order, so the first refusing one is reported.
     SystemEdit = std::make_unique<TEdit>(this, IDC_STYLE_SYSTEM, kSystemTextLength);
     SystemSpaceEdit = std::make_unique<TEdit>(this, IDC_STYLE_SYSTEM_SPACE, kBoxTextLength);
     BarsEdit = std::make_unique<TEdit>(this, IDC_STYLE_BARS, kBoxTextLength);
-    SystemEdit->SetValidator(std::make_unique<SystemValidator>());
+    TabSpacingEdit = std::make_unique<TEdit>(this, IDC_STYLE_TAB_SPACING, kBoxTextLength);
+    ReportRefusals(*SystemEdit, std::make_unique<SystemValidator>());
     SystemSpaceEdit->SetValidator(std::make_unique<KorvelValidator>());
-    BarsEdit->SetValidator(std::make_unique<TRangeValidator>(0, kMostBars));
+    ReportRefusals(*BarsEdit, std::make_unique<BarsValidator>());
+    ReportRefusals(*TabSpacingEdit, std::make_unique<TabSpacingValidator>());
 
     constexpr std::array<int, 4> kJoinIds{IDC_JOIN_NONE, IDC_JOIN_LINE, IDC_JOIN_BRACE,
                                           IDC_JOIN_BRACKET};
     for (std::size_t join = 0; join < JoinButtons.size(); ++join) {
         JoinButtons[join] = std::make_unique<TRadioButton>(this, kJoinIds[join]);
     }
+    BarLineList = std::make_unique<TComboBox>(this, IDC_STYLE_BAR_LINES);
 
     PresetList->SetChangeHandler([this] { PresetChosen(); });
-    for (TEdit* field : {SystemEdit.get(), SystemSpaceEdit.get(), BarsEdit.get()}) {
+    for (TEdit* field :
+         {SystemEdit.get(), SystemSpaceEdit.get(), BarsEdit.get(), TabSpacingEdit.get()}) {
         field->SetChangeHandler([this] { FieldChanged(); });
     }
     for (const std::unique_ptr<TRadioButton>& button : JoinButtons) {
         button->SetChangeHandler([this] { FieldChanged(); });
     }
+    BarLineList->SetChangeHandler([this] { FieldChanged(); });
 }
 
 KorvelStaffStyleDlg::~KorvelStaffStyleDlg() {
@@ -61,9 +85,11 @@ KorvelStaffStyleDlg::~KorvelStaffStyleDlg() {
     SystemEdit.reset();
     SystemSpaceEdit.reset();
     BarsEdit.reset();
+    TabSpacingEdit.reset();
     for (std::unique_ptr<TRadioButton>& button : JoinButtons) {
         button.reset();
     }
+    BarLineList.reset();
 }
 
 TCommandHandler KorvelStaffStyleDlg::Find(unsigned id) {
@@ -82,6 +108,9 @@ void KorvelStaffStyleDlg::SetupWindow() {
         PresetList->AddString(Translate("StaffStyle", std::string(preset.name).c_str()));
     }
     PresetList->AddString(Translate("StaffStyle", kCustom));
+    for (const char* name : kBarLineNames) {
+        BarLineList->AddString(Translate("StaffStyle", name));
+    }
     ShowStyle(Working);
     ShowPresetOf(Working);
 }
@@ -90,39 +119,54 @@ bool KorvelStaffStyleDlg::ReadControls(StaffStyle& style) const {
     bool read = ParseSystem(style, BoxText(*SystemEdit));
     read = ParseDistance(style.SystemSpace, BoxText(*SystemSpaceEdit), DefaultUnit) && read;
     read = ReadCountField(BoxText(*BarsEdit), style.Bars, kMostBars) && read;
+    read = ParseTabSpacing(BoxText(*TabSpacingEdit), style.TabSpacing) && read;
     for (std::size_t join = 0; join < JoinButtons.size(); ++join) {
         if (JoinButtons[join]->IsChecked()) {
             style.Join = static_cast<SystemJoin>(join);
         }
     }
+    if (const int span = BarLineList->GetSelIndex(); span >= 0) {
+        style.BarLines = static_cast<BarLineSpan>(span);
+    }
     return read;
 }
 
-// Fills every field from `style`; the list is left to the caller.
+// Fills every field from `style`; the list of presets is left to the caller.
 void KorvelStaffStyleDlg::ShowStyle(const StaffStyle& style) {
     Filling = true;
     SystemEdit->SetWindowText(FormatSystem(style));
     SystemSpaceEdit->SetWindowText(FormatDistance(style.SystemSpace, DefaultUnit));
     BarsEdit->SetWindowText(std::to_string(style.Bars));
+    TabSpacingEdit->SetWindowText(FormatTabSpacing(style.TabSpacing));
     JoinButtons.at(static_cast<std::size_t>(style.Join))->Check();
+    BarLineList->SetSelIndex(static_cast<int>(style.BarLines));
     Filling = false;
+}
+
+ManuscriptDesign KorvelStaffStyleDlg::WithShownStyle(const StaffStyle& style) const {
+    ManuscriptDesign design = *Result;
+    design.Style = style;
+    return design;
 }
 
 void KorvelStaffStyleDlg::ShowPresetOf(const StaffStyle& style) {
     const std::span<const StaffPreset> presets = StaffPresets();
-    ManuscriptDesign design = *Result;
-    design.Style = style;
-    const StaffPreset* preset = PresetOf(design);
+    const StaffPreset* preset = PresetOf(WithShownStyle(style));
     PresetList->SetSelIndex(preset == nullptr ? static_cast<int>(presets.size())
                                               : static_cast<int>(preset - presets.data()));
 }
 
+// The preset takes the place of the whole style, the parts no field shows (the staves a brace
+// holds) too; the bars and tablature spacing shown are kept, as a preset keeps the design's.
 // Custom keeps the fields as they stand, for the user to change.
 void KorvelStaffStyleDlg::PresetChosen() {
     const std::span<const StaffPreset> presets = StaffPresets();
     const int chosen = PresetList->GetSelIndex();
     if (chosen >= 0 && chosen < static_cast<int>(presets.size())) {
-        ShowStyle(PresetStyle(presets[static_cast<std::size_t>(chosen)], *Result));
+        StaffStyle shown = Working;
+        ReadControls(shown);
+        Working = PresetStyle(presets[static_cast<std::size_t>(chosen)], WithShownStyle(shown));
+        ShowStyle(Working);
     }
 }
 
@@ -139,15 +183,21 @@ void KorvelStaffStyleDlg::FieldChanged() {
     }
 }
 
-// The fields have passed their validators, so every one reads; a system that no longer fits
-// the page is asked about as the design dialog asks.
+// The fields have passed their validators, so every one reads. The design keeps what the user
+// set unless the style needs more room (or is the one the last change came from); staves that
+// run into one another are refused; a style that overruns the page is offered as many systems
+// as fit.
 bool KorvelStaffStyleDlg::CanClose() {
     if (!TDialog::CanClose()) {
         return false;
     }
     ReadControls(Working);
-    ManuscriptDesign design = WithStyle(*Result, Working, nullptr);
-    if (!DesignTakenOnPage(*this, *Owner, *PageSize, design)) {
+    ManuscriptDesign design = WithStyle(*Result, Working, LastChange);
+    if (CheckSystemSpacing(design) == SystemSpacing::StavesMeet) {
+        RefuseSpacing(*this, *SystemSpaceEdit, StavesMeetMessage(design, DefaultUnit));
+        return false;
+    }
+    if (!DesignTakenOrFilled(*this, *Owner, *PageSize, design)) {
         return false;
     }
     *Result = design;

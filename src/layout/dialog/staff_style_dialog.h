@@ -1,5 +1,6 @@
 // The Staff Style dialog: chooses the design's system from the presets or field by field, and
-// gives it to the design on OK.
+// gives it to the design on OK, keeping every length the user set that the new style does not
+// need changed.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "layout/design.h"
 #include "layout/dialog/design_window.h"
 #include "layout/staff_style.h"
+#include "layout/system_room.h"
 #include "platform/help/window_help.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
@@ -18,8 +20,10 @@
 
 class KorvelStaffStyleDlg : public TDialog {
   public:
+    // `lastChange`, when there is one, is the change the last OK of this dialog made: choosing
+    // the style it came from gives the design back as it was before it.
     KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign* design, const PaperSize* pageSize,
-                        UnitCode defaultUnit);
+                        UnitCode defaultUnit, const StyleChange* lastChange = nullptr);
     ~KorvelStaffStyleDlg() override;
 
     void Destroy(int retVal = IDCANCEL) override;
@@ -36,6 +40,8 @@ class KorvelStaffStyleDlg : public TDialog {
     bool ReadControls(StaffStyle& style) const;
     void ShowStyle(const StaffStyle& style);
     void ShowPresetOf(const StaffStyle& style);
+    // The design with `style`, as the presets are measured against.
+    ManuscriptDesign WithShownStyle(const StaffStyle& style) const;
     void PresetChosen();
     void FieldChanged();
 
@@ -47,8 +53,12 @@ class KorvelStaffStyleDlg : public TDialog {
     std::unique_ptr<TEdit> SystemEdit;
     std::unique_ptr<TEdit> SystemSpaceEdit;
     std::unique_ptr<TEdit> BarsEdit;
+    std::unique_ptr<TEdit> TabSpacingEdit;
     // In the order of SystemJoin.
     std::array<std::unique_ptr<TRadioButton>, 4> JoinButtons;
+    // In the order of BarLineSpan.
+    std::unique_ptr<TComboBox> BarLineList;
+    const StyleChange* LastChange;
     // While the dialog fills the fields itself, their changes are not the user's edits.
     bool Filling = false;
     WindowHelp Help{HelpFilePath};

@@ -23,6 +23,15 @@ class TValidator {
     virtual bool IsValid(const std::string& text);
     // Moves data between the text and a buffer; this framework's validators move nothing.
     virtual unsigned Transfer(std::string& text, void* buffer, int direction);
+
+    // Whether an edit that IsValidInput refuses (a typed character, a paste) is also reported
+    // with Error(). Off, as the classic boxes have it, the box refuses it without a word; a field
+    // whose user must learn why a key did nothing turns it on.
+    bool ReportsRefusedInput() const { return ReportRefusals; }
+    void SetReportsRefusedInput(bool report) { ReportRefusals = report; }
+
+  private:
+    bool ReportRefusals = false;
 };
 
 // Integers between two bounds: digits and "+" (and "-" for a negative lower bound) may be typed.

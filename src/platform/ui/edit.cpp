@@ -132,7 +132,7 @@ class TEditFilter : public QObject {
     }
 
     // The character goes in first; then the validator sees the whole new text, and a refusal
-    // puts the old text and cursor back without a word.
+    // puts the old text and cursor back, without a word unless the validator reports refusals.
     void Type(const QString& typed) {
         const QString text = LowerCase ? typed.toLower() : typed;
         const QString before = Line->text();
@@ -140,6 +140,7 @@ class TEditFilter : public QObject {
         const int selectionStart = Line->selectionStart();
         const int selectionLength = Line->hasSelectedText() ? Line->selectionLength() : 0;
         if (Exceeds(before.size() - selectionLength + text.size())) {
+            ReportRefusal();
             return;
         }
         {
@@ -158,6 +159,7 @@ class TEditFilter : public QObject {
             } else {
                 Line->setCursorPosition(cursor);
             }
+            ReportRefusal();
         } else if (after != Line->text()) {
             SetTextKeepingCursor(after);
         }
@@ -176,8 +178,18 @@ class TEditFilter : public QObject {
             const OwnChange change(*this);
             Line->setText(before);
             Line->setCursorPosition(static_cast<int>(CommonPrefix(before, after)));
+            ReportRefusal();
         } else if (wanted != after) {
             SetTextKeepingCursor(wanted);
+        }
+    }
+
+    // Tells the user why an edit was refused, once the box holds its old text again, when the
+    // validator asks for that; classic validators refuse in silence.
+    void ReportRefusal() {
+        if (Edit.Validator && Edit.Validator->ReportsRefusedInput()) {
+            const RefusalGuard guard;
+            Edit.Validator->Error();
         }
     }
 

@@ -1,6 +1,7 @@
 // An edit control: takes at most text length - 1 typed characters (the program's own text may be
 // longer) and asks its validator at the moments the dialogs rely on (each keystroke, leaving the
-// box, Tab, the dialog's can-close).
+// box, Tab, the dialog's can-close). A refused keystroke or paste is silent unless the validator
+// reports refused input.
 #pragma once
 
 #include <memory>
