@@ -158,7 +158,8 @@ TEST_F(ManuscriptDesignTest, FillPageGivesTheSpaceAndTheCount) {
 // With a staff style of two staves, a "stave" of the dialog is a grand staff: both Fill page
 // buttons and the fit check on OK count with the system's height, and OK keeps the style.
 TEST_F(ManuscriptDesignTest, FillPageAndTheFitCheckCountSystems) {
-    StartProgram(PaperSetup(kA4), "System=5+5\nSystemSpace=20000\nSystemJoin=brace\n");
+    StartProgram(PaperSetup(kA4),
+                 "System=5+5\nSystemSpace=20000\nSystemJoin=brace\nBetweenStaves=43000\n");
     const struct {
         const char* staves;
         int measure;  // 104 top to top, 103 bottom to top
@@ -172,7 +173,8 @@ TEST_F(ManuscriptDesignTest, FillPageAndTheFitCheckCountSystems) {
         {"12", 104, 106, "43.64 mm", "6"},
         // Bottom to top, the space inside the system is measured so too: 36 mm systems.
         {"12", 103, 106, "34.066 mm", "4"},
-        {"2", 103, 107, "20 mm", "4"},
+        // 43 mm between 36 mm systems: (246.2 + 43) / 79 = 3.
+        {"2", 103, 107, "43 mm", "3"},
     };
     for (const auto& row : rows) {
         Design([&](QDialog& dialog) {
