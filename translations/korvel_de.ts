@@ -69,6 +69,18 @@
         <source>The print server did not answer: the page is the system&apos;s paper.</source>
         <translation>Der Druckserver hat nicht geantwortet: Die Seite hat das Standard-Papierformat des Systems.</translation>
     </message>
+    <message>
+        <source>The stored staff style could not be read: the single five-line stave is used.</source>
+        <translation>Der gespeicherte Systemstil konnte nicht gelesen werden: Das einzelne Fünfliniensystem wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Part of the stored staff style could not be read: the default is used there.</source>
+        <translation>Ein Teil des gespeicherten Systemstils konnte nicht gelesen werden: Dort gilt die Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>The stored staff style let staves run into one another: they are drawn at the nearest spacing that keeps them apart.</source>
+        <translation>Im gespeicherten Systemstil liefen Systeme ineinander: Sie werden mit dem nächsten Abstand gezeichnet, der sie trennt.</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -305,10 +317,6 @@
         <translation>Systemstil</translation>
     </message>
     <message>
-        <source>Lines per stave: 5+6t</source>
-        <translation>Linien je System: 5+6t</translation>
-    </message>
-    <message>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
@@ -534,6 +542,42 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <source>&amp;Measured length</source>
         <translation>&amp;Gemessene Länge</translation>
     </message>
+    <message>
+        <source>for example 5+6t</source>
+        <translation>zum Beispiel 5+6t</translation>
+    </message>
+    <message>
+        <source>&amp;Tablature spacing</source>
+        <translation>Tab&amp;ulaturabstand</translation>
+    </message>
+    <message>
+        <source>times the line spacing</source>
+        <translation>mal der Linienabstand</translation>
+    </message>
+    <message>
+        <source>Ba&amp;r lines</source>
+        <translation>Taktstrich&amp;e</translation>
+    </message>
+    <message>
+        <source>Please enter the number of bars, %s to %s.</source>
+        <translation>Bitte geben Sie die Zahl der Takte ein, %s bis %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example &quot;1.5&quot;.</source>
+        <translation>Bitte geben Sie den Tabulaturabstand als Verhältnis zum Linienabstand ein, 0.5 bis 4: zum Beispiel „1.5“.</translation>
+    </message>
+    <message>
+        <source>The systems of this style take more room: %s of them fit on the page. Fill the page with %s systems?</source>
+        <translation>Die Systemgruppen dieses Stils brauchen mehr Platz: %s davon passen auf die Seite. Die Seite mit %s Systemgruppen füllen?</translation>
+    </message>
+    <message>
+        <source>The staves of a system run into one another. Make the space between them larger than %s.</source>
+        <translation>Die Systeme einer Systemgruppe laufen ineinander. Machen Sie den Abstand zwischen ihnen größer als %s.</translation>
+    </message>
+    <message>
+        <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
+        <translation>Die Systemgruppen stehen enger als die Systeme in ihnen. Machen Sie den Systemabstand mindestens %s.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -572,6 +616,22 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Percussion</source>
         <translation>Schlagzeug</translation>
+    </message>
+    <message>
+        <source>As the join sets them</source>
+        <translation>Wie die Verbindung sie setzt</translation>
+    </message>
+    <message>
+        <source>Through the system</source>
+        <translation>Durch die ganze Systemgruppe</translation>
+    </message>
+    <message>
+        <source>Each stave on its own</source>
+        <translation>Jedes System für sich</translation>
+    </message>
+    <message>
+        <source>Between the staves only</source>
+        <translation>Nur zwischen den Systemen</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,18 @@
         <source>The print server did not answer: the page is the system&apos;s paper.</source>
         <translation>El servidor de impresión no respondió: la página tiene el papel predeterminado del sistema.</translation>
     </message>
+    <message>
+        <source>The stored staff style could not be read: the single five-line stave is used.</source>
+        <translation>No se pudo leer el estilo de pentagrama guardado: se usa el pentagrama sencillo de cinco líneas.</translation>
+    </message>
+    <message>
+        <source>Part of the stored staff style could not be read: the default is used there.</source>
+        <translation>No se pudo leer una parte del estilo de pentagrama guardado: ahí se usa el valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>The stored staff style let staves run into one another: they are drawn at the nearest spacing that keeps them apart.</source>
+        <translation>En el estilo de pentagrama guardado los pentagramas se superponían: se dibujan con el espaciado más cercano que los separa.</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -305,10 +317,6 @@
         <translation>Estilo de pentagrama</translation>
     </message>
     <message>
-        <source>Lines per stave: 5+6t</source>
-        <translation>Líneas por pentagrama: 5+6t</translation>
-    </message>
-    <message>
         <source>Printing</source>
         <translation>Imprimiendo</translation>
     </message>
@@ -534,6 +542,42 @@ Replace it? What it holds now will be lost.</source>
         <source>&amp;Measured length</source>
         <translation>Longitud &amp;medida</translation>
     </message>
+    <message>
+        <source>for example 5+6t</source>
+        <translation>por ejemplo 5+6t</translation>
+    </message>
+    <message>
+        <source>&amp;Tablature spacing</source>
+        <translation>&amp;Tablatura</translation>
+    </message>
+    <message>
+        <source>times the line spacing</source>
+        <translation>veces el espacio entre líneas</translation>
+    </message>
+    <message>
+        <source>Ba&amp;r lines</source>
+        <translation>&amp;Barras de compás</translation>
+    </message>
+    <message>
+        <source>Please enter the number of bars, %s to %s.</source>
+        <translation>Por favor, introduzca el número de compases, de %s a %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example &quot;1.5&quot;.</source>
+        <translation>Por favor, introduzca el espaciado de la tablatura como proporción del espacio entre líneas, de 0.5 a 4: por ejemplo «1.5».</translation>
+    </message>
+    <message>
+        <source>The systems of this style take more room: %s of them fit on the page. Fill the page with %s systems?</source>
+        <translation>Los sistemas de este estilo ocupan más espacio: caben %s en la página. ¿Llenar la página con %s sistemas?</translation>
+    </message>
+    <message>
+        <source>The staves of a system run into one another. Make the space between them larger than %s.</source>
+        <translation>Los pentagramas de un sistema se superponen. Haga el espacio entre ellos mayor que %s.</translation>
+    </message>
+    <message>
+        <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
+        <translation>Los sistemas están más juntos que sus pentagramas. Haga el espacio entre pentagramas de al menos %s.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -572,6 +616,22 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Percussion</source>
         <translation>Percusión</translation>
+    </message>
+    <message>
+        <source>As the join sets them</source>
+        <translation>Como los pone la unión</translation>
+    </message>
+    <message>
+        <source>Through the system</source>
+        <translation>A través de todo el sistema</translation>
+    </message>
+    <message>
+        <source>Each stave on its own</source>
+        <translation>Cada pentagrama por separado</translation>
+    </message>
+    <message>
+        <source>Between the staves only</source>
+        <translation>Solo entre los pentagramas</translation>
     </message>
 </context>
 <context>

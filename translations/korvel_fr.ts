@@ -69,6 +69,18 @@
         <source>The print server did not answer: the page is the system&apos;s paper.</source>
         <translation>Le serveur d’impression n’a pas répondu : la page a le format de papier du système.</translation>
     </message>
+    <message>
+        <source>The stored staff style could not be read: the single five-line stave is used.</source>
+        <translation>Le style des portées enregistré n’a pas pu être lu : la portée simple de cinq lignes est utilisée.</translation>
+    </message>
+    <message>
+        <source>Part of the stored staff style could not be read: the default is used there.</source>
+        <translation>Une partie du style des portées enregistré n’a pas pu être lue : la valeur par défaut y est utilisée.</translation>
+    </message>
+    <message>
+        <source>The stored staff style let staves run into one another: they are drawn at the nearest spacing that keeps them apart.</source>
+        <translation>Dans le style des portées enregistré, des portées se chevauchaient : elles sont tracées à l’écart le plus proche qui les sépare.</translation>
+    </message>
 </context>
 <context>
     <name>PrintDialog</name>
@@ -305,10 +317,6 @@
         <translation>Style des portées</translation>
     </message>
     <message>
-        <source>Lines per stave: 5+6t</source>
-        <translation>Lignes par portée : 5+6t</translation>
-    </message>
-    <message>
         <source>Printing</source>
         <translation>Impression</translation>
     </message>
@@ -534,6 +542,42 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <source>&amp;Measured length</source>
         <translation>Longueur &amp;mesurée</translation>
     </message>
+    <message>
+        <source>for example 5+6t</source>
+        <translation>par exemple 5+6t</translation>
+    </message>
+    <message>
+        <source>&amp;Tablature spacing</source>
+        <translation>Écart de ta&amp;blature</translation>
+    </message>
+    <message>
+        <source>times the line spacing</source>
+        <translation>fois l’écart des lignes</translation>
+    </message>
+    <message>
+        <source>Ba&amp;r lines</source>
+        <translation>Barres &amp;de mesure</translation>
+    </message>
+    <message>
+        <source>Please enter the number of bars, %s to %s.</source>
+        <translation>Veuillez indiquer le nombre de mesures, de %s à %s.</translation>
+    </message>
+    <message>
+        <source>Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example &quot;1.5&quot;.</source>
+        <translation>Veuillez indiquer l’écart de la tablature comme rapport à l’écart des lignes, de 0.5 à 4 : par exemple « 1.5 ».</translation>
+    </message>
+    <message>
+        <source>The systems of this style take more room: %s of them fit on the page. Fill the page with %s systems?</source>
+        <translation>Les systèmes de ce style prennent plus de place : %s d’entre eux tiennent sur la page. Remplir la page avec %s systèmes ?</translation>
+    </message>
+    <message>
+        <source>The staves of a system run into one another. Make the space between them larger than %s.</source>
+        <translation>Les portées d’un système se chevauchent. Donnez-leur un écart supérieur à %s.</translation>
+    </message>
+    <message>
+        <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
+        <translation>Les systèmes sont plus serrés que les portées qu’ils contiennent. Donnez à l’écart entre portées au moins %s.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -572,6 +616,22 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Percussion</source>
         <translation>Percussions</translation>
+    </message>
+    <message>
+        <source>As the join sets them</source>
+        <translation>Comme la liaison les place</translation>
+    </message>
+    <message>
+        <source>Through the system</source>
+        <translation>À travers tout le système</translation>
+    </message>
+    <message>
+        <source>Each stave on its own</source>
+        <translation>Chaque portée à part</translation>
+    </message>
+    <message>
+        <source>Between the staves only</source>
+        <translation>Entre les portées seulement</translation>
     </message>
 </context>
 <context>
