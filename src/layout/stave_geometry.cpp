@@ -175,9 +175,11 @@ bool MakeSpacingSound(ManuscriptDesign& design) {
         return static_cast<Distance>(std::clamp<std::int64_t>(
             length, std::numeric_limits<Distance>::min(), std::numeric_limits<Distance>::max()));
     };
+    // Two line spaces: the least at which two staves still read as two, wider than one space of
+    // a tablature stave.
+    const std::int64_t apart = 2 * std::int64_t{std::max<Distance>(design.BetweenLines, 1)};
     if (before == SystemSpacing::StavesMeet) {
-        // The space that leaves a line space under the tallest stave it follows.
-        std::int64_t space = std::max<Distance>(design.BetweenLines, 1);
+        std::int64_t space = apart;
         if (design.AddStaffWidth == 0) {
             std::int64_t tallest = 0;
             for (int stave = 0; stave + 1 < design.Style.StaveCount; ++stave)
@@ -187,8 +189,9 @@ bool MakeSpacingSound(ManuscriptDesign& design) {
         design.Style.SystemSpace = clamped(std::max<std::int64_t>(design.Style.SystemSpace, space));
     }
     if (CheckSystemSpacing(design) == SystemSpacing::SystemsMeet) {
-        const std::int64_t room = std::max<std::int64_t>(
-            design.Style.StaveCount > 1 ? RoomInsideSystem(design) : design.BetweenLines, 1);
+        const std::int64_t room = design.Style.StaveCount > 1
+                                      ? std::max<std::int64_t>(RoomInsideSystem(design), 1)
+                                      : apart;
         design.BetweenStaves =
             clamped(design.AddStaffWidth == 1 ? room : room + SystemHeight(design));
     }

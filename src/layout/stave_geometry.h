@@ -79,7 +79,7 @@ enum class SystemSpacing {
     SystemsMeet,  // systems stand closer than the largest room inside them, or touch
 };
 SystemSpacing CheckSystemSpacing(const ManuscriptDesign& design);
-// Moves a design whose staves or systems run into one another to the nearest sound spacing: a
-// line space inside a system where its staves met, and between systems the room inside them (a
-// line space between single staves). Returns false when the design was sound already.
+// Moves a design whose staves or systems run into one another to the nearest sound spacing: two
+// line spaces inside a system where its staves met, and between systems the room inside them
+// (two line spaces between single staves). Returns false when the design was sound already.
 bool MakeSpacingSound(ManuscriptDesign& design);

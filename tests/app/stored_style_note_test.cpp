@@ -62,15 +62,15 @@ TEST_F(StoredStyleNoteTest, TheStatusLineSaysWhatIsDrawnOtherwiseThanStored) {
         // inside it left between systems too.
         {"piano systems overlap", "NumberStaves=3\nSystem=5+5\nSystemSpace=20000\n", kSpacingNote,
          20000, 40000},
-        // Staves on top of each other: a line space below the first, 10 mm top to top.
-        {"staves meet", "NumberStaves=1\nSystem=5+5\nSystemSpace=0\n", kSpacingNote, 10000, 20000},
+        // Staves on top of each other: two line spaces below the first, 12 mm top to top.
+        {"staves meet", "NumberStaves=1\nSystem=5+5\nSystemSpace=0\n", kSpacingNote, 12000, 20000},
         {"unreadable system", "System=5+x\nSystemSpace=20000\nSystemJoin=brace\n", kUnreadableNote,
          10000, 20000},
         {"unreadable brace",
          "NumberStaves=2\nSystem=5+5\nBetweenStaves=40000\nSystemSpace=20000\nBrace=all\n",
          kPartNote, 20000, 40000},
         {"unreadable brace, staves meet", "NumberStaves=1\nSystem=5+5\nSystemSpace=0\nBrace=all\n",
-         kPartNote + std::string(" ") + kSpacingNote, 10000, 20000},
+         kPartNote + std::string(" ") + kSpacingNote, 12000, 20000},
     };
     for (const NoteCase& row : rows) {
         SCOPED_TRACE(row.name);

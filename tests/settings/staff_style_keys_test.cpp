@@ -335,12 +335,12 @@ TEST_P(StoredSpacing, IsReadAtTheNearestSoundSpacing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredSpacing,
     ::testing::Values(
-        // Staves a line space apart below an 8 mm stave: 10 mm from top line to top line.
+        // Staves two line spaces apart below an 8 mm stave: 12 mm from top line to top line.
         SpacingCase{"NegativeSpaceInsideTheSystem",
-                    "NumberStaves=1\nSystem=5+5\nSystemSpace=-5000\n", 10000, 20000, true},
-        // The same 10 mm inside; the 18 mm system then leaves 2 mm to the next, as inside it.
-        SpacingCase{"StavesOnTopOfEachOther", "NumberStaves=2\nSystem=5+5\nSystemSpace=0\n", 10000,
-                    20000, true},
+                    "NumberStaves=1\nSystem=5+5\nSystemSpace=-5000\n", 12000, 20000, true},
+        // The same 12 mm inside; the 20 mm system then leaves 4 mm to the next, as inside it.
+        SpacingCase{"StavesOnTopOfEachOther", "NumberStaves=2\nSystem=5+5\nSystemSpace=0\n", 12000,
+                    24000, true},
         // A grand staff 28 mm tall, 20 mm from system to system: the 12 mm inside it is put
         // between systems too, 40 mm from top line to top line.
         SpacingCase{"PianoSystemsOverlap",
@@ -351,10 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "NumberStaves=3\nAddStaffWidth=1\nSystem=5+5\nSystemSpace=12000\n"
                     "BetweenStaves=5000\n",
                     12000, 12000, true},
-        // Single tablature staves 15 mm tall, 10 mm apart top to top: a line space (2 mm)
-        // between them, 17 mm from top line to top line.
+        // Single tablature staves 15 mm tall, 10 mm apart top to top: two line spaces (4 mm)
+        // between them, 19 mm from top line to top line.
         SpacingCase{"TablatureStavesOverlap", "NumberStaves=4\nSystem=6t\nBetweenStaves=10000\n",
-                    10000, 17000, true},
+                    10000, 19000, true},
         SpacingCase{"SoundPiano",
                     "NumberStaves=3\nSystem=5+5\nSystemSpace=20000\nBetweenStaves=40000\n", 20000,
                     40000, false},
