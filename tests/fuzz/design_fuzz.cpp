@@ -1,7 +1,7 @@
 // Any settings file, read as a design and ruled on a page: no crash or hang, every line within
 // 0.005 mm of its exact place (or held at the edge of the 32-bit range when it lies beyond), and
 // the fit check true exactly when the margins leave room between them and the last stave's
-// bottom line is drawn or lies on the limit.
+// bottom line is drawn, which it is on the limit too; a styled design that fits drawn whole.
 #include <unistd.h>
 
 #include <cstdint>
@@ -69,7 +69,7 @@ void CheckPage(const ManuscriptDesign& design, const PaperSize& page, TPoint ori
     for (std::int64_t stave = 0; stave < design.NumberStaves; ++stave) {
         for (std::int64_t line = 0; line < 5; ++line) {
             const std::int64_t down = design.MarginTop + stave * pitch + line * between;
-            const bool drawn = down < limit;
+            const bool drawn = down <= limit;
             if (drawn) {
                 Check(next < lines.size());
                 Check(Placed(lines[next].y, oy, down, -1));
@@ -88,7 +88,26 @@ void CheckPage(const ManuscriptDesign& design, const PaperSize& page, TPoint ori
     if (design.NumberStaves >= 1) {
         const std::int64_t lowest =
             design.MarginTop + (design.NumberStaves - 1) * pitch + 4 * between;
-        Check(StavesFitPage(page, design) == (!marginsMeet && (lowestDrawn || lowest == limit)));
+        Check(StavesFitPage(page, design) == (!marginsMeet && lowestDrawn));
+        Check(lowestDrawn == (lowest <= limit));
+    }
+}
+
+// A styled design: every line drawn lies at or above the bottom limit, and a design that fits
+// draws every line of every system.
+void CheckStyledPage(const ManuscriptDesign& design, const PaperSize& page) {
+    const std::vector<StaveLine> lines = StaveLines(design, page, {0, 0});
+    const std::int64_t limit = std::int64_t{page.Height} - design.MarginBottom;
+    for (const StaveLine& line : lines) {
+        Check(-std::int64_t{line.y} * 10 <= limit + 5 ||
+              line.y == std::numeric_limits<std::int32_t>::min());
+    }
+    if (StavesFitPage(page, design) && design.NumberStaves > 0) {
+        std::int64_t perSystem = 0;
+        for (int stave = 0; stave < design.Style.StaveCount; ++stave) {
+            perSystem += design.Style.Staves[stave].Lines;
+        }
+        Check(static_cast<std::int64_t>(lines.size()) == design.NumberStaves * perSystem);
     }
 }
 
@@ -102,6 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ManuscriptDesign design;
     SettingsFile(folder, "korvel.ini").ReadDesign(design);
+    if (design.Style != StaffStyle{}) {
+        CheckStyledPage(design, {210000, 297000});
+        return 0;
+    }
     CheckPage(design, {210000, 297000}, {0, 0});
     CheckPage(design, {279400, 215900}, {-32768, 32767});
     return 0;
