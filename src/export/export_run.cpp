@@ -2,7 +2,6 @@
 #include "export/export_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 
@@ -74,7 +73,12 @@ SettingsFile OpenSettings(const ExportArguments& line) {
 class Preparation {
   public:
     Preparation(ExportJob& job, std::ostream& out, std::ostream& err)
-        : Setup(job.file), Design(job.design), Page(job.page), Out(out), Err(err) {}
+        : Setup(job.file),
+          Design(job.design),
+          Page(job.page),
+          Notes(job.notes),
+          Out(out),
+          Err(err) {}
 
     std::optional<int> operator()(const std::vector<std::string>& arguments, std::string& output) {
         std::string error;
@@ -98,15 +102,12 @@ class Preparation {
             !SpacingChangeIsSound(stored, Design, Unit, error)) {
             return BadInput(error);
         }
-        for (const std::string& note : Notes) {
-            Err << kProgram << ": " << note << "\n";
-        }
         if (!StavesFitPage(Page, Design)) {
             // Lines below the bottom margin still make a page; margins that meet make none.
             if (CheckPageFit(Page, Design) == PageFit::MarginsMeet) {
                 return BadInput(LoadResourceString(IDS_MARGINS_MEET));
             }
-            Err << kProgram << ": warning: " << LoadResourceString(IDS_BELOW_MARGIN) << "\n";
+            Notes.push_back("warning: " + LoadResourceString(IDS_BELOW_MARGIN));
         }
         output = Line.output;
         Setup.width = Page.Width;
@@ -264,11 +265,11 @@ class Preparation {
     PageFileSetup& Setup;
     ManuscriptDesign& Design;
     PaperSize& Page;
+    std::vector<std::string>& Notes;
     std::ostream& Out;
     std::ostream& Err;
     ExportArguments Line;
     UnitCode Unit = kMillimetreUnit;
-    std::vector<std::string> Notes;
 };
 
 }  // namespace
@@ -287,6 +288,10 @@ int WriteExport(const ExportJob& job, std::ostream& err) {
         err << kProgram << ": cannot write \"" << EscapeControlBytes(where)
             << "\": " << EscapeControlBytes(*failure) << "\n";
         return kExportWriteFailed;
+    }
+    // Said once the file is there, so that a run that writes nothing gives only its one line.
+    for (const std::string& note : job.notes) {
+        err << kProgram << ": " << EscapeControlBytes(note) << "\n";
     }
     return kExportDone;
 }

@@ -21,15 +21,19 @@ struct ExportJob {
     PageFileSetup file;
     ManuscriptDesign design;
     PaperSize page;
+    // What the run says about the page once it is written, one line each: what was read or
+    // worked out otherwise than given, and the warning of lines below the margin.
+    std::vector<std::string> notes;
 };
 
 // Reads the command line, the settings and the printer's paper into `job`. Returns the status
 // to exit with when nothing is to be written (help, version, bad input), after writing what is
-// to be said to `out` or `err`; notes and the warning of lines below the margin go to `err`.
+// to be said to `out` or `err`: a refusal is its one line. Notes wait in `job.notes`.
 std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
                                  std::ostream& out, std::ostream& err);
 
-// Writes the job's file; the reason goes to `err` when it cannot be written.
+// Writes the job's file, then its notes to `err`; only the reason goes to `err` when the file
+// cannot be written.
 int WriteExport(const ExportJob& job, std::ostream& err);
 
 // Runs korvel-export on `arguments` (without the program's own path). Help and version go to

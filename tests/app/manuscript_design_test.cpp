@@ -1,6 +1,7 @@
 // The Manuscript Design dialog as the user meets it: opened from the Settings menu on an A4 page,
 // driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/pdf_lines.h"
+#include "support/test_locales.h"
 #include "units/distance_text.h"
 
 namespace {
@@ -392,6 +394,49 @@ TEST_F(ManuscriptDesignTest, CommaTypedInEachLengthBoxIsTheDecimalPoint) {
         EXPECT_EQ(Text(dialog, 108), "0.2 mm");
         EXPECT_EQ(Text(dialog, 111), "19.05 mm");
     });
+}
+
+// A length box makes capitals small as ASCII letters, in a Turkish locale too, where the C
+// library's tolower leaves "I" as it is: typed or pasted, "0.1 IN" is a tenth of an inch.
+TEST_F(ManuscriptDesignTest, CapitalsInALengthBoxReadAlikeInATurkishLocale) {
+    const std::string unfit = TurkishLocaleUnfit();
+    if (!unfit.empty()) {
+        GTEST_SKIP() << unfit;
+    }
+    const ScopedProcessLocale turkish(kTurkishLocale);
+    ASSERT_TRUE(turkish.Loaded);
+    StartProgram(PaperSetup(kA4));
+    const struct {
+        int box;
+        const char* given;
+        bool pasted;
+        const char* shown;
+        Distance ManuscriptDesign::*field;
+        Distance expected;
+    } rows[] = {
+        {111, "0.1 IN", false, "0.1 in", &ManuscriptDesign::MarginLeft, 2540},
+        {112, "1 IN", true, "1 in", &ManuscriptDesign::MarginRight, 25400},
+        {101, "2,5 MM", false, "2,5 mm", &ManuscriptDesign::BetweenLines, 2500},
+        {109, "1.5 CM", true, "1.5 cm", &ManuscriptDesign::MarginTop, 15000},
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        for (const auto& row : rows) {
+            if (row.pasted) {
+                Retype(dialog, row.box, QString());
+                QApplication::clipboard()->setText(QString::fromUtf8(row.given));
+                QTest::keyClick(Box(dialog, row.box), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                Retype(dialog, row.box, QString::fromUtf8(row.given));
+            }
+            EXPECT_EQ(Text(dialog, row.box), row.shown) << row.given;
+        }
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(Messages.calls.empty());
+    for (const auto& row : rows) {
+        EXPECT_EQ(Client().GetDesign().*row.field, row.expected) << row.given;
+    }
 }
 
 // "1/2 in" must not become "12 in", nor "2,5" staves 25: the mark stays, and the text is

@@ -12,6 +12,7 @@
 #include "layout/staff_style.h"
 #include "platform/draw/paper_names.h"
 #include "support/temp_folder.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -137,6 +138,31 @@ TEST(ShippedFilesTest, CompletionFindsEachPaperInEitherCase) {
             EXPECT_NE(std::find(offered.begin(), offered.end(), name), offered.end())
                 << typed.toStdString();
         }
+    }
+}
+
+// In a Turkish locale bash lower-cases "LI" as "lı"; the completion folds ASCII letters only,
+// as the program reads the words.
+TEST(ShippedFilesTest, CompletionFoldsCapitalsInATurkishLocale) {
+    const std::string unfit = TurkishLocaleUnfit();
+    if (!unfit.empty()) {
+        GTEST_SKIP() << unfit;
+    }
+    const ScopedEnvironment turkish(InLocale(kTurkishLocale));
+    const struct {
+        const char* option;
+        const char* typed;
+        std::string offered;
+    } rows[] = {
+        {"--join", "LI", "line\n"},
+        {"--unit", "I", "in\n"},
+        {"--preset", "PI", "piano\n"},
+        {"--bar-lines", "BETWEEN", "between\n"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Complete({QString::fromUtf8(row.option), QString::fromUtf8(row.typed)}),
+                  row.offered)
+            << row.option << " " << row.typed;
     }
 }
 

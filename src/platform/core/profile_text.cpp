@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lower_case.h"
 #include "number_at_start.h"
 
 namespace {
@@ -23,15 +24,6 @@ std::string_view TrimRight(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
     return TrimRight(TrimLeft(text));
-}
-
-// Names compare without regard to case, in ASCII only, so the locale cannot change a match.
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The text after its byte order mark, if it has one.
@@ -122,7 +114,7 @@ void ForEachKeyLine(std::string_view text, std::string_view section, Header head
                 if (inSection) {
                     return;
                 }
-                if (SameName(Trim(content.substr(1, close - 1)), section)) {
+                if (SameNameInAnyCase(Trim(content.substr(1, close - 1)), section)) {
                     inSection = true;
                     header(at);
                 }
@@ -151,7 +143,7 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
         [&place, key](const KeyLine& keyLine) {
             place.afterLastKey = keyLine.at.next;
             place.lastKeyLineEnded = keyLine.at.ended;
-            if (!SameName(keyLine.Name(), key)) {
+            if (!SameNameInAnyCase(keyLine.Name(), key)) {
                 return true;
             }
             const std::string_view rest = keyLine.line.substr(keyLine.equals + 1);
@@ -282,8 +274,9 @@ std::vector<std::string> ProfileKeys(std::string_view text, std::string_view sec
         text, section, [](const Line&) {},
         [&keys](const KeyLine& keyLine) {
             const std::string_view name = keyLine.Name();
-            if (std::none_of(keys.begin(), keys.end(),
-                             [name](const std::string& key) { return SameName(key, name); })) {
+            if (std::none_of(keys.begin(), keys.end(), [name](const std::string& key) {
+                    return SameNameInAnyCase(key, name);
+                })) {
                 keys.emplace_back(name);
             }
             return true;
@@ -298,7 +291,7 @@ void RemoveProfileKey(std::string& text, std::string_view section, std::string_v
     ForEachKeyLine(
         text, section, [](const Line&) {},
         [&found, key](const KeyLine& keyLine) {
-            if (SameName(keyLine.Name(), key)) {
+            if (SameNameInAnyCase(keyLine.Name(), key)) {
                 found.push_back(keyLine.at);
             }
             return true;

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <cmath>
 
+#include "platform/core/lower_case.h"
 #include "platform/core/types.h"
 
 namespace {
@@ -13,8 +14,10 @@ QPageSize::PageSizeId IdAt(int index) {
     return static_cast<QPageSize::PageSizeId>(index);
 }
 
+// ASCII letters only, as every name the program reads: Unicode's folding would take the Kelvin
+// sign for a "k", and the locale's would keep a Turkish "I" from meeting an "i".
 bool SameName(const QString& name, const std::string& wanted) {
-    return name.compare(QString::fromStdString(wanted), Qt::CaseInsensitive) == 0;
+    return SameNameInAnyCase(name.toStdString(), wanted);
 }
 
 }  // namespace

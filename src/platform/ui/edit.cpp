@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/core/lower_case.h"
+
 namespace {
 
 // While a refusal is being handled (the message shown, the focus taken back), focus changes
@@ -25,6 +27,18 @@ class RefusalGuard {
     RefusalGuard(const RefusalGuard&) = delete;
     RefusalGuard& operator=(const RefusalGuard&) = delete;
 };
+
+// Capitals A to Z made small, as korvel-export reads what is typed, and every other character
+// as it is: the box reads a length alike in every locale, and no letter of another script turns
+// into an ASCII one (Unicode's lower case of the Kelvin sign is a "k").
+QString WithAsciiLowerCase(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x80) {
+            c = QChar::fromLatin1(AsciiLowerCase(static_cast<char>(c.unicode())));
+        }
+    }
+    return text;
+}
 
 // A character typed into the box, as opposed to an editing key or a shortcut.
 bool IsTypedText(const QKeyEvent& key) {
@@ -86,7 +100,7 @@ class TEditFilter : public QObject {
         : Edit(edit),
           Line(line),
           Watched(line),
-          LowerCase(line->property("lowercase").toBool()),
+          Lowers(line->property("lowercase").toBool()),
           LastText(line->text()) {
         line->installEventFilter(this);
         connect(line, &QLineEdit::textChanged, this, [this] { LastText = Line->text(); });
@@ -134,7 +148,7 @@ class TEditFilter : public QObject {
     // The character goes in first; then the validator sees the whole new text, and a refusal
     // puts the old text and cursor back, without a word unless the validator reports refusals.
     void Type(const QString& typed) {
-        const QString text = LowerCase ? typed.toLower() : typed;
+        const QString text = Lowers ? WithAsciiLowerCase(typed) : typed;
         const QString before = Line->text();
         const int cursor = Line->cursorPosition();
         const int selectionStart = Line->selectionStart();
@@ -172,7 +186,7 @@ class TEditFilter : public QObject {
             return;
         }
         const QString before = LastText;
-        QString wanted = LowerCase ? after.toLower() : after;
+        QString wanted = Lowers ? WithAsciiLowerCase(after) : after;
         const bool grows = wanted.size() > before.size();
         if ((grows && Exceeds(wanted.size())) || !Accepts(wanted)) {
             const OwnChange change(*this);
@@ -273,7 +287,7 @@ class TEditFilter : public QObject {
     TEdit& Edit;
     QPointer<QLineEdit> Line;
     const QObject* Watched;  // compared only, never used as the box
-    bool LowerCase;
+    bool Lowers;
     QString LastText;  // the text before the edit being looked at
     bool Changing = false;
     bool RefusalPending = false;
