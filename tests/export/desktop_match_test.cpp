@@ -182,7 +182,10 @@ TEST_F(DesktopMatchTest, FillPageGivesWhatTheDialogGives) {
         EXPECT_EQ(PrepareExport(arguments, job, out, err), std::nullopt) << err.str();
         EXPECT_EQ(job.design, fromDialog);
         EXPECT_EQ(job.page, Client().GetPageSize());
-        EXPECT_EQ(err.str().empty(), std::string(row.staves) != "1") << err.str();
+        // The note of a fill with nothing to share waits with the job until its file is
+        // written, so that a refused run says only its refusal.
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(job.notes.empty(), std::string(row.staves) != "1");
         TearDown();
     }
 }
