@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "layout/dialog/manuscript_dialog.h"
@@ -62,12 +63,9 @@ void TurnKeptSize(PaperSize& size, const DevMode& settings) {
 }
 }  // namespace
 
-KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
-    : DesignWindow(parent),
-      Design(std::make_unique<ManuscriptDesign>()),
-      Printer(printer ? std::move(printer) : std::make_unique<TPrinter>()),
-      PageSize(std::make_unique<PaperSize>()) {
-    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+// What the settings file holds, taken into the window: at start-up, or once a file that may wait
+// (a FIFO) has been read off the window thread.
+void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     LastShownPaper = settings.ReadShownPaper();
@@ -78,8 +76,9 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     }
     View = settings.ReadPageView();
     SettledDesign = *Design;
-    // The help window keeps its place beside the design, in the program's own file.
-    SetHelpSettingsFile(settings.GetFileName());
+    // The help window keeps its place beside the design, in the program's own file, unless that
+    // file may wait: the help window reads it on the window thread.
+    SetHelpSettingsFile(settings.MayWaitToBeRead() ? std::string() : settings.GetFileName());
     if (!settings.Readable()) {
         // Said once the window is up to own the message, over the default design it shows.
         GetApplicationObject()->WhenMainWindowShown(
@@ -112,6 +111,23 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
         GetApplicationObject()->WhenMainWindowShown(
             [styleNote](TFrameWindow& frame) { ShowStatusNote(frame, styleNote); });
     }
+}
+
+// A settings file that may wait (a FIFO, a device) is read off the window thread, so that the
+// window paints the default design at once; the design read follows within the read's bound.
+KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> printer)
+    : DesignWindow(parent),
+      Design(std::make_unique<ManuscriptDesign>()),
+      Printer(printer ? std::move(printer) : std::make_unique<TPrinter>()),
+      PageSize(std::make_unique<PaperSize>()) {
+    SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    if (settings.MayWaitToBeRead()) {
+        auto read = std::make_shared<SettingsFile>(settings);
+        SlowSettingsRead.Run([read] { read->ReadNow(); },
+                             [this, read] { TakeLateSettings(*read); });
+    } else {
+        TakeSettings(settings);
+    }
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
     SetScroller(std::make_unique<TScroller>(*this));
     GetScroller()->SetFit(FitOf(View));
@@ -119,6 +135,19 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 }
 
 KorvelMainWindow::~KorvelMainWindow() = default;
+
+// A design the user changed meanwhile stays, as an unsaved change over the one read.
+void KorvelMainWindow::TakeLateSettings(SettingsFile& settings) {
+    const std::optional<ManuscriptDesign> changed =
+        *Design != SettledDesign ? std::optional(*Design) : std::nullopt;
+    TakeSettings(settings);
+    if (changed) {
+        *Design = *changed;
+    }
+    GetScroller()->SetFit(FitOf(View));
+    ShowViewScale();
+    InvalidateRect(GetHandle(), nullptr, true);
+}
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
     static constexpr std::array<TCommandEntry<KorvelMainWindow>, 12> kCommands{{

@@ -11,6 +11,7 @@
 #include "layout/design.h"
 #include "layout/dialog/design_window.h"
 #include "layout/system_room.h"
+#include "platform/core/off_thread_work.h"
 #include "platform/help/window_help.h"
 #include "printing/page_drawer.h"
 #include "resources/program_paths.h"
@@ -58,6 +59,10 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     PageView GetPageView() const { return View; }
 
   private:
+    // Takes the design, unit, page, place, calibrations and view the settings file holds.
+    void TakeSettings(SettingsFile& settings);
+    // Takes a settings file read off the window thread, and shows what it holds.
+    void TakeLateSettings(SettingsFile& settings);
     // The page follows the printer's paper once the print system has told it.
     void FollowPrinterPaper();
     // After Print Setup, or a paper chosen in the Print dialog: the page follows the printer.
@@ -112,4 +117,6 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::optional<WindowPlacement> KeptPlacement;
     std::optional<WindowPlacement> ShownPlacement;
     PageView View = PageView::TrueSize;
+    // A settings file that may wait, read off the window thread; last, so it goes first.
+    OffThreadWork SlowSettingsRead;
 };

@@ -195,6 +195,15 @@ const ProfileSnapshot& SettingsFile::SystemContents() const {
     return *SystemSnapshot;
 }
 
+bool SettingsFile::MayWaitToBeRead() const {
+    return ProfileFileMayWait(FileName) || (SystemFileName && ProfileFileMayWait(*SystemFileName));
+}
+
+void SettingsFile::ReadNow() const {
+    Contents();
+    SystemContents();
+}
+
 // The user's own value, else the system-wide file's: one look through each, at the most.
 std::optional<std::string> SettingsFile::FindValue(const std::string& key) const {
     std::optional<std::string> value = FindProfileValue(Contents().text, Section, key);

@@ -123,6 +123,12 @@ class SettingsFile {
     bool WritePageView(PageView view);
 
     const std::string& GetFileName() const { return FileName; }
+    // Whether the first read may wait, up to the read's bound, on something other than the disk:
+    // the file, or the system-wide one beneath it, is a FIFO, a device or a socket.
+    bool MayWaitToBeRead() const;
+    // Reads the file and the system-wide one now, so that every later read is served from
+    // memory: for a file that may wait, read off the window thread.
+    void ReadNow() const;
     // Whether the file is there; false too for one that is there but cannot be read.
     bool Exists() const { return Contents().state == ProfileFileState::Read; }
     // False when the file is there but could not be read; ReadError() says why.

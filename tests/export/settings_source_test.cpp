@@ -10,8 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "export/export_process.h"
 #include "platform/core/profile_file.h"
+#include "support/fifo_feed.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
@@ -134,6 +137,19 @@ TEST_F(SettingsSourceTest, AFifoNobodyWritesToIsRefusedAfterItsWait) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ExpectRefused(RunProgram({"--paper", "A4", "--settings", fifo, Path("page.pdf")}), fifo,
                   "Neither data nor the end of the file came within 10 seconds");
+}
+
+// The writer sends a line every half second and never ends the file, so no wait for more data
+// is ever long: the run still ends, refusing the file, once the whole read's bound is over. A
+// read bounded only by its silence would run until the test's own guard against hangs.
+TEST_F(SettingsSourceTest, AFifoThatNeverEndsIsRefusedAfterTheWholeReadsBound) {
+    const std::string fifo = Path("korvel.ini");
+    FifoFeed feed(fifo);
+    ASSERT_TRUE(feed.Made());
+    feed.KeepSending("; one more line\n", std::chrono::milliseconds(500));
+    static_assert(kLongestProfileRead == 10000, "the reason below names the bound");
+    ExpectRefused(RunProgram({"--paper", "A4", "--settings", fifo, Path("page.pdf")}), fifo,
+                  "The file did not arrive whole within 10 seconds");
 }
 
 // Permission bits do not stop root: the program runs as an ordinary user.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "platform/core/profile_text.h"
 #include "platform/core/types.h"
+#include "support/fifo_feed.h"
 #include "support/file_size_limit.h"
 #include "support/pipe_feed.h"
 #include "support/temp_folder.h"
@@ -585,6 +587,48 @@ TEST(ReadProfileFile, WaitsForAFifoWithinItsBound) {
     EXPECT_EQ(written.state, ProfileFileState::Read) << written.reason;
     EXPECT_EQ(written.text, "[Defaults]\nA=7\n");
     EXPECT_EQ(FindProfileInt(written.text, "Defaults", "A", 0), 7u);
+}
+
+// A writer that keeps the file coming, a line every 50 ms, never lets a wait for data run long:
+// the read ends all the same once its whole bound is over, and says that only part came.
+TEST(ReadProfileFile, AFifoThatNeverEndsIsRefusedAtTheWholeReadsBound) {
+    TempFolder temp;
+    const std::string fifo = temp.Path() + "korvel.ini";
+    FifoFeed feed(fifo);
+    ASSERT_TRUE(feed.Made());
+    feed.KeepSending("; one more line\n", std::chrono::milliseconds(50));
+    const ProfileSnapshot snapshot = ReadProfileFile(fifo, {kLargestProfileFile, 500});
+    EXPECT_EQ(snapshot.state, ProfileFileState::Unreadable);
+    EXPECT_EQ(snapshot.reason, "The file did not arrive whole within 500 milliseconds");
+    EXPECT_EQ(snapshot.text, "");
+}
+
+// Only what is there and is neither a regular file nor a folder may keep a read waiting.
+TEST(ProfileFileMayWait, OnlyAFileThatIsNotRegularMay) {
+    TempFolder temp;
+    const std::string fifo = temp.Path() + "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = temp.Write("korvel.ini", "[Defaults]\n");
+    const std::string link = temp.Path() + "link.ini";
+    ASSERT_EQ(symlink(fifo.c_str(), link.c_str()), 0);
+    temp.Write("folder/inside", "");
+    const struct {
+        const char* name;
+        std::string path;
+        bool mayWait;
+    } rows[] = {
+        {"a FIFO", fifo, true},
+        {"a link to a FIFO", link, true},
+        {"a device", "/dev/null", true},
+        {"a regular file", file, false},
+        {"a folder", temp.Path() + "folder", false},
+        {"no such file", temp.Path() + "missing.ini", false},
+        {"no name", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ProfileFileMayWait(row.path), row.mayWait);
+    }
 }
 
 // Permission bits do not stop root, so the file is read as an ordinary user.

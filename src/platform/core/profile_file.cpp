@@ -1,5 +1,5 @@
 // ReadProfileFile on POSIX files: opened without blocking (a FIFO's open would wait for a
-// writer), then read to its end, each wait for more data bounded.
+// writer), then read to its end, every wait for more data within one deadline for the whole.
 #include "profile_file.h"
 
 #include <fcntl.h>
@@ -58,14 +58,22 @@ ProfileSnapshot TooLarge(const ProfileReadBounds& bounds) {
                SizeText(bounds.largest)));
 }
 
-ProfileSnapshot NothingToRead(const ProfileReadBounds& bounds) {
-    const int ms = bounds.waitMilliseconds;
-    const std::string wait =
-        ms % 1000 == 0
-            ? Filled(QT_TRANSLATE_NOOP("Profile", "%1 seconds"), std::to_string(ms / 1000))
-            : Filled(QT_TRANSLATE_NOOP("Profile", "%1 milliseconds"), std::to_string(ms));
-    return Unreadable(Filled(
-        QT_TRANSLATE_NOOP("Profile", "Neither data nor the end of the file came within %1"), wait));
+// "10 seconds", or "200 milliseconds" for a bound that is not whole seconds.
+std::string DurationText(int ms) {
+    return ms % 1000 == 0
+               ? Filled(QT_TRANSLATE_NOOP("Profile", "%1 seconds"), std::to_string(ms / 1000))
+               : Filled(QT_TRANSLATE_NOOP("Profile", "%1 milliseconds"), std::to_string(ms));
+}
+
+// The read's time is up: nothing came at all, or only the start of the file.
+ProfileSnapshot NotWholeInTime(const ProfileReadBounds& bounds, bool anythingCame) {
+    const std::string bound = DurationText(bounds.readMilliseconds);
+    return Unreadable(
+        anythingCame
+            ? Filled(QT_TRANSLATE_NOOP("Profile", "The file did not arrive whole within %1"), bound)
+            : Filled(QT_TRANSLATE_NOOP("Profile",
+                                       "Neither data nor the end of the file came within %1"),
+                     bound));
 }
 
 // Waits until the descriptor has data or its end, at most until `deadline`; false on timeout.
@@ -118,12 +126,14 @@ ProfileSnapshot ReadProfileFile(const std::string& fileName, const ProfileReadBo
     constexpr std::size_t kPiece = 64 * 1024;
     const std::size_t piece =
         regular ? std::max(kPiece, static_cast<std::size_t>(info.st_size) + 1) : kPiece;
-    const auto wait = std::chrono::milliseconds(bounds.waitMilliseconds);
-    auto deadline = std::chrono::steady_clock::now() + wait;
+    // One deadline for the whole file, not one for each wait: a writer that sends a line every
+    // few seconds would otherwise keep the read going for ever.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(bounds.readMilliseconds);
     std::string text;
     for (;;) {
         if (!regular && !WaitForData(file.Get(), deadline)) {
-            return NothingToRead(bounds);
+            return NotWholeInTime(bounds, !text.empty());
         }
         // One byte past the bound tells a file that is too large.
         const std::size_t want = std::min(piece, bounds.largest + 1 - text.size());
@@ -143,7 +153,12 @@ ProfileSnapshot ReadProfileFile(const std::string& fileName, const ProfileReadBo
         if (text.size() > bounds.largest) {
             return TooLarge(bounds);
         }
-        deadline = std::chrono::steady_clock::now() + wait;
     }
     return {ProfileFileState::Read, std::move(text), {}};
+}
+
+bool ProfileFileMayWait(const std::string& fileName) {
+    struct stat info {};
+    return !fileName.empty() && stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
 }

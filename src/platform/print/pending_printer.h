@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-#include "detached_thread.h"
+#include "platform/core/detached_thread.h"
 #include "platform/cups/cups_client.h"
 #include "printer.h"
 #include "qt_printers.h"

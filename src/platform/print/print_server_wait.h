@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "detached_thread.h"
+#include "platform/core/answer_box.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 
@@ -44,39 +44,3 @@ void OffWindowThread(Work&& work, std::atomic<bool>& cancel, Cancelled&& cancell
         cancel = true;
     }
 }
-
-// Hands answers from threads that ask the print server to an object of the window thread, for
-// as long as the box lives: a window closed meanwhile never hears of them, and nothing waits for
-// a thread given up on, which ends by its own bound.
-class AnswerBox {
-  public:
-    explicit AnswerBox(QObject* receiver) : State(std::make_shared<Shared>()) {
-        State->receiver = receiver;
-    }
-    ~AnswerBox() {
-        const std::lock_guard<std::mutex> hold(State->lock);
-        State->receiver = nullptr;
-    }
-    AnswerBox(const AnswerBox&) = delete;
-    AnswerBox& operator=(const AnswerBox&) = delete;
-
-    // Runs `ask` on a thread of its own; `take` gets its result on the window thread.
-    template <class Ask, class Take>
-    void Send(Ask ask, Take take) {
-        StartDetachedThread([state = State, ask = std::move(ask), take = std::move(take)] {
-            auto result = ask();
-            const std::lock_guard<std::mutex> hold(state->lock);
-            if (state->receiver != nullptr) {
-                QMetaObject::invokeMethod(
-                    state->receiver, [take, result] { take(result); }, Qt::QueuedConnection);
-            }
-        });
-    }
-
-  private:
-    struct Shared {
-        std::mutex lock;
-        QObject* receiver = nullptr;
-    };
-    std::shared_ptr<Shared> State;
-};

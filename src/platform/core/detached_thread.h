@@ -1,4 +1,5 @@
-// A thread nobody waits for, which may still be asking the print server when the program ends.
+// A thread nobody waits for, which may still be asking the print server, or reading a slow file,
+// when the program ends.
 #pragma once
 
 #include <QObject>
