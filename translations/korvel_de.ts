@@ -209,6 +209,10 @@
         <source>Neither data nor the end of the file came within %1</source>
         <translation>Innerhalb von %1 kamen weder Daten noch das Dateiende</translation>
     </message>
+    <message>
+        <source>The file did not arrive whole within %1</source>
+        <translation>Die Datei kam nicht innerhalb von %1 vollständig an</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

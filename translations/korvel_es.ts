@@ -209,6 +209,10 @@
         <source>Neither data nor the end of the file came within %1</source>
         <translation>No llegaron datos ni el final del archivo en %1</translation>
     </message>
+    <message>
+        <source>The file did not arrive whole within %1</source>
+        <translation>El archivo no llegó completo en %1</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

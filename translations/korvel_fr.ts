@@ -209,6 +209,10 @@
         <source>Neither data nor the end of the file came within %1</source>
         <translation>Ni données ni fin de fichier ne sont arrivées en %1</translation>
     </message>
+    <message>
+        <source>The file did not arrive whole within %1</source>
+        <translation>Le fichier n’est pas arrivé en entier en %1</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
