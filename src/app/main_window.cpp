@@ -1,5 +1,6 @@
 // KorvelMainWindow: construction, the preview, the page size and the shell's commands.
 #include "app/main_window.h"
+#include "app/start_up_notes.h"
 
 #include <array>
 #include <cmath>
@@ -107,6 +108,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
                      Translate("KorvelMainWindow",
                                "The stored staff style let staves run into one another: they are "
                                "drawn at the nearest spacing that keeps them apart.");
+    }
+    // The other stored values read otherwise than written, and a system paper that names none.
+    for (const std::string& note : {StoredValuesNote(settings), UnknownSystemPaperNote()}) {
+        styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
     }
     if (!styleNote.empty()) {
         GetApplicationObject()->WhenMainWindowShown(
