@@ -1,11 +1,11 @@
 // KorvelMainWindow: construction, the preview, the page size and the shell's commands.
 #include "app/main_window.h"
-#include "app/start_up_notes.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 
+#include "app/start_up_notes.h"
 #include "layout/dialog/manuscript_dialog.h"
 #include "layout/dialog/staff_style_dialog.h"
 #include "layout/fit_message.h"
