@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/start_up_notes.h"
 #include "layout/dialog/manuscript_dialog.h"
 #include "layout/dialog/staff_style_dialog.h"
 #include "layout/fit_message.h"
@@ -106,6 +107,10 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
                      Translate("KorvelMainWindow",
                                "The stored staff style let staves run into one another: they are "
                                "drawn at the nearest spacing that keeps them apart.");
+    }
+    // The other stored values read otherwise than written, and a system paper that names none.
+    for (const std::string& note : {StoredValuesNote(settings), UnknownSystemPaperNote()}) {
+        styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
     }
     if (!styleNote.empty()) {
         GetApplicationObject()->WhenMainWindowShown(

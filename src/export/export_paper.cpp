@@ -11,10 +11,12 @@
 #include "layout/printer_paper.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
+#include "platform/core/shown_text.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 #include "platform/draw/page_file.h"
 #include "platform/draw/paper_names.h"
+#include "platform/draw/printer_settings.h"
 #include "units/distance_text.h"
 
 namespace {
@@ -159,7 +161,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
     return page;
 }
 
-PaperSize DefaultPrinterPaper(std::string& note) {
+PaperSize DefaultPrinterPaper(std::vector<std::string>& notes) {
     // Only the default queue's paper is asked for, within the print server's bound: making a
     // printer would load the print system's description of it.
     CupsSession cups;
@@ -172,9 +174,16 @@ PaperSize DefaultPrinterPaper(std::string& note) {
         settings.dmPaperWidth = static_cast<std::int16_t>((queue->paperWidth + 5) / 10);
         settings.dmPaperLength = static_cast<std::int16_t>((queue->paperLength + 5) / 10);
         settings.dmOrientation = queue->landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    } else if (cups.NoAnswer()) {
-        note = "the print server did not answer; the page is " + LocaleDefaultPaperName() +
-               ", the system's paper";
+    } else {
+        if (cups.NoAnswer()) {
+            notes.push_back("the print server did not answer; the page is " +
+                            LocaleDefaultPaperName() + ", the system's paper");
+        }
+        if (const std::optional<UnknownSystemPaper> unknown = FindUnknownSystemPaper()) {
+            notes.push_back("the system's paper \"" + EscapeControlBytes(unknown->name) + "\" (" +
+                            EscapeControlBytes(unknown->source) + ") names no paper: the page is " +
+                            LocaleDefaultPaperName());
+        }
     }
     PaperSize page = PrinterPaperSize(settings).value_or(PaperSize{});
     TurnForOrientation(page, settings);

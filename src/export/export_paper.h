@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "layout/design.h"
 #include "units/distance.h"
@@ -22,9 +23,10 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
                                        int dotsPerInch, std::string& why);
 
 // The default printer's paper and orientation as the print system gives them within its
-// bound; where it names no size, the system's paper, and `note` says so when the print server
-// did not answer.
-PaperSize DefaultPrinterPaper(std::string& note);
+// bound; where it names no size, the system's paper, and a line added to `notes` says so when
+// the print server did not answer, and another when the system's paper is named by a name
+// that names none.
+PaperSize DefaultPrinterPaper(std::vector<std::string>& notes);
 
 // The sheet on its side: the longer edge across.
 void TurnToLandscape(PaperSize& page);

@@ -8,6 +8,7 @@
 #include "export/arguments.h"
 #include "export/design_options.h"
 #include "export/export_paper.h"
+#include "export/stored_value_notes.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
@@ -185,20 +186,9 @@ class Preparation {
         SettingsFile settings = OpenSettings(Line);
         settings.ReadDesign(Design);
         settings.ReadUnits(&Unit);
-        // What of the stored style is drawn otherwise than stored; the file is left as it is.
-        if (settings.StyleUnreadable()) {
-            Notes.push_back(
-                "the stored staff style (System) could not be read: the single "
-                "five-line stave is used");
-        } else {
-            for (const std::string& key : settings.UnreadableStyleKeys()) {
-                Notes.push_back("the stored " + key + " could not be read: its default is used");
-            }
-        }
-        if (settings.SpacingCorrected()) {
-            Notes.push_back(
-                "the stored staff style lets staves run into one another: they are "
-                "drawn at the nearest spacing that keeps them apart");
+        // What of the stored design is drawn otherwise than stored; the file is left as it is.
+        for (std::string& note : StoredValueNotes(settings)) {
+            Notes.push_back(std::move(note));
         }
         if (!settings.Readable()) {
             error = "cannot read the settings file \"" + settings.UnreadableFileName() +
@@ -233,11 +223,7 @@ class Preparation {
             }
             Page = *page;
         } else {
-            std::string note;
-            Page = DefaultPrinterPaper(note);
-            if (!note.empty()) {
-                Notes.push_back(note);
-            }
+            Page = DefaultPrinterPaper(Notes);
         }
         if (Line.landscape) {
             TurnToLandscape(Page);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "layout/stave_geometry.h"
+#include "layout/staves_count.h"
 #include "platform/core/locale_measurement.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
@@ -26,6 +27,13 @@ constexpr int kBufferSize = 512;
 constexpr int kDefaultTextSize = 80;
 constexpr char kSection[] = "Defaults";
 constexpr char kUnitsKey[] = "Units";
+// The classic keys of the design, in the order they are written.
+constexpr char kMarginsKey[] = "Margins";
+constexpr char kNumberStavesKey[] = "NumberStaves";
+constexpr char kBetweenLinesKey[] = "BetweenLines";
+constexpr char kBetweenStavesKey[] = "BetweenStaves";
+constexpr char kLineWidthKey[] = "LineWidth";
+constexpr char kAddStaffWidthKey[] = "AddStaffWidth";
 // The staff style's keys, in the order they are written.
 constexpr char kSystemKey[] = "System";
 constexpr char kSystemSpaceKey[] = "SystemSpace";
@@ -66,6 +74,10 @@ constexpr Distance kDefaultBetweenStaves = 20000;
 constexpr Distance kDefaultLineWidth = 150;
 constexpr std::int16_t kDefaultAddStaffWidth = 0;
 constexpr UnitCode kDefaultUnit = kMillimetreUnit;
+// Far beyond every count's range, so that a longer number reads as the range's nearer end.
+constexpr std::uint64_t kCountCap = 1'000'000;
+
+using Note = SettingsFile::StoredValueNote;
 
 // One number as "%ld" or "%lu" scans it: white space, an optional sign, decimal digits. The
 // magnitude is held only far enough to tell that it exceeds 32 bits; a number scanf could not
@@ -147,6 +159,84 @@ std::optional<double> CorrectionOfText(std::string_view text) {
         return std::nullopt;
     }
     return factor;
+}
+
+// Margins are written as the unsigned patterns of their 32 bits.
+std::string MarginsText(const ManuscriptDesign& design) {
+    const auto pattern = [](Distance margin) {
+        return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
+    };
+    return Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
+                  pattern(design.MarginTop), pattern(design.MarginBottom));
+}
+
+// Each key with the part of the design it holds, to tell whether that part is as it was read.
+using SamePart = bool (*)(const ManuscriptDesign&, const ManuscriptDesign&);
+struct KeyPart {
+    const char* key;
+    SamePart same;
+};
+constexpr KeyPart kKeyParts[] = {
+    {kMarginsKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.MarginLeft == b.MarginLeft && a.MarginRight == b.MarginRight &&
+                a.MarginTop == b.MarginTop && a.MarginBottom == b.MarginBottom;
+     }},
+    {kNumberStavesKey, [](const ManuscriptDesign& a,
+                          const ManuscriptDesign& b) { return a.NumberStaves == b.NumberStaves; }},
+    {kBetweenLinesKey, [](const ManuscriptDesign& a,
+                          const ManuscriptDesign& b) { return a.BetweenLines == b.BetweenLines; }},
+    {kBetweenStavesKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.BetweenStaves == b.BetweenStaves;
+     }},
+    {kLineWidthKey, [](const ManuscriptDesign& a,
+                       const ManuscriptDesign& b) { return a.LineWidth == b.LineWidth; }},
+    {kAddStaffWidthKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.AddStaffWidth == b.AddStaffWidth;
+     }},
+    {kSystemKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.StaveCount == b.Style.StaveCount && a.Style.Staves == b.Style.Staves;
+     }},
+    {kSystemSpaceKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.SystemSpace == b.Style.SystemSpace;
+     }},
+    {kBarsKey, [](const ManuscriptDesign& a,
+                  const ManuscriptDesign& b) { return a.Style.Bars == b.Style.Bars; }},
+    {kSystemJoinKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.Style.Join == b.Style.Join; }},
+    {kTabSpacingKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.TabSpacing == b.Style.TabSpacing;
+     }},
+    {kBarLinesKey, [](const ManuscriptDesign& a,
+                      const ManuscriptDesign& b) { return a.Style.BarLines == b.Style.BarLines; }},
+    {kBarLineWidthKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.BarLineWidth == b.Style.BarLineWidth;
+     }},
+    {kBraceKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.BraceFirst == b.Style.BraceFirst && a.Style.BraceLast == b.Style.BraceLast;
+     }},
+};
+// The style's keys follow the classic six in the table.
+constexpr std::size_t kFirstStyleKey = 6;
+
+bool IsStyleKey(const std::string& key) {
+    return std::any_of(std::begin(kKeyParts) + kFirstStyleKey, std::end(kKeyParts),
+                       [&key](const KeyPart& part) { return key == part.key; });
+}
+
+// Whether the part of the design `key` holds is the same in both.
+bool SameStoredPart(const std::string& key, const ManuscriptDesign& design,
+                    const ManuscriptDesign& asRead) {
+    const auto* part = std::find_if(std::begin(kKeyParts), std::end(kKeyParts),
+                                    [&key](const KeyPart& entry) { return key == entry.key; });
+    return part == std::end(kKeyParts) || part->same(design, asRead);
 }
 
 }  // namespace
@@ -290,10 +380,18 @@ bool SettingsFile::Write(const std::vector<ProfileEntry>& entries) const {
 
 void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     SetSection(kSection);
-    Reading = {};
+    Reading = ReadStoredDesign(design);
+}
 
-    std::string margins;
-    ReadString("Margins", margins, kBufferSize, kDefaultMargins);
+SettingsFile::DesignReading SettingsFile::ReadStoredDesign(ManuscriptDesign& design) const {
+    DesignReading reading;
+    const auto note = [&reading](std::string key, Note::Kind kind, std::string stored,
+                                 std::string used) {
+        reading.notes.push_back({std::move(key), kind, std::move(stored), std::move(used)});
+    };
+
+    const std::optional<std::string> margins = StoredText(kMarginsKey);
+    const std::string marginsText = margins.value_or(kDefaultMargins);
     // Read in the order they are written; the scan stops at the first text that is not a
     // readable number, and the margins from there on keep their default.
     Distance* const fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,
@@ -303,37 +401,110 @@ void SettingsFile::ReadDesign(ManuscriptDesign& design) {
     for (Distance* field : fields) {
         std::optional<std::int32_t> value;
         if (scanning) {
-            if (const std::optional<NumberAtStart> number = ScanNumber(margins, position)) {
+            if (const std::optional<NumberAtStart> number = ScanNumber(marginsText, position)) {
                 value = AsUnsignedLongPattern(*number);
             }
             scanning = value.has_value();
         }
         *field = value.value_or(kDefaultMargin);
     }
+    if (!scanning) {
+        note(kMarginsKey, Note::Kind::Unreadable, marginsText, MarginsText(design));
+    }
+    // No length field of the dialogs takes a minus sign: the nearest length they take is 0.
+    bool negativeMargin = false;
+    for (Distance* field : fields) {
+        negativeMargin = negativeMargin || *field < 0;
+        *field = std::max<Distance>(*field, 0);
+    }
+    if (negativeMargin) {
+        note(kMarginsKey, Note::Kind::OutOfRange, marginsText, MarginsText(design));
+    }
 
-    ReadInt("NumberStaves", &design.NumberStaves, kDefaultNumberStaves);
-    ReadLong("BetweenLines", &design.BetweenLines, kDefaultBetweenLines);
-    ReadLong("BetweenStaves", &design.BetweenStaves, kDefaultBetweenStaves);
-    ReadLong("LineWidth", &design.LineWidth, kDefaultLineWidth);
-    std::int16_t addStaffWidth = 0;
-    ReadInt("AddStaffWidth", &addStaffWidth, kDefaultAddStaffWidth);
+    // A count as its field takes it: a number of any size is read as the nearer end of the
+    // field's range, never wrapped round 16 bits.
+    const auto readCount = [&](const char* key, std::int16_t& field, std::int16_t defaultValue,
+                               long lowest, long highest) {
+        field = defaultValue;
+        const std::optional<std::string> text = StoredText(key);
+        if (!text) {
+            return;
+        }
+        const NumberAtStart number = ReadNumberAtStart(*text, {.cap = kCountCap});
+        if (number.digits == 0) {
+            note(key, Note::Kind::Unreadable, *text, IntText(field));
+            return;
+        }
+        field =
+            static_cast<std::int16_t>(std::clamp<std::int64_t>(number.Value(), lowest, highest));
+        if (field != number.Value()) {
+            note(key, Note::Kind::OutOfRange, *text, IntText(field));
+        }
+    };
+    const auto readLength = [&](const char* key, Distance& field, Distance defaultValue) {
+        field = defaultValue;
+        const std::optional<std::string> text = StoredText(key);
+        if (!text) {
+            return;
+        }
+        const std::optional<std::int32_t> value = LongOfText(*text);
+        if (!value) {
+            note(key, Note::Kind::Unreadable, *text, LongText(field));
+            return;
+        }
+        field = std::max<Distance>(*value, 0);
+        if (field != *value) {
+            note(key, Note::Kind::OutOfRange, *text, LongText(field));
+        }
+    };
+
+    readCount(kNumberStavesKey, design.NumberStaves, kDefaultNumberStaves, kFewestStaves,
+              kMostStavesInField);
+    readLength(kBetweenLinesKey, design.BetweenLines, kDefaultBetweenLines);
+    readLength(kBetweenStavesKey, design.BetweenStaves, kDefaultBetweenStaves);
+    readLength(kLineWidthKey, design.LineWidth, kDefaultLineWidth);
+    std::int16_t addStaffWidth = kDefaultAddStaffWidth;
+    if (const std::optional<std::string> text = StoredText(kAddStaffWidthKey)) {
+        const std::optional<std::int16_t> value = IntOfText(*text);
+        if (!value) {
+            note(kAddStaffWidthKey, Note::Kind::Unreadable, *text, IntText(addStaffWidth));
+        }
+        addStaffWidth = value.value_or(addStaffWidth);
+    }
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
-    ReadStyle(design.Style);
-    Reading.spacingCorrected = MakeSpacingSound(design);
+
+    // The style: its unreadable keys are noted as they are read, then its counts and lengths.
+    ReadStyle(design.Style, reading);
+    if (!reading.unreadableStyleKeys.empty() && reading.unreadableStyleKeys.front() == kSystemKey) {
+        return reading;
+    }
+    const ManuscriptDesign stored = design;
+    MakeSpacingSound(design);
+    if (design.Style.SystemSpace != stored.Style.SystemSpace) {
+        note(kSystemSpaceKey, Note::Kind::SpacingCorrected,
+             StoredText(kSystemSpaceKey).value_or(""), LongText(design.Style.SystemSpace));
+    }
+    if (design.BetweenStaves != stored.BetweenStaves) {
+        note(kBetweenStavesKey, Note::Kind::SpacingCorrected,
+             StoredText(kBetweenStavesKey).value_or(""), LongText(design.BetweenStaves));
+    }
+    return reading;
 }
 
 // Keys that files of the classic style lack: each one missing or unreadable keeps the classic
 // value, so such a file gives the classic pages. A system that cannot be read makes the whole
 // style the classic one: the join, bars and spaces stored for other staves would not fit it.
-void SettingsFile::ReadStyle(StaffStyle& style) {
+void SettingsFile::ReadStyle(StaffStyle& style, DesignReading& reading) const {
     const StaffStyle classic;
     style = classic;
-    // `read` puts the key's text into its field, or returns false leaving the field as it was.
-    const auto readKey = [this](const char* key, const auto& read) {
+    // `read` puts the key's text into its field, or returns false leaving the field as it was;
+    // `used` is the field's text as the file would hold it.
+    const auto readKey = [this, &reading](const char* key, const auto& read, const auto& used) {
         const std::optional<std::string> text = StoredText(key);
         const bool readable = !text || read(*text);
         if (!readable) {
-            Reading.unreadableKeys.emplace_back(key);
+            reading.unreadableStyleKeys.emplace_back(key);
+            reading.notes.push_back({key, Note::Kind::Unreadable, *text, used()});
         }
         return readable;
     };
@@ -354,26 +525,59 @@ void SettingsFile::ReadStyle(StaffStyle& style) {
     };
 
     StaffStyle stored = classic;
-    if (!readKey(kSystemKey, [&](const std::string& text) { return ParseSystem(stored, text); })) {
+    if (!readKey(
+            kSystemKey, [&](const std::string& text) { return ParseSystem(stored, text); },
+            [&] { return FormatSystem(classic); })) {
         return;
     }
-    readKey(kSystemSpaceKey, readLong(stored.SystemSpace));
-    readKey(kBarsKey, [&](const std::string& text) {
-        const std::optional<std::int16_t> bars = IntOfText(text);
-        stored.Bars = std::clamp<std::int16_t>(bars.value_or(stored.Bars), 0, kMostBars);
-        return bars.has_value();
-    });
-    readKey(kSystemJoinKey, readWord(stored.Join, JoinNamed));
-    readKey(kTabSpacingKey,
-            [&](const std::string& text) { return ParseTabSpacing(text, stored.TabSpacing); });
-    readKey(kBarLinesKey, readWord(stored.BarLines, BarLineNamed));
-    readKey(kBarLineWidthKey, readLong(stored.BarLineWidth));
-    readKey(kBraceKey, [&](const std::string& text) { return ParseBraceStaves(stored, text); });
+    readKey(kSystemSpaceKey, readLong(stored.SystemSpace),
+            [&] { return LongText(stored.SystemSpace); });
+    readKey(
+        kBarsKey,
+        [&](const std::string& text) {
+            const NumberAtStart bars = ReadNumberAtStart(text, {.cap = kCountCap});
+            if (bars.digits == 0) {
+                return false;
+            }
+            stored.Bars =
+                static_cast<std::int16_t>(std::clamp<std::int64_t>(bars.Value(), 0, kMostBars));
+            if (stored.Bars != bars.Value()) {
+                reading.notes.push_back(
+                    {kBarsKey, Note::Kind::OutOfRange, text, IntText(stored.Bars)});
+            }
+            return true;
+        },
+        [&] { return IntText(stored.Bars); });
+    readKey(kSystemJoinKey, readWord(stored.Join, JoinNamed),
+            [&] { return std::string(JoinWord(stored.Join)); });
+    readKey(
+        kTabSpacingKey,
+        [&](const std::string& text) { return ParseTabSpacing(text, stored.TabSpacing); },
+        [&] { return FormatTabSpacing(stored.TabSpacing); });
+    readKey(kBarLinesKey, readWord(stored.BarLines, BarLineNamed),
+            [&] { return std::string(BarLineWord(stored.BarLines)); });
+    readKey(kBarLineWidthKey, readLong(stored.BarLineWidth),
+            [&] { return LongText(stored.BarLineWidth); });
+    readKey(
+        kBraceKey, [&](const std::string& text) { return ParseBraceStaves(stored, text); },
+        [&] { return FormatBraceStaves(stored); });
+    // The length field of the dialog takes no minus sign: the nearest length it takes is 0.
+    if (stored.SystemSpace < 0) {
+        reading.notes.push_back(
+            {kSystemSpaceKey, Note::Kind::OutOfRange, *StoredText(kSystemSpaceKey), LongText(0)});
+        stored.SystemSpace = 0;
+    }
     style = stored;
 }
 
 bool SettingsFile::StyleUnreadable() const {
-    return !Reading.unreadableKeys.empty() && Reading.unreadableKeys.front() == kSystemKey;
+    return !Reading.unreadableStyleKeys.empty() &&
+           Reading.unreadableStyleKeys.front() == kSystemKey;
+}
+
+bool SettingsFile::SpacingCorrected() const {
+    return std::any_of(Reading.notes.begin(), Reading.notes.end(),
+                       [](const Note& note) { return note.kind == Note::Kind::SpacingCorrected; });
 }
 
 // The six keys in the order they have always been written, set in one replacement of the file,
@@ -383,17 +587,12 @@ bool SettingsFile::StyleUnreadable() const {
 // file of the first four is saved as it always was too.
 bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
     SetSection(kSection);
-    const auto pattern = [](Distance margin) {
-        return static_cast<unsigned long>(static_cast<std::uint32_t>(margin));
-    };
-    std::vector<ProfileEntry> entries{
-        {"Margins", Format(kMarginsFormat, pattern(design.MarginLeft), pattern(design.MarginRight),
-                           pattern(design.MarginTop), pattern(design.MarginBottom))},
-        {"NumberStaves", IntText(design.NumberStaves)},
-        {"BetweenLines", LongText(design.BetweenLines)},
-        {"BetweenStaves", LongText(design.BetweenStaves)},
-        {"LineWidth", LongText(design.LineWidth)},
-        {"AddStaffWidth", IntText(design.AddStaffWidth)}};
+    std::vector<ProfileEntry> entries{{kMarginsKey, MarginsText(design)},
+                                      {kNumberStavesKey, IntText(design.NumberStaves)},
+                                      {kBetweenLinesKey, LongText(design.BetweenLines)},
+                                      {kBetweenStavesKey, LongText(design.BetweenStaves)},
+                                      {kLineWidthKey, LongText(design.LineWidth)},
+                                      {kAddStaffWidthKey, IntText(design.AddStaffWidth)}};
     const StaffStyle& style = design.Style;
     const StaffStyle classic;
     const std::vector<ProfileEntry> firstStyleKeys{
@@ -425,12 +624,36 @@ bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
             entries.push_back(entry);
         }
     }
+    KeepTextNotTaken(design, entries);
     const UnitCode unit = DefaultUnit();
     if (Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&
         !FindValue(kUnitsKey)) {
         entries.push_back({kUnitsKey, IntText(unit)});
     }
     return Write(entries);
+}
+
+// A key left out of the write keeps its line as it is, byte for byte: so it is for each key not
+// taken as written whose part of the design is still the one the file reads as now.
+void SettingsFile::KeepTextNotTaken(const ManuscriptDesign& design,
+                                    std::vector<ProfileEntry>& entries) const {
+    ManuscriptDesign asRead;
+    const DesignReading reading = ReadStoredDesign(asRead);
+    const bool styleUnread =
+        !reading.unreadableStyleKeys.empty() && reading.unreadableStyleKeys.front() == kSystemKey;
+    const auto kept = [&](const std::string& key) {
+        // The style's keys were not read past the system: none is written over the file's.
+        if (styleUnread && IsStyleKey(key)) {
+            return design.Style == asRead.Style;
+        }
+        if (!FindValue(key)) {
+            return false;
+        }
+        const bool notTaken = std::any_of(reading.notes.begin(), reading.notes.end(),
+                                          [&key](const Note& note) { return note.key == key; });
+        return notTaken && SameStoredPart(key, design, asRead);
+    };
+    std::erase_if(entries, [&](const ProfileEntry& entry) { return kept(entry.key); });
 }
 
 void SettingsFile::ReadUnits(UnitCode* unit) {

@@ -46,10 +46,12 @@ struct ScreenCalibration {
 //
 // Reading keeps a field's default wherever the stored text cannot be read: a value that does
 // not begin with a number, a number that does not fit its 32-bit field, or a "Margins" text
-// with fewer than four numbers (the fields after the last number read keep theirs). Values
-// outside the ranges the dialogs allow are kept as stored. The 16-bit fields (NumberStaves,
-// AddStaffWidth before it becomes 0 or 1, Units) take the low 16 bits of the stored number, as
-// the classic 16-bit profile integer does: 70000 reads as 4464, 32768 as -32768.
+// with fewer than four numbers (the fields after the last number read keep theirs). A value
+// outside what the dialogs accept is read as the nearest one they accept: NumberStaves 1 to 500
+// (a number of any size, never wrapped), Bars 0 to 64, and no length below 0. AddStaffWidth
+// (before it becomes 0 or 1) and Units take the low 16 bits of the stored number, as the
+// classic 16-bit profile integer does. What is read otherwise than stored is listed by
+// NotTakenAsWritten(), and a save writes it back as it stood unless the user changed it.
 //
 // A design is saved in one replacement of the file, so it is never half saved. Every write
 // returns false when the file could not be written, and leaves it as it was; GetFileName() and
@@ -57,6 +59,21 @@ struct ScreenCalibration {
 // is there but cannot be read is not written over unless ReplaceUnreadable() was called.
 class SettingsFile {
   public:
+    // A stored value of the design not taken as the file holds it.
+    struct StoredValueNote {
+        enum class Kind {
+            Unreadable,        // not a value of its key: the default is used
+            OutOfRange,        // outside what the dialogs accept: the nearest value they accept
+            SpacingCorrected,  // staves or systems ran into one another: the nearest sound spacing
+        };
+        std::string key;
+        Kind kind;
+        std::string stored;  // the key's text as the file holds it ("" where it holds none)
+        std::string used;    // what is used in its place, as the file would hold it
+
+        bool operator==(const StoredValueNote&) const = default;
+    };
+
     SettingsFile(const std::string& directory, const std::string& fileName);
     // The file at `fileName` itself, wherever it lies and whether or not it exists.
     static SettingsFile AtPath(const std::string& fileName);
@@ -74,23 +91,32 @@ class SettingsFile {
 
     // The design of section "Defaults". A design whose staves or systems would run into one
     // another is given the nearest spacing that keeps them apart (MakeSpacingSound); the file is
-    // left as it is. What was read otherwise than stored is told by the three functions below.
+    // left as it is. What was read otherwise than stored is told by NotTakenAsWritten().
     void ReadDesign(ManuscriptDesign& design);
     // Writes the classic keys; the staff style's keys follow unless the style is the classic one
     // and the file holds none of them. Of these, the keys added after the first four (TabSpacing,
     // BarLines, BarLineWidth, Brace) are written each only when its value is not the default or
-    // the file holds it already, so a file saved before them is saved as it always was.
+    // the file holds it already, so a file saved before them is saved as it always was. A key
+    // whose stored text was not taken as written keeps that text, byte for byte, while the part
+    // of the design it holds is as the file reads now: a save destroys nothing the user typed and
+    // did not change. Where the system could not be read, the style's keys all keep their text
+    // while the style is the one read.
     bool WriteDesign(const ManuscriptDesign& design);
+    // After ReadDesign: every stored value read otherwise than written, in the order read, once
+    // each way (a negative BetweenStaves made 0 and then moved apart is listed twice).
+    const std::vector<StoredValueNote>& NotTakenAsWritten() const { return Reading.notes; }
     // After ReadDesign: whether the stored system ("System") could not be read, so that the whole
     // staff style, join, bars and spaces too, is the classic single stave.
     bool StyleUnreadable() const;
     // After ReadDesign: the staff style's keys the file holds whose values could not be read, in
     // the order they are read; each field kept its default. "System" alone when the system
     // could not be read, since then no other key is read.
-    const std::vector<std::string>& UnreadableStyleKeys() const { return Reading.unreadableKeys; }
+    const std::vector<std::string>& UnreadableStyleKeys() const {
+        return Reading.unreadableStyleKeys;
+    }
     // After ReadDesign: whether the stored staves or systems ran into one another, so that the
     // design read has the nearest sound spacing in place of the stored one.
-    bool SpacingCorrected() const { return Reading.spacingCorrected; }
+    bool SpacingCorrected() const;
     void ReadUnits(UnitCode* unit);
     bool WriteUnits(UnitCode unit);
     // The page the window showed when the program last ran, as shown (after orientation), in
@@ -148,13 +174,18 @@ class SettingsFile {
   private:
     // What the last ReadDesign read otherwise than the file holds it.
     struct DesignReading {
-        std::vector<std::string> unreadableKeys;
-        bool spacingCorrected = false;
+        std::vector<StoredValueNote> notes;
+        // The staff style's keys among the unreadable ones.
+        std::vector<std::string> unreadableStyleKeys;
     };
 
     SettingsFile() = default;
+    // The design as section "Defaults" holds it now, and what of it was not taken as written.
+    DesignReading ReadStoredDesign(ManuscriptDesign& design) const;
     // The staff style's keys; each missing or unreadable one keeps the classic value.
-    void ReadStyle(StaffStyle& style);
+    void ReadStyle(StaffStyle& style, DesignReading& reading) const;
+    // Leaves out of `entries` each key whose text the save keeps as it stands.
+    void KeepTextNotTaken(const ManuscriptDesign& design, std::vector<ProfileEntry>& entries) const;
     // The key's text as stored (quotes taken off), or nothing when no file holds the key.
     std::optional<std::string> StoredText(const std::string& key) const;
     // The file's text, read at the first call.

@@ -236,8 +236,11 @@ TEST_F(MainWindowTest, ExtremeDesignPaintsWithoutHanging) {
                  "[Defaults]\nNumberStaves=32767\nMargins=4294967295 0 4294967196 0\n"
                  "BetweenStaves=0\nLineWidth=2147483647\n");
     StartProgram();
-    EXPECT_EQ(Client().GetDesign().NumberStaves, 32767);
-    EXPECT_EQ(Client().GetDesign().MarginLeft, -1);
+    // Read as the nearest design the dialogs take: 500 staves, and the margin whose pattern is
+    // -1 as 0; the line width, 2 km wide, is a length the dialog takes and stays.
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 500);
+    EXPECT_EQ(Client().GetDesign().MarginLeft, 0);
+    EXPECT_EQ(Client().GetDesign().LineWidth, 2147483647);
     const QImage image = Client().Widget()->grab().toImage();
     EXPECT_FALSE(image.isNull());
 }

@@ -82,6 +82,47 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCase{"a locale that is not there: A4", std::nullopt, std::nullopt, "xx_YY.UTF-8",
                   "xx_YY.UTF-8", "A4", 9, 2100, 2970}));
 
+// A name the paper library is told that names no paper is found with where it was given, so
+// that the programs can say so; the page is then the locale's. A known name, or none, is no such.
+TEST(SystemPaperUnknown, IsNamedWithItsSource) {
+    TempFolder folder;
+    const std::string paperFile = folder.Path() + "papersize";
+    const struct {
+        const char* name;
+        std::optional<std::string> paperSize;
+        std::optional<std::string> paperFile;
+        std::optional<std::string> unknown;  // the name found unknown
+        bool fromVariable;
+        const char* pageName;  // the paper used in its place, or chosen
+    } rows[] = {
+        {"an unknown PAPERSIZE", "bogus", "a4\n", "bogus", true, "Letter"},
+        {"an unknown file entry", std::nullopt, "# the office's\npapyrus\n", "papyrus", false,
+         "Letter"},
+        {"a known PAPERSIZE", "a5", "bogus\n", std::nullopt, true, "A5"},
+        {"a known file entry", std::nullopt, "legal\n", std::nullopt, false, "Legal"},
+        {"neither names one", std::nullopt, "# none\n", std::nullopt, false, "Letter"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.paperFile) {
+            folder.Write(paperFile, *row.paperFile);
+        }
+        const ScopedEnvironment environment({{"LOCPATH", kTestLocalePath},
+                                             {"LC_ALL", std::nullopt},
+                                             {"PAPERCONF", paperFile},
+                                             {"PAPERSIZE", row.paperSize},
+                                             {"LANG", kUs},
+                                             {"LC_PAPER", kUs}});
+        const std::optional<UnknownSystemPaper> unknown = FindUnknownSystemPaper();
+        EXPECT_EQ(LocaleDefaultPaperName(), row.pageName);
+        ASSERT_EQ(unknown.has_value(), row.unknown.has_value());
+        if (unknown) {
+            EXPECT_EQ(unknown->name, *row.unknown);
+            EXPECT_EQ(unknown->source, row.fromVariable ? "PAPERSIZE" : paperFile);
+        }
+    }
+}
+
 // Reading the paper and the measurement of the locale leaves the program's locale alone: its
 // numbers keep their point wherever the locale writes a comma.
 TEST(SystemPaperLocale, TheProgramsLocaleIsKept) {

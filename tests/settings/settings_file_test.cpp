@@ -195,23 +195,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Defaults]\nMargins=10 20\n",
                  {.MarginLeft = 10, .MarginRight = 20}},
         ReadCase{"MarginsStopAtText", "[Defaults]\nMargins=10 x 30 40\n", {.MarginLeft = 10}},
-        ReadCase{"NegativeMargins",
-                 "[Defaults]\nMargins=4294967295 4294967291 0 -7\n",
-                 {.MarginTop = 0, .MarginBottom = -7, .MarginLeft = -1, .MarginRight = -5}},
+        // The patterns of -1 and -5, and -7: no margin field takes a minus sign, so the nearest
+        // margin the dialog takes, 0, is read for each.
+        ReadCase{"NegativeMarginsReadAsZero",
+                 "[Defaults]\nMargins=4294967295 4294967291 3 -7\n",
+                 {.MarginTop = 3, .MarginBottom = 0, .MarginLeft = 0, .MarginRight = 0}},
         ReadCase{"BeyondThirtyTwoBitsKeepDefaults",
                  "[Defaults]\nMargins=4294967296 1 1 1\nBetweenLines=2147483648\n"
                  "BetweenStaves=-2147483649\nLineWidth=99999999999999999999\n",
                  {}},
+        // The largest length is taken as it is; the smallest, negative, is read as 0.
         ReadCase{"ThirtyTwoBitExtremes",
                  "[Defaults]\nBetweenLines=2147483647\nBetweenStaves=-2147483648\n",
-                 {.BetweenLines = kLongMax, .BetweenStaves = kLongMin}},
-        ReadCase{"OutsideDialogRangesKept",
+                 {.BetweenLines = kLongMax, .BetweenStaves = 0}},
+        // The Manuscript Design dialog takes 1 to 500 staves: a count beyond is read as 500.
+        ReadCase{"StavesAboveTheDialogsRange",
                  "[Defaults]\nNumberStaves=32767\nUnits=7\n",
-                 {.NumberStaves = 32767},
+                 {.NumberStaves = 500},
                  7},
-        ReadCase{"SixteenBitsWrap",
+        // 70000 would wrap to 4464 in 16 bits; it is read as 500, the nearest count the dialog
+        // takes. Units keeps the classic 16-bit reading.
+        ReadCase{"StavesBeyondSixteenBitsDoNotWrap",
                  "[Defaults]\nNumberStaves=70000\nUnits=65537\n",
-                 {.NumberStaves = 4464},
+                 {.NumberStaves = 500},
                  1},
         ReadCase{"NamesIgnoreCaseCrLf",
                  "[defaults]\r\nnumberstaves = 4 \r\nUNITS=1\r\n",
@@ -314,31 +320,58 @@ TEST(SettingsRead, StaffStyleKeysOrTheClassicStyle) {
     }
 }
 
-TEST(SettingsWrite, ExtremeDesignsReadBackUnchanged) {
-    const ManuscriptDesign designs[] = {
-        {.NumberStaves = 32767,
-         .MarginTop = kLongMax,
-         .MarginBottom = kLongMin,
-         .MarginLeft = -5,
-         .MarginRight = 0,
-         .BetweenLines = kLongMin,
-         .BetweenStaves = kLongMax,
-         .LineWidth = -1,
-         .AddStaffWidth = 1},
-        {.NumberStaves = -32768,
-         .MarginTop = 1,
-         .MarginBottom = -1,
-         .MarginLeft = 25400,
-         .MarginRight = 25400,
-         .BetweenLines = 0,
-         .BetweenStaves = 0,
-         .LineWidth = 0,
-         .AddStaffWidth = 0},
+// The ends of what the dialogs take read back as they were written; a design beyond them (made
+// by no dialog) reads back as the nearest one they take: 1 to 500 staves, no length below 0.
+TEST(SettingsWrite, ExtremeDesignsReadBackAsTheNearestSoundOnes) {
+    const struct {
+        ManuscriptDesign written;
+        ManuscriptDesign read;
+    } rows[] = {
+        {{.NumberStaves = 500,
+          .MarginTop = kLongMax,
+          .MarginBottom = 0,
+          .MarginLeft = 1,
+          .MarginRight = 0,
+          .BetweenLines = kLongMax,
+          .BetweenStaves = kLongMax,
+          .LineWidth = 0,
+          .AddStaffWidth = 1},
+         {.NumberStaves = 500,
+          .MarginTop = kLongMax,
+          .MarginBottom = 0,
+          .MarginLeft = 1,
+          .MarginRight = 0,
+          .BetweenLines = kLongMax,
+          .BetweenStaves = kLongMax,
+          .LineWidth = 0,
+          .AddStaffWidth = 1}},
+        {{.NumberStaves = 1, .BetweenLines = 0, .BetweenStaves = 0, .LineWidth = kLongMax},
+         {.NumberStaves = 1, .BetweenLines = 0, .BetweenStaves = 0, .LineWidth = kLongMax}},
+        {{.NumberStaves = 32767,
+          .MarginTop = kLongMax,
+          .MarginBottom = kLongMin,
+          .MarginLeft = -5,
+          .MarginRight = 0,
+          .BetweenLines = kLongMin,
+          .BetweenStaves = kLongMax,
+          .LineWidth = -1,
+          .AddStaffWidth = 1},
+         {.NumberStaves = 500,
+          .MarginTop = kLongMax,
+          .MarginBottom = 0,
+          .MarginLeft = 0,
+          .MarginRight = 0,
+          .BetweenLines = 0,
+          .BetweenStaves = kLongMax,
+          .LineWidth = 0,
+          .AddStaffWidth = 1}},
+        {{.NumberStaves = -32768, .MarginTop = 1, .MarginBottom = -1, .LineWidth = -150},
+         {.NumberStaves = 1, .MarginTop = 1, .MarginBottom = 0, .LineWidth = 0}},
     };
-    for (const ManuscriptDesign& design : designs) {
+    for (const auto& row : rows) {
         Places places;
-        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
-        EXPECT_EQ(ReadDesignOf(places.program), design) << TempFolder::Read(places.config);
+        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(row.written));
+        EXPECT_EQ(ReadDesignOf(places.program), row.read) << TempFolder::Read(places.config);
     }
 }
 
@@ -375,11 +408,13 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"AddStaffWidthSevenWritesOne", "[Defaults]\nAddStaffWidth=7\n",
                  "[Defaults]\nAddStaffWidth=1\nMargins=25400 25400 25400 25400\n"
                  "NumberStaves=2\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"},
-        SaveCase{"NegativeMarginAsUnsigned", "[Defaults]\nMargins=-5 -1 0 1\n",
-                 "[Defaults]\nMargins=4294967291 4294967295 0 1\nNumberStaves=2\n"
+        // Read as 0 0 0 1 and saved unchanged: the text the user typed stays as it was.
+        SaveCase{"NegativeMarginsKeepTheirText", "[Defaults]\nMargins=-5 -1 0 1\n",
+                 "[Defaults]\nMargins=-5 -1 0 1\nNumberStaves=2\n"
                  "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"},
-        SaveCase{"NotANumberWritesTheDefault", "[Defaults]\nNumberStaves=abc\n",
-                 "[Defaults]\nNumberStaves=2\nMargins=25400 25400 25400 25400\n"
+        // The default is drawn, but the text the user typed is not written over.
+        SaveCase{"NotANumberKeepsItsText", "[Defaults]\nNumberStaves=abc\n",
+                 "[Defaults]\nNumberStaves=abc\nMargins=25400 25400 25400 25400\n"
                  "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"},
         SaveCase{"KeepsForeignSectionsKeysAndComments",
                  "; Korvel settings\n[Printer]\nMargins=1 1 1 1\n\n[Defaults]\n"
@@ -399,12 +434,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "SystemJoin=line\nMargins=25400 25400 25400 25400\nNumberStaves=2\n"
                  "BetweenLines=2000\nBetweenStaves=43000\nLineWidth=150\nAddStaffWidth=0\n"
                  "[Other]\nSystem=9\n"},
-        // A style key that cannot be read is the classic value, and written back as it.
-        SaveCase{"UnreadableStaffStyleWritesTheClassicOne",
-                 "[Defaults]\nSystem=5+0\nSystemJoin=braces\n",
-                 "[Defaults]\nSystem=5\nSystemJoin=none\nMargins=25400 25400 25400 25400\n"
+        // A style that cannot be read is drawn as the classic one; saved unchanged, its keys
+        // keep the user's text and no style key is added.
+        SaveCase{"UnreadableStaffStyleKeepsItsText", "[Defaults]\nSystem=5+0\nSystemJoin=braces\n",
+                 "[Defaults]\nSystem=5+0\nSystemJoin=braces\nMargins=25400 25400 25400 25400\n"
                  "NumberStaves=2\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
-                 "AddStaffWidth=0\nSystemSpace=10000\nBars=0\n"},
+                 "AddStaffWidth=0\n"},
         SaveCase{"CrLfKept", "[Defaults]\r\nNumberStaves=4\r\n",
                  "[Defaults]\r\nNumberStaves=4\r\nMargins=25400 25400 25400 25400\r\n"
                  "BetweenLines=2000\r\nBetweenStaves=20000\r\nLineWidth=150\r\n"

@@ -289,16 +289,24 @@ TEST(StyleKeyRead, AnUnreadableSystemGivesTheClassicStyleWhole) {
                                                 .BarLineWidth = 300}));
 }
 
-// Saved after an unreadable system, the file holds the classic style: each key it held, and only
-// those of the later ones.
-TEST(StyleKeySave, AnUnreadableSystemIsSavedAsTheClassicStyle) {
+// Saved after an unreadable system with the style unchanged, the file keeps the style's keys as
+// the user typed them; once the user sets a style, that style is saved in their place.
+TEST(StyleKeySave, AnUnreadableSystemKeepsItsTextUntilTheStyleIsSet) {
     Beside beside("[Defaults]\nSystem=5+?\nBars=4\nBrace=1-2\n");
     ManuscriptDesign design;
     SettingsFile(beside.program, kName).ReadDesign(design);
+    design.NumberStaves = 7;
     ASSERT_TRUE(SettingsFile(beside.program, kName).WriteDesign(design));
     EXPECT_EQ(TempFolder::Read(beside.file),
-              "[Defaults]\nSystem=5\nBars=0\nBrace=\nMargins=25400 25400 25400 25400\n"
-              "NumberStaves=2\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
+              "[Defaults]\nSystem=5+?\nBars=4\nBrace=1-2\nMargins=25400 25400 25400 25400\n"
+              "NumberStaves=7\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
+              "AddStaffWidth=0\n");
+
+    design.Style.Bars = 2;
+    ASSERT_TRUE(SettingsFile(beside.program, kName).WriteDesign(design));
+    EXPECT_EQ(TempFolder::Read(beside.file),
+              "[Defaults]\nSystem=5\nBars=2\nBrace=\nMargins=25400 25400 25400 25400\n"
+              "NumberStaves=7\nBetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
               "AddStaffWidth=0\nSystemSpace=10000\nSystemJoin=none\n");
 }
 

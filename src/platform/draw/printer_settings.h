@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Lengths in tenths of a millimetre, as the paper's portrait dimensions.
@@ -19,3 +20,11 @@ struct DevMode {
 DevMode LocaleDefaultSetup();
 // That paper's short name: "A4", "Letter"...
 std::string LocaleDefaultPaperName();
+
+// A paper the paper library is told to use (PAPERSIZE, else the papersize file) that names no
+// paper: the name as given and where it was given. The system's paper is then the locale's.
+struct UnknownSystemPaper {
+    std::string name;
+    std::string source;  // "PAPERSIZE", or the papersize file's path
+};
+std::optional<UnknownSystemPaper> FindUnknownSystemPaper();

@@ -61,16 +61,23 @@ std::optional<QPageSize> NamedPaper(const std::string& name, std::optional<QSize
     return std::nullopt;
 }
 
-// The paper PAPERSIZE or the papersize file (PAPERCONF, else /etc/papersize) names.
-std::optional<QPageSize> PaperLibraryPaper() {
+// What the paper library is told: the paper PAPERSIZE or the papersize file (PAPERCONF, else
+// /etc/papersize) names, or the name it gives that names none.
+struct PaperLibraryChoice {
+    std::optional<QPageSize> paper;
+    std::optional<UnknownSystemPaper> unknown;
+};
+
+PaperLibraryChoice PaperLibraryPaper() {
     // The library keeps its state in globals: one caller at a time.
     static std::mutex library;
     const std::lock_guard<std::mutex> lock(library);
     paperinit();
     const char* variable = std::getenv("PAPERSIZE");
-    const bool chosen = (variable != nullptr && variable[0] != '\0') ||
-                        (variable == nullptr && PaperFileNamesPaper(systempapersizefile()));
-    std::optional<QPageSize> paper;
+    const bool fromVariable = variable != nullptr && variable[0] != '\0';
+    const char* fileName = systempapersizefile();
+    const bool chosen = fromVariable || (variable == nullptr && PaperFileNamesPaper(fileName));
+    PaperLibraryChoice choice;
     if (chosen) {
         const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
         if (name && name.get()[0] != '\0') {
@@ -78,11 +85,15 @@ std::optional<QPageSize> PaperLibraryPaper() {
             if (const struct paper* info = paperinfo(name.get())) {
                 size = QSizeF(paperpswidth(info), paperpsheight(info)) * kMillimetresPerPoint;
             }
-            paper = NamedPaper(name.get(), size);
+            choice.paper = NamedPaper(name.get(), size);
+            if (!choice.paper) {
+                choice.unknown = UnknownSystemPaper{
+                    name.get(), fromVariable ? "PAPERSIZE" : std::string(fileName ? fileName : "")};
+            }
         }
     }
     paperdone();
-    return paper;
+    return choice;
 }
 
 // The paper of the locale's LC_PAPER, in whole millimetres there.
@@ -99,11 +110,15 @@ std::optional<QPageSize> LocalePaper() {
 }  // namespace
 
 QPageSize LocaleDefaultPaper() {
-    if (std::optional<QPageSize> paper = PaperLibraryPaper()) {
+    if (std::optional<QPageSize> paper = PaperLibraryPaper().paper) {
         return *paper;
     }
     if (std::optional<QPageSize> paper = LocalePaper()) {
         return *paper;
     }
     return QPageSize(QPageSize::A4);
+}
+
+std::optional<UnknownSystemPaper> FindUnknownSystemPaper() {
+    return PaperLibraryPaper().unknown;
 }
