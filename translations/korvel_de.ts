@@ -639,6 +639,21 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
 </context>
 <context>
+    <name>StartUpNotes</name>
+    <message>
+        <source>Stored values that could not be read are drawn at their defaults: %s.</source>
+        <translation>Gespeicherte Werte, die nicht gelesen werden konnten, werden mit ihren Voreinstellungen gezeichnet: %s.</translation>
+    </message>
+    <message>
+        <source>Stored values outside what the dialogs accept are drawn at the nearest they accept: %s.</source>
+        <translation>Gespeicherte Werte außerhalb dessen, was die Dialoge annehmen, werden mit dem nächsten angenommenen Wert gezeichnet: %s.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s paper &quot;%s&quot; (%s) names no paper: the page is %s.</source>
+        <translation>Das Papier des Systems „%s“ (%s) benennt kein Papier: Die Seite ist %s.</translation>
+    </message>
+</context>
+<context>
     <name>TPrintingDialog</name>
     <message>
         <source>printer</source>

@@ -639,6 +639,21 @@ Replace it? What it holds now will be lost.</source>
     </message>
 </context>
 <context>
+    <name>StartUpNotes</name>
+    <message>
+        <source>Stored values that could not be read are drawn at their defaults: %s.</source>
+        <translation>Los valores guardados que no se pudieron leer se dibujan con sus valores predeterminados: %s.</translation>
+    </message>
+    <message>
+        <source>Stored values outside what the dialogs accept are drawn at the nearest they accept: %s.</source>
+        <translation>Los valores guardados fuera de lo que aceptan los diálogos se dibujan con el más cercano aceptado: %s.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s paper &quot;%s&quot; (%s) names no paper: the page is %s.</source>
+        <translation>El papel del sistema «%s» (%s) no nombra ningún papel: la página es %s.</translation>
+    </message>
+</context>
+<context>
     <name>TPrintingDialog</name>
     <message>
         <source>printer</source>

@@ -639,6 +639,21 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
 </context>
 <context>
+    <name>StartUpNotes</name>
+    <message>
+        <source>Stored values that could not be read are drawn at their defaults: %s.</source>
+        <translation>Les valeurs enregistrées illisibles sont tracées avec leurs valeurs par défaut : %s.</translation>
+    </message>
+    <message>
+        <source>Stored values outside what the dialogs accept are drawn at the nearest they accept: %s.</source>
+        <translation>Les valeurs enregistrées hors de ce qu’acceptent les dialogues sont tracées à la plus proche acceptée : %s.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s paper &quot;%s&quot; (%s) names no paper: the page is %s.</source>
+        <translation>Le papier du système « %s » (%s) ne désigne aucun papier : la page est %s.</translation>
+    </message>
+</context>
+<context>
     <name>TPrintingDialog</name>
     <message>
         <source>printer</source>
