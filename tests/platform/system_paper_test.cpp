@@ -1,5 +1,7 @@
 // The system's default paper: PAPERSIZE, then the papersize file, then the locale's LC_PAPER,
 // then A4; and the program's own locale left as it was.
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstring>
 #include <optional>
@@ -125,6 +127,22 @@ TEST(SystemPaperUnknown, IsNamedWithItsSource) {
 
 // Reading the paper and the measurement of the locale leaves the program's locale alone: its
 // numbers keep their point wherever the locale writes a comma.
+// A papersize file that is a FIFO no one writes to is not read, by Korvel or by the paper
+// library: the locale's paper stands. Read, it would keep this test waiting for ever.
+TEST(SystemPaperFile, AFifoInItsPlaceIsNotWaitedOn) {
+    TempFolder folder;
+    const std::string paperFile = folder.Path() + "papersize";
+    ASSERT_EQ(mkfifo(paperFile.c_str(), 0600), 0);
+    const ScopedEnvironment environment({{"LOCPATH", kTestLocalePath},
+                                         {"LC_ALL", std::nullopt},
+                                         {"PAPERCONF", paperFile},
+                                         {"PAPERSIZE", std::nullopt},
+                                         {"LANG", kUs},
+                                         {"LC_PAPER", kUs}});
+    EXPECT_EQ(LocaleDefaultPaperName(), "Letter");
+    EXPECT_EQ(LocaleDefaultSetup().dmPaperSize, 1);
+}
+
 TEST(SystemPaperLocale, TheProgramsLocaleIsKept) {
     const ScopedEnvironment environment(InLocale(kMetricLocale));
     const std::string before = std::setlocale(LC_ALL, nullptr);

@@ -2,9 +2,11 @@
 // else the locale's LC_PAPER, else A4.
 #include <paper.h>
 
+#include <sys/stat.h>
 #include <QSizeF>
 #include <cmath>
 #include <cstdlib>
+
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -28,9 +30,11 @@ QPageSize PaperOfSize(QSizeF millimetres) {
 
 // Whether the papersize file names a paper: anything but white space outside '#' comments. The
 // paper library answers with its built-in default where the file names none, and that default
-// must not hide the locale's paper.
+// must not hide the locale's paper. Only a regular file is read: a FIFO or a device there could
+// keep the read, and the paper library's after it, waiting without end.
 bool PaperFileNamesPaper(const char* fileName) {
-    if (fileName == nullptr) {
+    struct stat status {};
+    if (fileName == nullptr || stat(fileName, &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
     std::ifstream file(fileName);
