@@ -29,18 +29,21 @@ void RectangleCoverage::Merge() {
         }
         return a.right != b.right ? a.right < b.right : a.top < b.top;
     });
+    // Merged in place, so the boxes are held once.
+    std::size_t kept = 0;
     for (const Box& box : Pending) {
-        if (!Merged.empty()) {
-            Box& last = Merged.back();
+        if (kept > 0) {
+            Box& last = Pending[kept - 1];
             if (last.left == box.left && last.right == box.right && box.top <= last.bottom) {
                 last.bottom = std::max(last.bottom, box.bottom);
                 continue;
             }
         }
-        Merged.push_back(box);
+        Pending[kept++] = box;
     }
-    Pending.clear();
+    Pending.resize(kept);
     Pending.shrink_to_fit();
+    Merged.swap(Pending);
     std::sort(Merged.begin(), Merged.end(),
               [](const Box& a, const Box& b) { return a.top < b.top; });
 }
