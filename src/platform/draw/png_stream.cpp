@@ -1,5 +1,6 @@
-// PNG on libpng: each band of rows is painted with Qt's anti-aliasing rasteriser, which takes a
-// shape's exact area in each pixel, then handed to the encoder row by row.
+// PNG on libpng: each band of rows takes the level and upright lines as merged rectangles of
+// exact coverage, then the painter draws the rest with Qt's anti-aliasing rasteriser, which takes a
+// shape's exact area in each pixel; the band goes to the encoder row by row.
 #include "png_stream.h"
 
 #include <png.h>
@@ -9,12 +10,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <vector>
 
 #include "page_file.h"
 #include "platform/core/decimal_text.h"
+#include "rectangle_coverage.h"
 
 namespace {
 
@@ -23,10 +27,10 @@ constexpr std::int64_t kBandPixels = std::int64_t{1} << 20;
 // The pixels an image may have at most: more cannot be drawn a band at a time (libpng's limit).
 constexpr std::int64_t kWidestImage = PNG_USER_WIDTH_MAX;
 
-// A recorded item ready to paint, with the device rows it touches.
+// A recorded item to paint with the painter, with the device rows it can reach. Its outline is
+// made anew for each band it reaches and let go after it, so memory does not grow with the marks.
 struct Shape {
     const DrawnItem* item;
-    QPainterPath path;  // a path's outline; empty for text
     double top;
     double bottom;
 };
@@ -54,35 +58,103 @@ QPainterPath PathOf(const DrawnPath& drawn) {
     return path;
 }
 
-// Every item with the rows it can reach, with room for its pen and a pixel to spare.
-std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale) {
+// The rows a path can reach: its points, control points included, bound its curves.
+Shape ShapeOf(const DrawnItem& item, const DrawnPath& drawn, double scale) {
+    double top = 0;
+    double bottom = 0;
+    bool first = true;
+    for (const PathStep& step : drawn.steps) {
+        const int points = step.kind == PathStep::Kind::CurveTo ? 3 : 1;
+        for (int i = 0; i < points; ++i) {
+            const double y = step.points[i].y;
+            top = first ? y : std::min(top, y);
+            bottom = first ? y : std::max(bottom, y);
+            first = false;
+        }
+    }
+    const double pen = drawn.penWidth / 2.0 * scale + 1;
+    return {&item, top * scale - pen, bottom * scale + pen};
+}
+
+// A stroked path of level and upright lines, each a figure of its own, in device pixels: its
+// lines as rectangles, with flat ends; nothing when the path is anything else.
+std::optional<std::vector<std::array<double, 4>>> RectanglesOf(const DrawnPath& drawn,
+                                                               double scale) {
+    if (drawn.filled || drawn.steps.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    // Width 0 is the thinnest line: one pixel.
+    const double half = drawn.penWidth > 0 ? drawn.penWidth * scale / 2.0 : 0.5;
+    std::vector<std::array<double, 4>> rectangles;
+    for (std::size_t i = 0; i < drawn.steps.size(); i += 2) {
+        const PathStep& move = drawn.steps[i];
+        const PathStep& line = drawn.steps[i + 1];
+        if (move.kind != PathStep::Kind::MoveTo || line.kind != PathStep::Kind::LineTo) {
+            return std::nullopt;
+        }
+        const PagePoint from = move.points[0];
+        const PagePoint to = line.points[0];
+        const double left = std::min(from.x, to.x) * scale;
+        const double right = std::max(from.x, to.x) * scale;
+        const double top = std::min(from.y, to.y) * scale;
+        const double bottom = std::max(from.y, to.y) * scale;
+        if (from.y == to.y && from.x != to.x) {
+            rectangles.push_back({left, top - half, right, bottom + half});
+        } else if (from.x == to.x && from.y != to.y) {
+            rectangles.push_back({left - half, top, right + half, bottom});
+        } else if (from != to) {
+            return std::nullopt;
+        }
+    }
+    return rectangles;
+}
+
+// Every item in one colour, as the staves are: only then may the lines be drawn out of order.
+bool OneColour(const PageDrawing& drawing) {
+    const auto colour = [](const DrawnItem& item) {
+        const DrawnPath* path = std::get_if<DrawnPath>(&item);
+        return path != nullptr ? path->colour : std::get<DrawnText>(item).colour;
+    };
+    return std::all_of(drawing.items.begin(), drawing.items.end(), [&](const DrawnItem& item) {
+        return colour(item) == colour(drawing.items.front());
+    });
+}
+
+// The level and upright lines go to `rectangles`, when the drawing is in one colour; every
+// other item is a shape for the painter, with room for its pen and a pixel to spare.
+std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale,
+                            RectangleCoverage& rectangles) {
+    const bool oneColour = OneColour(drawing);
     std::vector<Shape> shapes;
     for (const DrawnItem& item : drawing.items) {
         if (const DrawnPath* drawn = std::get_if<DrawnPath>(&item)) {
-            QPainterPath path = PathOf(*drawn);
-            const QRectF box = path.boundingRect();
-            const double pen = drawn->penWidth / 2.0 * scale + 1;
-            shapes.push_back(
-                {&item, std::move(path), box.top() * scale - pen, box.bottom() * scale + pen});
+            if (const auto lines = oneColour ? RectanglesOf(*drawn, scale) : std::nullopt) {
+                for (const auto& [left, top, right, bottom] : *lines) {
+                    rectangles.Add(left, top, right, bottom);
+                }
+                continue;
+            }
+            shapes.push_back(ShapeOf(item, *drawn, scale));
         } else {
             const DrawnText& text = std::get<DrawnText>(item);
-            shapes.push_back({&item, QPainterPath(), text.at.y * scale - 1,
-                              (text.at.y + 2.0 * text.size) * scale + 1});
+            shapes.push_back(
+                {&item, text.at.y * scale - 1, (text.at.y + 2.0 * text.size) * scale + 1});
         }
     }
+    rectangles.Merge();
     return shapes;
 }
 
 void Paint(QPainter& painter, const Shape& shape) {
     if (const DrawnPath* drawn = std::get_if<DrawnPath>(shape.item)) {
         if (drawn->filled) {
-            painter.fillPath(shape.path, ColourOf(drawn->colour));
+            painter.fillPath(PathOf(*drawn), ColourOf(drawn->colour));
             return;
         }
         // Width 0 is the thinnest line: one pixel.
         QPen pen(ColourOf(drawn->colour), drawn->penWidth, Qt::SolidLine, Qt::FlatCap,
                  Qt::MiterJoin);
-        painter.strokePath(shape.path, pen);
+        painter.strokePath(PathOf(*drawn), pen);
         return;
     }
     const DrawnText& text = std::get<DrawnText>(*shape.item);
@@ -92,6 +164,23 @@ void Paint(QPainter& painter, const Shape& shape) {
     painter.setPen(ColourOf(text.colour));
     painter.drawText(QRectF(text.at.x, text.at.y, 1e6, 2.0 * text.size),
                      Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text.text));
+}
+
+// The grey of an item's colour, as the image takes it.
+int GreyOf(const DrawnItem& item) {
+    const DrawnPath* path = std::get_if<DrawnPath>(&item);
+    return qGray(
+        static_cast<QRgb>(path != nullptr ? path->colour : std::get<DrawnText>(item).colour));
+}
+
+// A row's coverage in `ink` over the white of the band: a pixel covered by a part takes that
+// part of the ink, rounded to the nearest level.
+void PaintCoverage(const std::vector<double>& coverage, int ink, uchar* row) {
+    for (std::size_t x = 0; x < coverage.size(); ++x) {
+        if (coverage[x] > 0) {
+            row[x] = static_cast<uchar>(std::lround(255.0 - (255.0 - ink) * coverage[x]));
+        }
+    }
 }
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -181,16 +270,26 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / kUnitsPerInch;
-    const std::vector<Shape> shapes = ShapesOf(drawing, scale);
+    RectangleCoverage rectangles(static_cast<int>(width), static_cast<int>(height));
+    const std::vector<Shape> shapes = ShapesOf(drawing, scale, rectangles);
+    const int ink = drawing.items.empty() ? 0 : GreyOf(drawing.items.front());
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
         band.fill(Qt::white);
-        {
+        if (!rectangles.Empty()) {
+            for (int row = 0; row < rows; ++row) {
+                PaintCoverage(rectangles.Row(top + row), ink, band.scanLine(row));
+            }
+        }
+        const auto reaches = [&](const Shape& shape) {
+            return shape.bottom >= top && shape.top <= top + rows;
+        };
+        if (std::any_of(shapes.begin(), shapes.end(), reaches)) {
             QPainter painter(&band);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setTransform(QTransform(scale, 0, 0, scale, 0, -top));
             for (const Shape& shape : shapes) {
-                if (shape.bottom >= top && shape.top <= top + rows) {
+                if (reaches(shape)) {
                     Paint(painter, shape);
                 }
             }
