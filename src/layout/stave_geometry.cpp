@@ -133,7 +133,8 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
         dc.MoveTo(line.xStart, line.y);
         dc.LineTo(line.xEnd, line.y);
     }
-    DrawSystemMarks(dc, SystemMarks(design, page, origin));
+    ForEachSystemsMarks(design, page, origin,
+                        [&dc](const std::vector<MarkPath>& marks) { DrawSystemMarks(dc, marks); });
     dc.RestorePen();
 }
 

@@ -4,6 +4,7 @@
 #include "layout/system_marks.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "layout/drawing_units.h"
 #include "layout/stave_geometry.h"
@@ -213,8 +214,8 @@ std::vector<Span> BarSpans(const ManuscriptDesign& design) {
 
 }  // namespace
 
-std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
-                                  TPoint origin) {
+void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, TPoint origin,
+                         const std::function<void(const std::vector<MarkPath>&)>& take) {
     std::vector<MarkPath> marks;
     MarkMaker make(marks, origin);
     const StaffStyle& style = design.Style;
@@ -267,8 +268,20 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
             if (style.Staves[stave].Tablature && staveHeight > 0)
                 AddTab(make, left + gap, top + tops[stave], staveHeight, design.LineWidth);
         }
+        if (!marks.empty()) {
+            take(marks);
+            marks.clear();
+        }
     }
-    return marks;
+}
+
+std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
+                                  TPoint origin) {
+    std::vector<MarkPath> all;
+    ForEachSystemsMarks(design, page, origin, [&all](const std::vector<MarkPath>& marks) {
+        all.insert(all.end(), marks.begin(), marks.end());
+    });
+    return all;
 }
 
 void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "layout/design.h"
@@ -33,5 +34,9 @@ struct MarkPath {
 // The marks of every system whose lines are all drawn, system by system.
 std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin);
+// The same marks handed to `take` one system at a time, so that a page of many systems is never
+// held whole.
+void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, TPoint origin,
+                         const std::function<void(const std::vector<MarkPath>&)>& take);
 
 void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks);
