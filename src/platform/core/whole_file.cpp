@@ -1,5 +1,6 @@
-// WholeFile on POSIX files: a temporary file of a name of its own beside the file it replaces,
-// written, then given that file's name. Each failing call names its own reason.
+// WholeFile on POSIX files: an unnamed temporary file in the folder of the file it replaces, or,
+// where the file system has none, one of a name of its own beside it; written, then given that
+// file's name. Each failing call names its own reason.
 #include "whole_file.h"
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 
 #include "temporary_files.h"
 #include "translation.h"
+#include "whole_file_test_seam.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ constexpr int kNameLength = 6;
 // A new file gets a document's permissions, less what the user's umask takes away, as any
 // program's new file does.
 constexpr mode_t kDocumentMode = 0666;
+
+// Set by tests to take the way a file system without unnamed files takes.
+std::atomic<bool> unnamedFilesRefused{false};
 
 // The process's umask, read without changing it where the system tells it (Linux's status
 // file), since setting it to read it would race with files other threads make meanwhile.
@@ -162,14 +167,34 @@ std::string RefusalOf(const std::string& path, std::string& target) {
     return {};
 }
 
+// Gives the unnamed file open as `descriptor` the name `name`, which must be free. Through /proc,
+// as any user may; without /proc, through the descriptor itself, which needs CAP_DAC_READ_SEARCH.
+bool LinkUnnamed(int descriptor, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    const int error = errno;
+    if (error == ENOENT && access("/proc/self/fd", F_OK) != 0 &&
+        linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+        return true;
+    }
+    errno = error;
+    return false;
+}
+
 }  // namespace
+
+void RefuseUnnamedFilesForTests(bool refused) {
+    unnamedFilesRefused.store(refused);
+}
 
 std::string WholeFileRefusal(const std::string& path) {
     std::string target;
     return RefusalOf(path, target);
 }
 
-WholeFile::WholeFile(std::string path) : Path(std::move(path)) {}
+WholeFile::WholeFile(std::string path, WholeFileSync sync) : Path(std::move(path)), Sync(sync) {}
 
 WholeFile::~WholeFile() {
     if (Descriptor >= 0) {
@@ -194,6 +219,27 @@ bool WholeFile::Open() {
     if (std::string why = RefusalOf(Path, Target); !why.empty()) {
         return Fail(std::move(why));
     }
+    bool unsupported = false;
+    if (OpenUnnamed(unsupported)) {
+        return true;
+    }
+    return unsupported ? OpenNamed() : Fail();
+}
+
+// An unnamed file in the target's folder, of this user's only until it is complete;
+// `unsupported` when the file system (or the kernel) has no unnamed files.
+bool WholeFile::OpenUnnamed(bool& unsupported) {
+    const std::string folder = FolderOf(Target);
+    Descriptor = unnamedFilesRefused.load() ? (errno = EOPNOTSUPP, -1)
+                                            : open(folder.empty() ? "." : folder.c_str(),
+                                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // An old kernel takes O_TMPFILE for O_DIRECTORY and answers EISDIR, or refuses it as EINVAL.
+    unsupported = Descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+    Unnamed = Descriptor >= 0;
+    return Unnamed;
+}
+
+bool WholeFile::OpenNamed() {
     for (int tries = 0; tries < kMostNames; ++tries) {
         std::string name = TemporaryNameBeside(Target);
         // Kept before the file exists, so that no moment is left where a signal could strand it.
@@ -224,8 +270,15 @@ bool WholeFile::Commit(std::string_view bytes) {
         }
         written += static_cast<std::size_t>(now);
     }
-    if (!KeepOwnerAndMode()) {
+    bool replacing = false;
+    if (!KeepOwnerAndMode(replacing)) {
         return false;
+    }
+    if (Sync == WholeFileSync::ToDisk && fsync(Descriptor) != 0) {
+        return Fail();
+    }
+    if (Unnamed) {
+        return LinkInPlace(replacing);
     }
     const int descriptor = std::exchange(Descriptor, -1);
     if (close(descriptor) != 0) {
@@ -237,9 +290,10 @@ bool WholeFile::Commit(std::string_view bytes) {
 // The new file takes the old one's permissions, and its owner and group where this user may give
 // them (root may; a member of the group may give the group); else it is this user's, as any file
 // this user makes.
-bool WholeFile::KeepOwnerAndMode() {
+bool WholeFile::KeepOwnerAndMode(bool& replacing) {
     struct stat old {};
-    if (stat(Target.c_str(), &old) != 0) {
+    replacing = stat(Target.c_str(), &old) == 0;
+    if (!replacing) {
         return errno == ENOENT ? fchmod(Descriptor, kDocumentMode & ~CurrentUmask()) == 0 || Fail()
                                : Fail();
     }
@@ -251,6 +305,46 @@ bool WholeFile::KeepOwnerAndMode() {
         fchown(Descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
     // After the owner, since a change of owner clears the set-user-ID and set-group-ID bits.
     return fchmod(Descriptor, old.st_mode & 07777) == 0 || Fail();
+}
+
+// The complete unnamed file takes the target's name. Where that name is free it is linked in
+// straight away, so no other name ever appears, and the link fails rather than replace what took
+// the name meanwhile. Else it is linked under a hidden name of its own, which PutInPlace swaps in:
+// the one moment where a SIGKILL can still leave a file behind, a whole one, between two calls.
+bool WholeFile::LinkInPlace(bool replacing) {
+    if (!replacing) {
+        if (LinkUnnamed(Descriptor, Target)) {
+            if (close(std::exchange(Descriptor, -1)) != 0) {
+                const int error = errno;
+                unlink(Target.c_str());  // there was no old file for it to keep
+                errno = error;
+                return Fail();
+            }
+            Committed = true;
+            return true;
+        }
+        if (errno != EEXIST) {
+            return Fail();
+        }
+    }
+    for (int tries = 0;; ++tries) {
+        std::string name = TemporaryNameBeside(Target);
+        Mark = KeepTemporaryFile(name);
+        if (LinkUnnamed(Descriptor, name)) {
+            Temporary = std::move(name);
+            break;
+        }
+        const int error = errno;
+        ForgetTemporaryFile(std::exchange(Mark, -1));
+        errno = error;
+        if (error != EEXIST || tries + 1 == kMostNames) {
+            return Fail();
+        }
+    }
+    if (close(std::exchange(Descriptor, -1)) != 0) {
+        return Fail();
+    }
+    return PutInPlace();
 }
 
 // At every moment the name holds the whole old file or the whole new one, and a failure leaves
