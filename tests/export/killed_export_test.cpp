@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <csignal>
@@ -27,12 +26,6 @@ constexpr int kKills = 100;
 // the test's time-out; the count made is reported.
 constexpr auto kMostTime = std::chrono::seconds(70);
 
-enum class Place { OwnTemporaryFolder, SharedMemory };
-
-std::string PlaceName(const ::testing::TestParamInfo<Place>& info) {
-    return info.param == Place::OwnTemporaryFolder ? "TheTestsTemporaryFolder" : "SharedMemory";
-}
-
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
     for (const QString& name :
@@ -49,23 +42,16 @@ void WriteOldSheet(const std::string& path) {
     ASSERT_EQ(file.write(kOldSheet), static_cast<qint64>(sizeof kOldSheet - 1));
 }
 
-class KilledExportTest : public ::testing::TestWithParam<Place> {};
+class KilledExportTest : public ::testing::TestWithParam<FileSystemChoice> {};
 
 TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
-    TempFolder temp;
-    std::optional<QTemporaryDir> shared;
-    std::string base = temp.Path();
-    if (GetParam() == Place::SharedMemory) {
-        const std::optional<FileSystemPlace> other = OtherFileSystem(temp.Path());
-        if (!other) {
-            GTEST_SKIP() << "no writable /dev/shm of another kind than " << temp.Path() << " ("
-                         << FileSystemKind(temp.Path()) << ")";
-        }
-        shared.emplace(QString::fromStdString(other->folder + "korvel-kill-XXXXXX"));
-        ASSERT_TRUE(shared->isValid());
-        base = shared->path().toStdString() + "/";
+    const TempFolder temp;
+    const FolderOnFileSystem place(GetParam(), temp.Path());
+    if (place.Path().empty()) {
+        GTEST_SKIP() << place.Missing();
     }
-    const std::string kind = FileSystemKind(base);
+    const std::string base = place.Path();
+    const std::string kind = place.Kind();
     const std::string folder = base + "out/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     const std::string sheet = folder + "sheet.png";
@@ -130,7 +116,8 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, KilledExportTest,
-                         ::testing::Values(Place::OwnTemporaryFolder, Place::SharedMemory),
-                         PlaceName);
+                         ::testing::Values(FileSystemChoice::TestsTemporaryFolder,
+                                           FileSystemChoice::SharedMemory),
+                         FileSystemChoiceName<::testing::TestParamInfo<FileSystemChoice>>);
 
 }  // namespace

@@ -47,7 +47,8 @@ std::vector<std::string> LeftBehind(const std::string& folder, const std::string
     const QString name = QString::fromStdString(file);
     for (const QString& entry :
          QDir(QString::fromStdString(folder))
-             .entryList({name + "*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+             .entryList({name + "*", "." + name + "*"},
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (entry != name) {
             names.push_back(entry.toStdString());
         }

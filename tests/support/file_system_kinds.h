@@ -5,15 +5,13 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <string>
 
-struct FileSystemPlace {
-    std::string kind;    // "ext4", "tmpfs", ... as the test reports it
-    std::string folder;  // a folder on it where new folders may be made, ending in '/'
-};
-
+// The file system's kind, as a test reports it.
 inline std::string FileSystemKind(const std::string& folder) {
     struct statfs info {};
     if (statfs(folder.c_str(), &info) != 0) {
@@ -35,12 +33,40 @@ inline std::string FileSystemKind(const std::string& folder) {
     }
 }
 
-// /dev/shm, where it is writable and of another kind than `ownFolder`, the test's own.
-inline std::optional<FileSystemPlace> OtherFileSystem(const std::string& ownFolder) {
-    const std::string shared = "/dev/shm/";
-    if (access(shared.c_str(), W_OK | X_OK) != 0 ||
-        FileSystemKind(shared) == FileSystemKind(ownFolder)) {
-        return std::nullopt;
-    }
-    return FileSystemPlace{FileSystemKind(shared), shared};
+enum class FileSystemChoice { TestsTemporaryFolder, SharedMemory };
+
+template <typename Info>
+std::string FileSystemChoiceName(const Info& info) {
+    return info.param == FileSystemChoice::TestsTemporaryFolder ? "TheTestsTemporaryFolder"
+                                                                : "SharedMemory";
 }
+
+// A new folder on the chosen file system, removed with everything in it at the end: the test's
+// own temporary folder `own`, or one below /dev/shm where that is writable and of another kind.
+class FolderOnFileSystem {
+  public:
+    FolderOnFileSystem(FileSystemChoice choice, const std::string& own) {
+        if (choice == FileSystemChoice::TestsTemporaryFolder) {
+            Folder = own;
+            return;
+        }
+        const std::string shared = "/dev/shm/";
+        if (access(shared.c_str(), W_OK | X_OK) != 0) {
+            Why = "no writable " + shared;
+        } else if (FileSystemKind(shared) == FileSystemKind(own)) {
+            Why = shared + " is of the same kind as " + own + " (" + FileSystemKind(own) + ")";
+        } else {
+            Dir.emplace(QString::fromStdString(shared + "korvel-test-XXXXXX"));
+            Folder = Dir->isValid() ? Dir->path().toStdString() + "/" : std::string();
+        }
+    }
+    // Ends in '/'; empty when there is no such folder, and Missing() says why.
+    const std::string& Path() const { return Folder; }
+    const std::string& Missing() const { return Why; }
+    std::string Kind() const { return FileSystemKind(Folder); }
+
+  private:
+    std::optional<QTemporaryDir> Dir;
+    std::string Folder;
+    std::string Why;
+};
