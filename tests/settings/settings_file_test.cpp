@@ -479,6 +479,9 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
 
 // A save killed at a random moment, again and again, while it rewrites a large file: the file
 // holds the design it had or the one being saved, never a mixture and never a cut-off file.
+// The file being written has no name (tmpfs and ext4, where the tests run), so nothing else is
+// left but, from a kill in the instant between linking it in and renaming it into place, a whole
+// design under a hidden name, which is counted.
 TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
     Places places;
     std::string comments;
@@ -517,6 +520,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
     // is known to have fallen inside a save.
     constexpr int kAttempts = 40;
     int duringASave = 0;
+    int hidden = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
@@ -553,7 +557,23 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         if (found != whole.begin()) {
             EXPECT_EQ(read, designs[found - whole.begin() - 1]);
         }
+        for (const QString& name : QDir(QString::fromStdString(places.program))
+                                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot)) {
+            const std::string left = places.program + name.toStdString();
+            if (left == places.beside) {
+                continue;
+            }
+            ASSERT_TRUE(name.startsWith(QStringLiteral(".") + kName))
+                << "attempt " << attempt << " left " << left;
+            ASSERT_NE(std::find(whole.begin(), whole.end(), TempFolder::Read(left)), whole.end())
+                << "attempt " << attempt << " left a partial " << left;
+            ++hidden;
+            std::remove(left.c_str());
+        }
     }
+    EXPECT_LE(hidden * 5, kAttempts) << "the hidden name stays too long";
+    RecordProperty("hidden_left", hidden);
     EXPECT_GT(duringASave, kAttempts / 2) << "too few kills fell inside a save to prove anything";
     RecordProperty("kills", kAttempts);
     RecordProperty("kills_during_a_save", duringASave);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 // The file system's kind, as a test reports it.
@@ -34,6 +35,11 @@ inline std::string FileSystemKind(const std::string& folder) {
 }
 
 enum class FileSystemChoice { TestsTemporaryFolder, SharedMemory };
+
+inline void PrintTo(FileSystemChoice choice, std::ostream* out) {
+    *out << (choice == FileSystemChoice::TestsTemporaryFolder ? "the test's temporary folder"
+                                                              : "/dev/shm");
+}
 
 template <typename Info>
 std::string FileSystemChoiceName(const Info& info) {
