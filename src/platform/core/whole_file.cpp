@@ -310,7 +310,7 @@ bool WholeFile::KeepOwnerAndMode(bool& replacing) {
 // The complete unnamed file takes the target's name. Where that name is free it is linked in
 // straight away, so no other name ever appears, and the link fails rather than replace what took
 // the name meanwhile. Else it is linked under a hidden name of its own, which PutInPlace swaps in:
-// the one moment where a SIGKILL can still leave a file behind, a whole one, between two calls.
+// the one moment where a SIGKILL can still leave a file behind, a whole one, for a few calls.
 bool WholeFile::LinkInPlace(bool replacing) {
     if (!replacing) {
         if (LinkUnnamed(Descriptor, Target)) {

@@ -5,7 +5,7 @@
 // Where the file system has unnamed files (Linux's O_TMPFILE: ext4, XFS, Btrfs, tmpfs), the
 // temporary file has no name while it is written, so a kill of any signal, SIGKILL too, takes it
 // along; once complete it is linked in under the file's own name when that name is free, else
-// under a hidden name that lasts only the two system calls that put it in place.
+// under a hidden name that lasts only the few system calls that swap it into place.
 //
 // Only a regular file is ever replaced: a folder, a device, a FIFO or a socket of that name is
 // refused and left as it was. A symbolic link is followed, as a shell's redirection follows it,
