@@ -1,8 +1,7 @@
 // korvel-export killed with SIGKILL at random moments while it writes an A4 PNG at 1200 dots per
 // inch over an old file, on each kind of file system at hand. The temporary file is unnamed
-// while it is written, so what is left is the old file or the whole new one; the only thing a
-// kill could leave beside it is the whole new file under a hidden name, in the instant between
-// linking it in and renaming it into place, and each such file is counted and must be whole.
+// while it is written, and the swap into place runs in a child process that the kill does not
+// stop, so what is left is the old file or the whole new one, and nothing else.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +15,7 @@
 
 #include "export/export_process.h"
 #include "support/file_system_kinds.h"
+#include "support/orphans.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -67,6 +67,7 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
     const std::string newSheet = TempFolder::Read(sheet);
     ASSERT_GT(newSheet.size(), 1000u);
 
+    AdoptOrphans();
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed) + ", on " + kind);
     std::mt19937 random(seed);
@@ -76,7 +77,7 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
     int kills = 0;
     int old = 0;
     int whole = 0;
-    int hidden = 0;
+    int other = 0;
     const auto deadline = std::chrono::steady_clock::now() + kMostTime;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
         WriteOldSheet(sheet);
@@ -86,6 +87,7 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         child.Signal(SIGKILL);
         const int status = child.Wait();
+        WaitForEveryChild();  // the swap into place the kill did not stop
         ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             << "status " << status << ": " << child.ErrorText();
 
@@ -93,26 +95,20 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
         ASSERT_TRUE(now == kOldSheet || now == newSheet)
             << "kill " << kills << " left " << now.size() << " bytes under the name";
         (now == kOldSheet ? old : whole) += 1;
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"sheet.png"}) << "kill " << kills;
         for (const std::string& name : Entries(folder)) {
-            if (name == "sheet.png") {
-                continue;
+            if (name != "sheet.png") {
+                other += 1;
+                std::remove((folder + name).c_str());
             }
-            ASSERT_TRUE(name.starts_with(".sheet.png.")) << "kill " << kills << " left " << name;
-            ASSERT_TRUE(TempFolder::Read(folder + name) == newSheet)
-                << "kill " << kills << " left a partial " << name;
-            ++hidden;
-            std::remove((folder + name).c_str());
         }
     }
     std::cout << "on " << kind << ": " << kills << " kills left the old file " << old
-              << " times, the whole new one " << whole << " times, and a whole new one under a "
-              << "hidden name " << hidden << " times\n";
+              << " times, the whole new one " << whole << " times, and a file beside it " << other
+              << " times\n";
     RecordProperty("kills", kills);
-    RecordProperty("hidden_left", hidden);
+    RecordProperty("files_beside", other);
     EXPECT_GE(kills, 10) << "too few kills within the time to tell anything";
-    // The hidden name lasts two system calls of a run of a tenth of a second or more: a few of a
-    // hundred would mean it lasts far longer than it should.
-    EXPECT_LE(hidden * 20, kills) << "the hidden name stays too long";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, KilledExportTest,

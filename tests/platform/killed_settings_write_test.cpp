@@ -1,10 +1,13 @@
 // The settings file killed with SIGKILL at random moments while a program writes it again and
 // again, on each kind of file system at hand: what is left under its name is the old file or a
-// whole version, and beside it at most a whole version under a hidden name, from a kill in the
-// instant between linking the unnamed file in and renaming it into place; each such file is
-// counted. A program that writes the file without pause spends a far larger share of its time in
-// that instant than a real one does, so the count is an upper bound on how often it happens.
+// whole version, and nothing beside it. The swap into place runs in a child process that a kill
+// of the writer does not stop; a kill of the writer's whole process group stops that child too,
+// and can then leave a whole version under a hidden name, from the instant between linking the
+// unnamed file in and swapping it into place: such files are counted. A program that writes the
+// file without pause spends a far larger share of its time in that instant than a real one does,
+// so the count is an upper bound on how often it happens.
 #include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,12 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "platform/settings_writer/settings_versions.h"
 #include "support/file_system_kinds.h"
+#include "support/orphans.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,11 +51,21 @@ std::string ReadWhole(const std::string& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-class KilledSettingsWriteTest : public ::testing::TestWithParam<FileSystemChoice> {};
+// Whom the kill is sent to: the writer, as `kill -9 PID` does, or its process group, as a
+// terminal's or a service manager's stop does.
+enum class KillTarget { Writer, WritersGroup };
+
+void PrintTo(KillTarget target, std::ostream* out) {
+    *out << (target == KillTarget::Writer ? "the writer" : "its process group");
+}
+
+class KilledSettingsWriteTest
+    : public ::testing::TestWithParam<std::tuple<FileSystemChoice, KillTarget>> {};
 
 TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
     const TempFolder temp;
-    const FolderOnFileSystem place(GetParam(), temp.Path());
+    const auto [choice, target] = GetParam();
+    const FolderOnFileSystem place(choice, temp.Path());
     if (place.Path().empty()) {
         GTEST_SKIP() << place.Missing();
     }
@@ -57,6 +73,7 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     const std::string settings = folder + "korvel.ini";
 
+    AdoptOrphans();
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed) + ", on " + place.Kind());
     std::mt19937 random(seed);
@@ -75,6 +92,9 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
             file.write(kOldText);
         }
         QProcess writer;
+        if (target == KillTarget::WritersGroup) {
+            writer.setChildProcessModifier([] { setpgid(0, 0); });
+        }
         writer.start(QStringLiteral(KORVEL_SETTINGS_WRITER), {QString::fromStdString(settings)});
         ASSERT_TRUE(writer.waitForStarted(kStartBound)) << writer.errorString().toStdString();
         // Half the kills fall on the writer's start, half once it is writing again and again.
@@ -88,8 +108,13 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ASSERT_EQ(writer.state(), QProcess::Running)
             << "the writer ended: " << writer.readAllStandardError().toStdString();
-        writer.kill();
+        if (target == KillTarget::WritersGroup) {
+            kill(-static_cast<pid_t>(writer.processId()), SIGKILL);
+        } else {
+            writer.kill();
+        }
         ASSERT_TRUE(writer.waitForFinished(kStartBound));
+        WaitForEveryChild();  // the swap into place the kill did not stop
 
         const std::string now = ReadWhole(settings);
         ASSERT_TRUE(now == kOldText || WholeVersion(now))
@@ -99,6 +124,7 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
             if (name == "korvel.ini") {
                 continue;
             }
+            ASSERT_EQ(target, KillTarget::WritersGroup) << "kill " << kills << " left " << name;
             ASSERT_TRUE(name.starts_with(".korvel.ini.")) << "kill " << kills << " left " << name;
             const std::string left = ReadWhole(folder + name);
             ASSERT_TRUE(left == kOldText || WholeVersion(left))
@@ -107,7 +133,9 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
             QFile::remove(QString::fromStdString(folder + name));
         }
     }
-    std::cout << "on " << place.Kind() << ": " << kills << " kills of a program writing the "
+    std::cout << "on " << place.Kind() << ": " << kills << " kills of "
+              << (target == KillTarget::Writer ? "a program" : "the process group of a program")
+              << " writing the "
               << "settings file left the old file " << old << " times, a whole version " << whole
               << " times, and a whole version under a hidden name " << hidden << " times\n";
     RecordProperty("kills", kills);
@@ -118,9 +146,16 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
     EXPECT_LE(hidden * 5, kills) << "the hidden name stays too long";
 }
 
-INSTANTIATE_TEST_SUITE_P(FileSystems, KilledSettingsWriteTest,
-                         ::testing::Values(FileSystemChoice::TestsTemporaryFolder,
-                                           FileSystemChoice::SharedMemory),
-                         FileSystemChoiceName<::testing::TestParamInfo<FileSystemChoice>>);
+INSTANTIATE_TEST_SUITE_P(
+    FileSystems, KilledSettingsWriteTest,
+    ::testing::Combine(::testing::Values(FileSystemChoice::TestsTemporaryFolder,
+                                         FileSystemChoice::SharedMemory),
+                       ::testing::Values(KillTarget::Writer, KillTarget::WritersGroup)),
+    [](const ::testing::TestParamInfo<std::tuple<FileSystemChoice, KillTarget>>& info) {
+        const ::testing::TestParamInfo<FileSystemChoice> place(std::get<0>(info.param), info.index);
+        return FileSystemChoiceName(place) + (std::get<1>(info.param) == KillTarget::Writer
+                                                  ? "_KillOfTheWriter"
+                                                  : "_KillOfItsGroup");
+    });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_size_limit.h"
+#include "support/orphans.h"
 #include "support/pipe_feed.h"
 #include "support/temp_folder.h"
 
@@ -479,9 +480,8 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
 
 // A save killed at a random moment, again and again, while it rewrites a large file: the file
 // holds the design it had or the one being saved, never a mixture and never a cut-off file.
-// The file being written has no name (tmpfs and ext4, where the tests run), so nothing else is
-// left but, from a kill in the instant between linking it in and renaming it into place, a whole
-// design under a hidden name, which is counted.
+// The file being written has no name (tmpfs and ext4, where the tests run), and the swap into
+// place runs in a child process the kill does not stop, so nothing else is left beside it.
 TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
     Places places;
     std::string comments;
@@ -514,13 +514,13 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         std::chrono::steady_clock::now() - started);
     places.temp.Write(places.beside, initial);
 
+    AdoptOrphans();
     std::mt19937 random(20261222);
     std::uniform_int_distribution<long> killAfter(0, 3 * twoSaves.count() / 2);  // microseconds
     // The saver says on a pipe when each save begins ('b') and ends ('e'), so that a kill
     // is known to have fallen inside a save.
     constexpr int kAttempts = 40;
     int duringASave = 0;
-    int hidden = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
@@ -541,6 +541,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        WaitForEveryChild();  // the swap into place the kill did not stop
         char last = 0;
         for (char said = 0; read(pipeEnds[0], &said, 1) == 1;) {
             last = said;
@@ -564,16 +565,10 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
             if (left == places.beside) {
                 continue;
             }
-            ASSERT_TRUE(name.startsWith(QStringLiteral(".") + kName))
-                << "attempt " << attempt << " left " << left;
-            ASSERT_NE(std::find(whole.begin(), whole.end(), TempFolder::Read(left)), whole.end())
-                << "attempt " << attempt << " left a partial " << left;
-            ++hidden;
+            ADD_FAILURE() << "attempt " << attempt << " left " << left;
             std::remove(left.c_str());
         }
     }
-    EXPECT_LE(hidden * 5, kAttempts) << "the hidden name stays too long";
-    RecordProperty("hidden_left", hidden);
     EXPECT_GT(duringASave, kAttempts / 2) << "too few kills fell inside a save to prove anything";
     RecordProperty("kills", kAttempts);
     RecordProperty("kills_during_a_save", duringASave);

@@ -50,6 +50,8 @@ class WholeFile {
     bool KeepOwnerAndMode(bool& replacing);
     bool LinkInPlace(bool replacing);
     bool PutInPlace();
+    bool Finish(int outcome);
+    bool HoldsThisFile(const std::string& name) const;
 
     std::string Path;
     WholeFileSync Sync;
