@@ -5,7 +5,8 @@
 // Where the file system has unnamed files (Linux's O_TMPFILE: ext4, XFS, Btrfs, tmpfs), the
 // temporary file has no name while it is written, so a kill of any signal, SIGKILL too, takes it
 // along; once complete it is linked in under the file's own name when that name is free, else
-// under a hidden name that lasts only the few system calls that swap it into place.
+// under a hidden name that a child process swaps into place at once, which a kill of the program
+// does not stop (a kill of its whole process group in that instant can leave the hidden name).
 //
 // Only a regular file is ever replaced: a folder, a device, a FIFO or a socket of that name is
 // refused and left as it was. A symbolic link is followed, as a shell's redirection follows it,
