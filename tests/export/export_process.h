@@ -117,6 +117,7 @@ class ExportChild {
     ExportChild& operator=(const ExportChild&) = delete;
 
     bool Started() const { return Pid > 0; }
+    pid_t Id() const { return Pid; }
     void Signal(int signal) const { kill(Pid, signal); }
     bool Running() {
         int status = 0;

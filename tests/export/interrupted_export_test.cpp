@@ -1,9 +1,11 @@
 // korvel-export stopped part-way. A signal it can handle (SIGTERM, SIGINT, SIGHUP, SIGPIPE) takes
 // its temporary file along and still ends it with that signal, and the old file stays whole; a
-// signal it starts with ignored stays ignored. A SIGKILL can leave the hidden temporary file, and
-// that never stands in the way of the next run.
+// signal it starts with ignored stays ignored. Where the temporary file is unnamed (ext4 and
+// tmpfs, where these tests run), a SIGKILL leaves nothing either; a hidden temporary file that a
+// kill left on a file system without unnamed files never stands in the way of the next run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -67,11 +69,23 @@ class InterruptedExportTest : public ::testing::Test {
         std::erase_if(names, [](const std::string& name) { return !name.starts_with('.'); });
         return names;
     }
-    // Until the temporary file is there, so the export has begun; false if it ended first.
+    // Until the program has its temporary file open in the output folder, named or not, so the
+    // export has begun; false if it ended first.
     bool WaitForTemporaryFile(ExportChild& child) const {
+        const QString descriptors = QStringLiteral("/proc/%1/fd").arg(child.Id());
+        const std::string folder =
+            QDir(QString::fromStdString(OutputFolder())).canonicalPath().toStdString() + "/";
         while (child.Running()) {
-            if (!Hidden().empty()) {
-                return true;
+            for (const QString& name :
+                 QDir(descriptors)
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                char link[4096];
+                const std::string path = (descriptors + "/" + name).toStdString();
+                const ssize_t length = readlink(path.c_str(), link, sizeof link);
+                if (length > 0 &&
+                    std::string(link, static_cast<std::size_t>(length)).starts_with(folder)) {
+                    return true;
+                }
             }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -155,18 +169,25 @@ TEST_F(InterruptedExportTest, StoppedAtAnyMomentItLeavesTheOldFileOrTheWholeNewO
     }
 }
 
-// A kill -9 leaves the temporary file; its name is its own, so the next runs go ahead and leave
-// it alone.
-TEST_F(InterruptedExportTest, AKilledRunIsNotInTheWayOfTheNext) {
+// Once the program has its temporary file open, a kill -9 leaves only the old file: the file
+// being written has no name.
+TEST_F(InterruptedExportTest, AKillLeavesOnlyTheOldFile) {
+    Folder.Write("out/sheet.png", kOldSheet);
     {
         ExportChild child(Arguments(kLargeImage));
-        ASSERT_TRUE(WaitForTemporaryFile(child));
+        ASSERT_TRUE(WaitForTemporaryFile(child)) << "the export ended before it was killed";
         child.Signal(SIGKILL);
         child.Wait();
     }
-    const std::vector<std::string> left = Hidden();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_TRUE(left.front().starts_with(".sheet.png.")) << left.front();
+    EXPECT_EQ(TempFolder::Read(Output(kLargeImage)), kOldSheet);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"sheet.png"});
+}
+
+// A hidden temporary file a kill left on a file system without unnamed files has a name of its
+// own, so the next runs go ahead and leave it alone.
+TEST_F(InterruptedExportTest, AKilledRunsFileIsNotInTheWayOfTheNext) {
+    const std::vector<std::string> left{".sheet.png.Ab3xY9"};
+    Folder.Write("out/" + left.front(), "");
     for (int run = 0; run < 3; ++run) {
         const ExportResult next = RunProgram(Arguments(kLargeImage));
         ASSERT_EQ(next.status, 0) << next.err;

@@ -42,14 +42,15 @@ std::string ReadValue(const std::string& section, const std::string& key,
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
-// Names in `folder` other than `file` that begin with its name: what a write that did not
-// clean up after itself would leave behind.
+// Names in `folder` other than `file` that begin with its name, or with a dot and its name: what
+// a write that did not clean up after itself would leave behind.
 std::vector<std::string> LeftBehind(const std::string& folder, const std::string& file) {
     std::vector<std::string> names;
     const QString name = QString::fromStdString(file);
     for (const QString& entry :
          QDir(QString::fromStdString(folder))
-             .entryList({name + "*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+             .entryList({name + "*", "." + name + "*"},
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (entry != name) {
             names.push_back(entry.toStdString());
         }

@@ -1,14 +1,19 @@
 // WholeFile where the process tests cannot reach: what an ordinary user may not replace, an
-// owner that cannot be given, and outputs that change kind between Open and Commit.
+// owner that cannot be given, outputs that change kind between Open and Commit, and the named
+// temporary file of a file system without unnamed files, taken here through the tests' seam.
 #include "platform/core/whole_file.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <tuple>
 
+#include "platform/core/whole_file_test_seam.h"
 #include "support/output_cases.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
@@ -127,6 +132,116 @@ TEST_F(WholeFileTest, ANewFileFollowsTheUmask) {
         struct stat written {};
         ASSERT_EQ(stat((Folder + name).c_str(), &written), 0);
         EXPECT_EQ(written.st_mode & 07777, row.mode);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+enum class Temporary { Unnamed, Named };
+
+// The file system's unnamed files refused while it lives, when `temporary` is Named.
+class TemporaryKind {
+  public:
+    explicit TemporaryKind(Temporary temporary) {
+        RefuseUnnamedFilesForTests(temporary == Temporary::Named);
+    }
+    ~TemporaryKind() { RefuseUnnamedFilesForTests(false); }
+    TemporaryKind(const TemporaryKind&) = delete;
+    TemporaryKind& operator=(const TemporaryKind&) = delete;
+};
+
+// The entries of `folder` that were not in `before`.
+std::vector<std::string> NewEntries(const FolderSnapshot& before, const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : SnapshotOf(folder)) {
+        if (!before.contains(name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+class WholeFileOutputTest : public ::testing::TestWithParam<std::tuple<OutputCase, Temporary>> {
+  protected:
+    TempFolder Temp;
+};
+
+// Every output, through either kind of temporary file: only a regular file is replaced, a link
+// is followed, and nothing else in the folder moves. While the file is open, an unnamed one
+// shows nowhere; a named one is the one hidden new entry.
+TEST_P(WholeFileOutputTest, OnlyARegularFileIsReplaced) {
+    const auto& [row, temporary] = GetParam();
+    const std::string folder = Temp.Path() + "out/";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::optional<std::string> name = row.make(folder);
+    if (!name) {
+        GTEST_SKIP() << "this user may not make " << row.name;
+    }
+    const FolderSnapshot before = SnapshotOf(folder);
+    const TemporaryKind kind(temporary);
+    WholeFile file(folder + *name);
+    const bool committed = file.Open() && [&] {
+        const std::vector<std::string> open = NewEntries(before, folder);
+        if (temporary == Temporary::Unnamed) {
+            EXPECT_EQ(open, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(open.size(), 1u);
+            const std::string temporaryName =
+                open.empty() ? "" : open.front().substr(open.front().rfind('/') + 1);
+            EXPECT_TRUE(temporaryName.starts_with('.')) << temporaryName;
+        }
+        return file.Commit(kNewBytes);
+    }();
+    EXPECT_EQ(committed, row.reason.empty()) << file.Error();
+    EXPECT_EQ(file.Error(), row.reason);
+    ExpectOnlyWritten(before, SnapshotOf(folder), row.written, "%PDF-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, WholeFileOutputTest,
+    ::testing::Combine(::testing::ValuesIn(OutputCases()),
+                       ::testing::Values(Temporary::Unnamed, Temporary::Named)),
+    [](const ::testing::TestParamInfo<std::tuple<OutputCase, Temporary>>& info) {
+        return OutputCaseName(std::get<0>(info.param)) +
+               (std::get<1>(info.param) == Temporary::Unnamed ? "_Unnamed" : "_Named");
+    });
+
+// Without unnamed files, a signal the program can handle still takes the named temporary file
+// along and ends the program with that signal; the old file stays.
+TEST_F(WholeFileTest, ANamedTemporaryFileGoesWithASignal) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string path = Temp.Write("out/sheet.pdf", "the old sheet");
+        int opened[2];
+        ASSERT_EQ(pipe(opened), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Only what the file's opening needs; the signal ends the child in pause(), through
+            // the handler that the first WholeFile of this process or of the test's own set up.
+            RefuseUnnamedFilesForTests(true);
+            WholeFile file(path);
+            const char result = file.Open() ? 'y' : 'n';
+            (void)!write(opened[1], &result, 1);
+            pause();
+            _exit(0);
+        }
+        close(opened[1]);
+        char result = 0;
+        ASSERT_EQ(read(opened[0], &result, 1), 1);
+        close(opened[0]);
+        EXPECT_EQ(result, 'y');
+        const std::vector<std::string> open = NewEntries({{"sheet.pdf", {}}}, Folder);
+        EXPECT_EQ(open.size(), 1u) << "the named temporary file is there while it is written";
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(TempFolder::Read(path), "the old sheet");
+        EXPECT_EQ(NewEntries({{"sheet.pdf", {}}}, Folder), std::vector<std::string>{});
     }
 }
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_size_limit.h"
+#include "support/orphans.h"
 #include "support/pipe_feed.h"
 #include "support/temp_folder.h"
 
@@ -514,6 +515,8 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
 
 // A save killed at a random moment, again and again, while it rewrites a large file: the file
 // holds the design it had or the one being saved, never a mixture and never a cut-off file.
+// The file being written has no name (tmpfs and ext4, where the tests run), and the swap into
+// place runs in a child process the kill does not stop, so nothing else is left beside it.
 TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
     Places places;
     std::string comments;
@@ -546,6 +549,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         std::chrono::steady_clock::now() - started);
     places.temp.Write(places.beside, initial);
 
+    AdoptOrphans();
     std::mt19937 random(20261222);
     std::uniform_int_distribution<long> killAfter(0, 3 * twoSaves.count() / 2);  // microseconds
     // The saver says on a pipe when each save begins ('b') and ends ('e'), so that a kill
@@ -572,6 +576,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         kill(saver, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        WaitForEveryChild();  // the swap into place the kill did not stop
         char last = 0;
         for (char said = 0; read(pipeEnds[0], &said, 1) == 1;) {
             last = said;
@@ -587,6 +592,16 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         SettingsFile(places.program, kName).ReadDesign(read);
         if (found != whole.begin()) {
             EXPECT_EQ(read, designs[found - whole.begin() - 1]);
+        }
+        for (const QString& name : QDir(QString::fromStdString(places.program))
+                                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot)) {
+            const std::string left = places.program + name.toStdString();
+            if (left == places.beside) {
+                continue;
+            }
+            ADD_FAILURE() << "attempt " << attempt << " left " << left;
+            std::remove(left.c_str());
         }
     }
     EXPECT_GT(duringASave, kAttempts / 2) << "too few kills fell inside a save to prove anything";

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include "program_identity.h"
 #include "translation.h"
 #include "types.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -49,17 +49,6 @@ std::optional<std::string> NotReplaceable(const std::string& fileName) {
     }
     return S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
                                  : Translate("Profile", "Not a regular file");
-}
-
-// The new file takes the owner, group and mode of the one it replaces (QSaveFile keeps only the
-// permissions), so that saving as root leaves a user's file the user's. Where the owner may not
-// be given away, the group alone is kept when the system lets it.
-void KeepOwnerAndMode(int descriptor, const struct stat& old) {
-    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
-        (void)!::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
-    }
-    // After the owner: a change of owner clears the set-id bits.
-    (void)!::fchmod(descriptor, old.st_mode & 07777);
 }
 
 // $XDG_CONFIG_HOME/NAME, else $HOME/.config/NAME, NAME the program's folder name. As the XDG
@@ -129,38 +118,17 @@ std::optional<std::string> CreateConfigurationFolderFor(const QFileInfo& target)
     return MakeFolders(configuration);
 }
 
-// Puts `contents` in place of the file in one step: a failure leaves the old file as it was.
+// Puts `contents` in place of the file in one step, as a page file is put in place (the owner
+// and mode kept, a link followed, nothing left by a kill where the file system has unnamed
+// files), and on the disk before it takes the name: a failure leaves the old file as it was.
 bool ReplaceFile(const std::string& fileName, std::string_view contents) {
     const QFileInfo target(ToQString(fileName));
     if (std::optional<std::string> error = CreateConfigurationFolderFor(target)) {
         return Fail(*error);
     }
-    QSaveFile file(target.filePath());
-    struct stat old {};
-    const bool replacing = ::stat(fileName.c_str(), &old) == 0;
-    // Unbuffered, because a short write (a full disk, a size limit) sets no error on the file
-    // and a buffered one would surface only at commit, which then still puts the truncated
-    // file in place. So the text goes straight to the file and is checked for its whole
-    // length, with the system's reason from errno when the file has none.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Fail(file.errorString().toStdString());
-    }
-    if (replacing) {
-        KeepOwnerAndMode(file.handle(), old);
-    }
-    errno = 0;
-    if (file.write(contents.data(), static_cast<qint64>(contents.size())) !=
-        static_cast<qint64>(contents.size())) {
-        const int error = errno;
-        std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                             : error != 0
-                                 ? std::string(std::strerror(error))
-                                 : Translate("Profile", "The file could not be written in full.");
-        file.cancelWriting();
-        return Fail(std::move(reason));
-    }
-    if (!file.commit()) {
-        return Fail(file.errorString().toStdString());
+    WholeFile file(fileName, WholeFileSync::ToDisk);
+    if (!file.Open() || !file.Commit(contents)) {
+        return Fail(file.Error());
     }
     LastWriteError.clear();
     return true;

@@ -1,10 +1,12 @@
-// WholeFile on POSIX files: a temporary file of a name of its own beside the file it replaces,
-// written, then given that file's name. Each failing call names its own reason.
+// WholeFile on POSIX files: an unnamed temporary file in the folder of the file it replaces, or,
+// where the file system has none, one of a name of its own beside it; written, then given that
+// file's name. Each failing call names its own reason.
 #include "whole_file.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +20,7 @@
 
 #include "temporary_files.h"
 #include "translation.h"
+#include "whole_file_test_seam.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr int kNameLength = 6;
 // A new file gets a document's permissions, less what the user's umask takes away, as any
 // program's new file does.
 constexpr mode_t kDocumentMode = 0666;
+
+// Set by tests to take the way a file system without unnamed files takes.
+std::atomic<bool> unnamedFilesRefused{false};
 
 // The process's umask, read without changing it where the system tells it (Linux's status
 // file), since setting it to read it would race with files other threads make meanwhile.
@@ -162,14 +168,98 @@ std::string RefusalOf(const std::string& path, std::string& target) {
     return {};
 }
 
+// What SwapIntoPlace and LinkAndSwap end in, besides 0 (done) and an errno; each fits an exit
+// status, since they may run in a child process.
+constexpr int kNameTaken = 250;      // the hidden name was there already: another is tried
+constexpr int kNotAFileThere = 251;  // what took the name is no file, and is back in its place
+constexpr int kStopped = 252;        // the child doing it was stopped by a signal
+
+// Puts the file at `temporary` in place of `target`. At every moment the name holds the whole
+// old file or the whole new one, and a failure leaves the old one as it was. Where the system
+// can, the two are swapped in one step and the old one, now under the temporary name, goes: a
+// rename over the old file would make the file system write the new one out at once (its guard
+// for programs that replace files without syncing them), which costs more than drawing the
+// whole page. System calls only, so that it may run in a child of vfork.
+int SwapIntoPlace(const char* temporary, const char* target) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
+        // Whatever took the name since Open and is not a file goes back where it was.
+        struct stat old {};
+        if (lstat(temporary, &old) == 0 && !S_ISREG(old.st_mode)) {
+            renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE);
+            return kNotAFileThere;
+        }
+        unlink(temporary);
+        return 0;
+    }
+    if (errno == ENOENT) {
+        // Nothing there to swap with: the name is taken only while it is still free.
+        if (renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_NOREPLACE) == 0) {
+            return 0;
+        }
+        if (errno != EINVAL) {
+            return errno;
+        }
+    }
+#endif
+    return std::rename(temporary, target) == 0 ? 0 : errno;
+}
+
+// Where and how the complete unnamed file takes its name, every text made beforehand.
+struct Linking {
+    int descriptor;
+    const char* self;    // "/proc/self/fd/N" for the descriptor
+    const char* name;    // where it is linked: the target itself, or a hidden name beside it
+    const char* target;  // null when `name` is the target
+};
+
+// Gives the unnamed file its name (which must be free) through /proc, as any user may; without
+// /proc, through the descriptor itself, which needs CAP_DAC_READ_SEARCH. Then, for a hidden name,
+// swaps it into place. System calls only.
+int LinkAndSwap(const Linking& linking) {
+    if (linkat(AT_FDCWD, linking.self, AT_FDCWD, linking.name, AT_SYMLINK_FOLLOW) != 0) {
+        const int error = errno;
+        if (error != ENOENT || access("/proc/self/fd", F_OK) == 0 ||
+            linkat(linking.descriptor, "", AT_FDCWD, linking.name, AT_EMPTY_PATH) != 0) {
+            return linking.target != nullptr && error == EEXIST ? kNameTaken : error;
+        }
+    }
+    return linking.target == nullptr ? 0 : SwapIntoPlace(linking.name, linking.target);
+}
+
+// LinkAndSwap in a child that shares this process's memory while this thread waits (vfork), so
+// that a SIGKILL sent to this process cannot stop it between the link and the swap and leave the
+// hidden name behind; only a signal that reaches the child too (one sent to the whole process
+// group) still can. In this process where no child can be made.
+int LinkAndSwapBeyondAKill(const Linking& linking) {
+    const pid_t child = vfork();
+    if (child == 0) {
+        _exit(LinkAndSwap(linking));
+    }
+    if (child < 0) {
+        return LinkAndSwap(linking);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kStopped;
+}
+
 }  // namespace
+
+void RefuseUnnamedFilesForTests(bool refused) {
+    unnamedFilesRefused.store(refused);
+}
 
 std::string WholeFileRefusal(const std::string& path) {
     std::string target;
     return RefusalOf(path, target);
 }
 
-WholeFile::WholeFile(std::string path) : Path(std::move(path)) {}
+WholeFile::WholeFile(std::string path, WholeFileSync sync) : Path(std::move(path)), Sync(sync) {}
 
 WholeFile::~WholeFile() {
     if (Descriptor >= 0) {
@@ -194,6 +284,27 @@ bool WholeFile::Open() {
     if (std::string why = RefusalOf(Path, Target); !why.empty()) {
         return Fail(std::move(why));
     }
+    bool unsupported = false;
+    if (OpenUnnamed(unsupported)) {
+        return true;
+    }
+    return unsupported ? OpenNamed() : Fail();
+}
+
+// An unnamed file in the target's folder, of this user's only until it is complete;
+// `unsupported` when the file system (or the kernel) has no unnamed files.
+bool WholeFile::OpenUnnamed(bool& unsupported) {
+    const std::string folder = FolderOf(Target);
+    Descriptor = unnamedFilesRefused.load() ? (errno = EOPNOTSUPP, -1)
+                                            : open(folder.empty() ? "." : folder.c_str(),
+                                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // An old kernel takes O_TMPFILE for O_DIRECTORY and answers EISDIR, or refuses it as EINVAL.
+    unsupported = Descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+    Unnamed = Descriptor >= 0;
+    return Unnamed;
+}
+
+bool WholeFile::OpenNamed() {
     for (int tries = 0; tries < kMostNames; ++tries) {
         std::string name = TemporaryNameBeside(Target);
         // Kept before the file exists, so that no moment is left where a signal could strand it.
@@ -224,8 +335,15 @@ bool WholeFile::Commit(std::string_view bytes) {
         }
         written += static_cast<std::size_t>(now);
     }
-    if (!KeepOwnerAndMode()) {
+    bool replacing = false;
+    if (!KeepOwnerAndMode(replacing)) {
         return false;
+    }
+    if (Sync == WholeFileSync::ToDisk && fsync(Descriptor) != 0) {
+        return Fail();
+    }
+    if (Unnamed) {
+        return LinkInPlace(replacing);
     }
     const int descriptor = std::exchange(Descriptor, -1);
     if (close(descriptor) != 0) {
@@ -237,9 +355,10 @@ bool WholeFile::Commit(std::string_view bytes) {
 // The new file takes the old one's permissions, and its owner and group where this user may give
 // them (root may; a member of the group may give the group); else it is this user's, as any file
 // this user makes.
-bool WholeFile::KeepOwnerAndMode() {
+bool WholeFile::KeepOwnerAndMode(bool& replacing) {
     struct stat old {};
-    if (stat(Target.c_str(), &old) != 0) {
+    replacing = stat(Target.c_str(), &old) == 0;
+    if (!replacing) {
         return errno == ENOENT ? fchmod(Descriptor, kDocumentMode & ~CurrentUmask()) == 0 || Fail()
                                : Fail();
     }
@@ -253,40 +372,61 @@ bool WholeFile::KeepOwnerAndMode() {
     return fchmod(Descriptor, old.st_mode & 07777) == 0 || Fail();
 }
 
-// At every moment the name holds the whole old file or the whole new one, and a failure leaves
-// the old one as it was. Where the system can, the two are swapped in one step and the old one,
-// now under the temporary name, goes: a rename over the old file would make the file system
-// write the new one out at once (its guard for programs that replace files without syncing
-// them), which costs more than drawing the whole page.
-bool WholeFile::PutInPlace() {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-    if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE) == 0) {
-        // Whatever took the name since Open and is not a file goes back where it was.
-        struct stat old {};
-        const char* why = lstat(Temporary.c_str(), &old) == 0 ? NotAFile(old.st_mode) : nullptr;
-        if (why != nullptr) {
-            renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE);
-            return Fail(Translate("WholeFile", why));
+// The complete unnamed file takes the target's name. Where that name is free it is linked in
+// straight away, so no other name ever appears, and the link fails rather than replace what took
+// the name meanwhile. Else it is linked under a hidden name of its own and swapped in, by a child
+// process that a SIGKILL of this one does not stop.
+bool WholeFile::LinkInPlace(bool replacing) {
+    const std::string self = "/proc/self/fd/" + std::to_string(Descriptor);
+    int outcome = kNameTaken;
+    if (!replacing) {
+        outcome = LinkAndSwap({Descriptor, self.c_str(), Target.c_str(), nullptr});
+        outcome = outcome == EEXIST ? kNameTaken : outcome;
+    }
+    for (int tries = 0; outcome == kNameTaken && tries < kMostNames; ++tries) {
+        ForgetTemporaryFile(std::exchange(Mark, -1));
+        Temporary = TemporaryNameBeside(Target);
+        // Kept before the name exists: a signal the program handles takes it along.
+        Mark = KeepTemporaryFile(Temporary);
+        outcome =
+            LinkAndSwapBeyondAKill({Descriptor, self.c_str(), Temporary.c_str(), Target.c_str()});
+        // A name this file did not get is another's, and not for the destructor to remove.
+        if (outcome != 0 && !HoldsThisFile(Temporary)) {
+            Temporary.clear();
         }
-        unlink(Temporary.c_str());
+    }
+    return Finish(outcome);
+}
+
+// Whether `name` is the file open as Descriptor.
+bool WholeFile::HoldsThisFile(const std::string& name) const {
+    struct stat there {};
+    struct stat open {};
+    return lstat(name.c_str(), &there) == 0 && fstat(Descriptor, &open) == 0 &&
+           there.st_dev == open.st_dev && there.st_ino == open.st_ino;
+}
+
+bool WholeFile::PutInPlace() {
+    return Finish(SwapIntoPlace(Temporary.c_str(), Target.c_str()));
+}
+
+// What an outcome of SwapIntoPlace or LinkAndSwap means for the file.
+bool WholeFile::Finish(int outcome) {
+    if (Descriptor >= 0) {
+        // An unnamed file's, once linked or not: a file system that has unnamed files is a local
+        // one, which reports at close nothing it did not report at write.
+        close(std::exchange(Descriptor, -1));
+    }
+    if (outcome == 0) {
         Committed = true;
         return true;
     }
-    if (errno == ENOENT) {
-        // Nothing there to swap with: the name is taken only while it is still free.
-        if (renameat2(AT_FDCWD, Temporary.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            Committed = true;
-            return true;
-        }
-        if (errno != EINVAL) {
-            return Fail();
-        }
+    if (outcome == kNotAFileThere) {
+        struct stat there {};
+        const char* why = lstat(Target.c_str(), &there) == 0 ? NotAFile(there.st_mode) : nullptr;
+        return Fail(Translate("WholeFile", why != nullptr ? why : NotAFile(0)));
     }
-#endif
-    if (std::rename(Temporary.c_str(), Target.c_str()) != 0) {
-        return Fail();
-    }
-    Committed = true;
-    return true;
+    return Fail(std::strerror(outcome == kNameTaken ? EEXIST
+                              : outcome == kStopped ? EINTR
+                                                    : outcome));
 }

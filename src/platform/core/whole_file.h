@@ -2,12 +2,18 @@
 // file's name only once every byte is written, so a full disk or a failed write leaves neither a
 // partial file nor an empty one, and an old file of that name keeps its content.
 //
+// Where the file system has unnamed files (Linux's O_TMPFILE: ext4, XFS, Btrfs, tmpfs), the
+// temporary file has no name while it is written, so a kill of any signal, SIGKILL too, takes it
+// along; once complete it is linked in under the file's own name when that name is free, else
+// under a hidden name that a child process swaps into place at once, which a kill of the program
+// does not stop (a kill of its whole process group in that instant can leave the hidden name).
+//
 // Only a regular file is ever replaced: a folder, a device, a FIFO or a socket of that name is
 // refused and left as it was. A symbolic link is followed, as a shell's redirection follows it,
 // and the file it points to is replaced (or made, when it does not exist yet), keeping its mode
-// and, where this user may give them, its owner and group. The temporary file, a hidden
-// ".NAME.XXXXXX" beside that file, goes when the program is stopped by a signal it can handle;
-// a SIGKILL may leave one, under a name no later run takes.
+// and, where this user may give them, its owner and group. Elsewhere the temporary file is a
+// hidden ".NAME.XXXXXX" beside that file from the start, which goes when the program is stopped
+// by a signal it can handle; a SIGKILL may leave one, under a name no later run takes.
 #pragma once
 
 #include <string>
@@ -19,9 +25,13 @@
 // closed to this user. Empty when nothing there stands in the way.
 std::string WholeFileRefusal(const std::string& path);
 
+// Whether Commit waits until the bytes are on the disk before the file takes its name: a
+// settings file is small and must survive a power cut; a page file can be drawn again.
+enum class WholeFileSync { Cached, ToDisk };
+
 class WholeFile {
   public:
-    explicit WholeFile(std::string path);
+    explicit WholeFile(std::string path, WholeFileSync sync = WholeFileSync::Cached);
     ~WholeFile();  // a file never committed leaves nothing behind
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -36,14 +46,21 @@ class WholeFile {
   private:
     bool Fail();
     bool Fail(std::string reason);
-    bool KeepOwnerAndMode();
+    bool OpenUnnamed(bool& unsupported);
+    bool OpenNamed();
+    bool KeepOwnerAndMode(bool& replacing);
+    bool LinkInPlace(bool replacing);
     bool PutInPlace();
+    bool Finish(int outcome);
+    bool HoldsThisFile(const std::string& name) const;
 
     std::string Path;
+    WholeFileSync Sync;
     std::string Target;  // Path with its symbolic links followed
     std::string Temporary;
     int Mark = -1;  // the temporary file's, for the signal handler
     int Descriptor = -1;
+    bool Unnamed = false;  // Descriptor is an O_TMPFILE file, with no name until LinkInPlace
     bool Committed = false;
     std::string Failure;
 };
