@@ -178,10 +178,6 @@
         <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>The file could not be written in full.</source>
-        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The text cannot be stored in a settings file.</source>
         <translation>Der Text kann nicht in einer Einstellungsdatei gespeichert werden.</translation>
     </message>

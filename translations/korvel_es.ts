@@ -178,10 +178,6 @@
         <translation>No se pudo crear la carpeta «%1»: %2</translation>
     </message>
     <message>
-        <source>The file could not be written in full.</source>
-        <translation>No se pudo escribir el archivo completo.</translation>
-    </message>
-    <message>
         <source>The text cannot be stored in a settings file.</source>
         <translation>El texto no se puede guardar en un archivo de configuración.</translation>
     </message>

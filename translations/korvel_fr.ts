@@ -178,10 +178,6 @@
         <translation>Le dossier « %1 » n’a pas pu être créé : %2</translation>
     </message>
     <message>
-        <source>The file could not be written in full.</source>
-        <translation>Le fichier n’a pas pu être écrit en entier.</translation>
-    </message>
-    <message>
         <source>The text cannot be stored in a settings file.</source>
         <translation>Ce texte ne peut pas être enregistré dans un fichier de paramètres.</translation>
     </message>
