@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
+#include <string>
 
 #include "support/event_waits.h"
 #include "support/modal.h"
@@ -70,7 +71,11 @@ class X11DisplayTest : public ::testing::Test {
                 return !Tool("xwininfo", {"-name", kTitle}).isEmpty();
             },
             kProcessWait))
-            << "the main window did not appear";
+            << "the main window did not appear on " << Display.toStdString() << "; the program "
+            << (Program.process.state() == QProcess::NotRunning
+                    ? "ended with " + std::to_string(Program.process.exitCode())
+                    : std::string("still runs"))
+            << ": " << Program.process.readAllStandardError().toStdString();
     }
 
     // A tool's standard output on the display; empty when it failed.
