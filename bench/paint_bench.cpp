@@ -25,6 +25,10 @@
 
 namespace {
 
+// A guard against a hang only: the time measured is the benchmark's own, and a loaded machine
+// can hold a repaint back for seconds.
+constexpr std::chrono::seconds kRepaintWait{30};
+
 constexpr PaperSize kA4{210000, 297000};
 
 void PaintA4(benchmark::State& state, const ManuscriptDesign& design) {
@@ -117,12 +121,12 @@ void ScrollFiveHundredStavesByAPage(benchmark::State& state) {
         const int before = counter.paints;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(view, &press);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + kRepaintWait;
         while (counter.paints == before && std::chrono::steady_clock::now() < deadline) {
             QApplication::processEvents();
         }
         if (counter.paints == before) {
-            state.SkipWithError("no repaint within 5 s of the key");
+            state.SkipWithError("no repaint within 30 s of the key");
             return;
         }
     }

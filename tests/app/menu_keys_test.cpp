@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "resources/ids.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 
@@ -43,7 +44,7 @@ TEST_F(MainWindowTest, EachMenuKeyRunsItsCommandOnce) {
         StartProgram(PaperSetup(kA4Paper));
         QWidget* frame = Frame().Widget();
         frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kEventWait));
         // Two dialogs are waited for: a command run twice would show the second.
         int dialogs = 0;
         for (int i = 0; i < 2; ++i) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/true_size.h"
 
@@ -99,7 +100,7 @@ class VirtualDisplay {
         // The server picks a free display and writes its number when it is ready.
         Server.start(server, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-dpi", "96",
                               "-nolisten", "tcp"});
-        while (Server.waitForReadyRead(10000)) {
+        while (Server.waitForReadyRead(kProcessWait)) {
             Number += QString::fromLatin1(Server.readAllStandardOutput());
             if (Number.endsWith('\n')) {
                 Number = Number.trimmed();
@@ -111,7 +112,7 @@ class VirtualDisplay {
     ~VirtualDisplay() {
         if (Server.state() != QProcess::NotRunning) {
             Server.terminate();
-            Server.waitForFinished(10000);
+            Server.waitForFinished(kProcessWait);
         }
     }
     // ":N", or empty when there is no server.

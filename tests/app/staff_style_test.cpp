@@ -20,6 +20,7 @@
 #include "layout/staff_style.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "units/distance_text.h"
@@ -573,7 +574,7 @@ TEST_F(StaffStyleTest, MenuItemIsReachedByItsMnemonic) {
     StartProgram(PaperSetup(kA4));
     auto* frame = static_cast<QMainWindow*>(Frame().Widget());
     frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kEventWait));
     const bool closed = Style(
         [](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Staff Style");

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "resources/ids.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST_F(WindowPlacementTest, ThePlaceIsTakenBackAtTheNextStart) {
         FrameWidget().setGeometry(row.place);
         if (row.maximized) {
             FrameWidget().showMaximized();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return FrameWidget().isMaximized(); }));
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return FrameWidget().isMaximized(); }, kEventWait));
         }
         Leave();
         const std::string kept = SettingsText(Folder);

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "export/export_process.h"
 #include "printing/print_dialogs.h"
@@ -28,6 +29,7 @@
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
@@ -38,6 +40,14 @@ namespace {
 
 constexpr char kTitle[] = "Korvel manuscript paper";
 constexpr char kOtherQueue[] = "korvelother";
+
+// The program's bound on the print server while the server runs and must answer: generous, so
+// that no answer is late on a loaded machine. A test that wants the bound to pass sets a short
+// one only once the server is stopped, or just before: a stopped server never answers, so that
+// bound passes whatever the load, and nothing the test checks has to happen within it.
+constexpr std::chrono::seconds kAnsweringServerPatience{60};
+constexpr std::chrono::milliseconds kStoppedServerPatience{1500};
+constexpr std::chrono::milliseconds kShortStoppedServerPatience{800};
 
 // The scheduler lives for the whole test program and is running before the program first asks
 // for printers, so Qt's printing finds it through CUPS_SERVER. A scheduler that cannot start
@@ -65,6 +75,7 @@ class PrintE2eTest : public MainWindowTest {
         ASSERT_TRUE(Cups().AddQueue()) << Cups().Error();
         QFile::remove(QString::fromStdString(Cups().OutputFile()));
         JobsBefore = Cups().CompletedJobs().size();
+        SetPrintServerPatience(kAnsweringServerPatience);
     }
 
     void TearDown() override {
@@ -127,15 +138,14 @@ class PrintE2eTest : public MainWindowTest {
     // Starts the program while the print server is stopped, before it can answer; the preview's
     // paints are counted in Paints from then on.
     void StartWhileTheServerIsStopped() {
-        SetPrintServerPatience(std::chrono::seconds(60));
         ASSERT_TRUE(Cups().Pause());
         WaitForPrinterSettings = false;
         StartProgram();
         Client().Widget()->installEventFilter(&Paints);
     }
 
-    // The one message of a run that gave up on the stopped server after 1.5 seconds; the window
-    // is usable again.
+    // The one message of a run that gave up on the stopped server after kStoppedServerPatience;
+    // the window is usable again.
     void ExpectNoAnswerReported() {
         ASSERT_EQ(Messages.calls.size(), 1u);
         EXPECT_EQ(Messages.calls.front().text,
@@ -401,13 +411,21 @@ struct StoppedServerSeen {
 };
 
 // Stops the print server as the page of a run starts (when the "Printing" dialog shows its page
-// line); `then` runs a moment later, while the run waits on the server.
+// line). With `then`, once the job's request waits at the stopped server, it looks at the
+// program and runs `then`; that needs a bound that cannot pass meanwhile (the generous one).
+// Without, it only sets `patience` for the requests still to come, so that the run's earlier
+// requests, made while the server answered, had the generous bound.
 class ServerStopper : public QObject {
   public:
     ServerStopper(CupsServer& cups, QWidget* preview, std::function<void()> then)
         : Cups(cups), Preview(preview), Then(std::move(then)) {
         QApplication::instance()->installEventFilter(this);
         preview->installEventFilter(this);
+        QObject::connect(&Watch, &QTimer::timeout, this, [this] { LookWhenTheRequestWaits(); });
+    }
+    ServerStopper(CupsServer& cups, QWidget* preview, std::chrono::milliseconds patience)
+        : ServerStopper(cups, preview, std::function<void()>()) {
+        Patience = patience;
     }
     ~ServerStopper() override { QApplication::instance()->removeEventFilter(this); }
 
@@ -417,14 +435,13 @@ class ServerStopper : public QObject {
         }
         if (event->type() == QEvent::Show &&
             watched->objectName() == QStringLiteral("control104") && !Seen.stopped) {
+            if (Patience) {
+                SetPrintServerPatience(*Patience);
+            }
             Seen.stopped = Cups.Pause();
-            QTimer::singleShot(400, this, [this] {
-                Seen.printingDialogShown = PrintingDialog() != nullptr;
-                Preview->update();
-                // Whether the repaint came, the test reads in paintsWhileStopped.
-                static_cast<void>(QTest::qWaitFor([this] { return Seen.paintsWhileStopped > 0; }));
-                Then();
-            });
+            if (Then) {
+                Watch.start(20);
+            }
         }
         return false;
     }
@@ -432,16 +449,31 @@ class ServerStopper : public QObject {
     StoppedServerSeen Seen;
 
   private:
+    // The bytes of the job's request unread at the stopped server: the run now waits on it.
+    void LookWhenTheRequestWaits() {
+        if (!Cups.RequestWaiting()) {
+            return;
+        }
+        Watch.stop();
+        Seen.printingDialogShown = PrintingDialog() != nullptr;
+        Preview->update();
+        // Whether the repaint came, the test reads in paintsWhileStopped.
+        static_cast<void>(
+            QTest::qWaitFor([this] { return Seen.paintsWhileStopped > 0; }, kEventWait));
+        Then();
+    }
+
     CupsServer& Cups;
     QWidget* Preview;
     std::function<void()> Then;
+    std::optional<std::chrono::milliseconds> Patience;
+    QTimer Watch;
 };
 
 // A stopped print server never freezes the program: the preview still repaints and the
 // "Printing" dialog shows; Cancel ends the run; without Cancel the run ends after the bound with
 // a message naming the printer; once the server goes on, printing works again.
 TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
-    SetPrintServerPatience(std::chrono::seconds(60));
     StartProgram();
     QWidget* preview = Client().Widget();
     {
@@ -462,17 +494,17 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
     EXPECT_TRUE(Client().IsWindowEnabled());
     ASSERT_TRUE(Cups().Resume());
 
-    SetPrintServerPatience(std::chrono::milliseconds(1500));
+    // What the run looks like while it waits, the run above has shown: looked at here, it would
+    // have to be seen before the short bound passed, which a loaded machine can miss.
     {
-        ServerStopper stopper(Cups(), preview, [] {});
+        ServerStopper stopper(Cups(), preview, kStoppedServerPatience);
         Print();
         EXPECT_TRUE(stopper.Seen.stopped);
-        EXPECT_TRUE(stopper.Seen.printingDialogShown);
-        EXPECT_GT(stopper.Seen.paintsWhileStopped, 0) << "the preview froze";
     }
     ExpectNoAnswerReported();
 
     ASSERT_TRUE(Cups().Resume());
+    SetPrintServerPatience(kAnsweringServerPatience);
     Messages.calls.clear();
     const std::size_t before = Cups().CompletedJobs().size();
     Print();
@@ -491,19 +523,46 @@ TEST_F(PrintE2eTest, StoppedPrintServerNeverFreezesTheProgram) {
 // thread, the preview still repaints, and after the bound a message names the printer; the Print
 // dialog, which would wait on the server without end, is not shown.
 TEST_F(PrintE2eTest, PrintServerStoppedBeforePrintIsReportedAfterTheBound) {
-    SetPrintServerPatience(std::chrono::milliseconds(1500));
     StartProgram();
+    // Under the generous bound: once the preview has repainted while the "Printing" dialog
+    // waits, the server goes on, and the Print dialog follows its answer.
     PaintCounter paints;
     Client().Widget()->installEventFilter(&paints);
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, [this] { Client().Widget()->update(); });
     repaint.start(100);
+    std::optional<int> paintsBefore;
+    QTimer resume;
+    QObject::connect(&resume, &QTimer::timeout, [&] {
+        if (PrintingDialog() == nullptr) {
+            return;
+        }
+        if (!paintsBefore) {
+            paintsBefore = paints.Paints;
+        } else if (paints.Paints > *paintsBefore + 3) {
+            resume.stop();
+            EXPECT_TRUE(Cups().Resume());
+        }
+    });
+    resume.start(20);
+    ASSERT_TRUE(Cups().Pause());
+    PrintDialogSeen answered;
+    WhenPrintDialogShown(&answered, PrintCancel());
+    ChooseMenuItem(CM_PRINT);
+    repaint.stop();
+    resume.stop();
+    ASSERT_TRUE(Cups().Resume());
+    ASSERT_TRUE(paintsBefore.has_value()) << "no \"Printing\" dialog while the server was asked";
+    EXPECT_GT(paints.Paints, *paintsBefore + 3) << "the preview froze";
+    EXPECT_TRUE(answered.shown) << "no Print dialog once the server answered";
+    EXPECT_TRUE(Messages.calls.empty());
+
+    // The server stopped for good: the bound passes, and no Print dialog follows.
+    SetPrintServerPatience(kStoppedServerPatience);
     ASSERT_TRUE(Cups().Pause());
     PrintDialogSeen seen;
     WhenPrintDialogShown(&seen, PrintCancel());
     ChooseMenuItem(CM_PRINT);
-    repaint.stop();
-    EXPECT_GT(paints.Paints, 3) << "the preview froze";
     EXPECT_FALSE(seen.shown);
     ASSERT_EQ(Messages.calls.size(), 1u);
     EXPECT_EQ(Messages.calls.front().text,
@@ -545,7 +604,7 @@ TEST_F(PrintE2eTest, StartUpPaintsBeforeTheServerAnswersAndFollowsItsPaper) {
 // A server that never answers: after the bound the page stays the system's paper and the frame
 // says why.
 TEST_F(PrintE2eTest, StartUpWithAServerThatNeverAnswersSaysSo) {
-    SetPrintServerPatience(std::chrono::milliseconds(800));
+    SetPrintServerPatience(kShortStoppedServerPatience);
     ASSERT_TRUE(Cups().Pause());
     StartProgram();
     EXPECT_EQ(Client().GetPageSize(), LocalePaper());
@@ -610,7 +669,6 @@ class CancelWhenPrintingShows : public QObject {
 // File > Print with a stopped print server shows the "Printing" dialog at once, before the
 // printer is asked for; its Cancel ends the wait, with nothing printed and nothing to report.
 TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEndsTheWait) {
-    SetPrintServerPatience(std::chrono::seconds(60));
     StartProgram();
     ASSERT_TRUE(Cups().Pause());
     const CancelWhenPrintingShows canceller;
@@ -632,7 +690,6 @@ TEST_F(PrintE2eTest, PrintingDialogShowsAtOnceWhileTheServerIsAskedAndCancelEnds
 // The print server stopped while the Print dialog is open: OK waits on it no longer than the
 // bound, says so naming the printer, and leaves the dialog open, where Cancel still works.
 TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
-    SetPrintServerPatience(std::chrono::milliseconds(1500));
     StartProgram();
     bool shown = false;
     bool stillOpen = false;
@@ -641,6 +698,7 @@ TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
         auto* dialog = qobject_cast<QPrintDialog*>(widget);
         ASSERT_NE(dialog, nullptr) << widget->windowTitle().toStdString();
         shown = true;
+        SetPrintServerPatience(kStoppedServerPatience);
         ASSERT_TRUE(Cups().Pause());
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
@@ -661,7 +719,6 @@ TEST_F(PrintE2eTest, PrintDialogAcceptWithAStoppedServerEndsByTheBound) {
 // Print Setup with a stopped print server opens at once on the printer in use, says it waits for
 // the server, and Cancel ends it at once.
 TEST_F(PrintE2eTest, PrintSetupWithAStoppedServerIsUsableAndCancelEndsIt) {
-    SetPrintServerPatience(std::chrono::seconds(60));
     StartProgram();
     ASSERT_TRUE(Cups().Pause());
     QStringList printers;
@@ -691,8 +748,8 @@ TEST_F(PrintE2eTest, PrintSetupWithAStoppedServerIsUsableAndCancelEndsIt) {
 // A print server that does not answer within the bound: the dialog says so, and OK keeps what can
 // be kept, the printer and its paper, turned as the user chose.
 TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
-    SetPrintServerPatience(std::chrono::milliseconds(800));
     StartProgram();
+    SetPrintServerPatience(kShortStoppedServerPatience);
     ASSERT_TRUE(Cups().Pause());
     SetupDialogSeen seen;
     WhenPrintSetupShown(&seen, SetupOk({}, true));
@@ -708,7 +765,6 @@ TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
 // A print server that has gone (its port refuses connections) costs no wait: the program starts
 // on the PDF file printer without a note, and File > Print opens the Print dialog on it.
 TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
-    SetPrintServerPatience(std::chrono::seconds(60));
     const QByteArray server = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", kNoPrintServer);
     // The print system's library keeps the address it read on this thread until told again.
@@ -769,8 +825,6 @@ TEST_F(PrintE2eTest, PrintSetupBeforeTheStartUpAnswerWaitsWithTheWindowWorking) 
 TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
     ASSERT_TRUE(Cups().AddOtherQueue(kOtherQueue)) << Cups().Error();
     StartProgram();
-    // Only the dialog's requests are bounded so tightly, not the start-up question before them.
-    SetPrintServerPatience(std::chrono::milliseconds(800));
     QStringList whereSeen;
     WhenModalShown([&](QWidget* dialog) {
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
@@ -779,6 +833,9 @@ TEST_F(PrintE2eTest, PrintSetupAsksForAnotherPrintersPapersWithinTheBound) {
         ASSERT_NE(where, nullptr);
         const QString waiting = QStringLiteral("Waiting for the print server...");
         ASSERT_TRUE(WaitFor([&] { return where->text() != waiting; }));
+        // Only the request for the other printer's papers is bounded tightly, once the server
+        // that answered the requests before it is stopped.
+        SetPrintServerPatience(kShortStoppedServerPatience);
         ASSERT_TRUE(Cups().Pause());
         printers->setCurrentIndex(printers->findData(QString::fromLatin1(kOtherQueue)));
         whereSeen << where->text();

@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
+#include <string>
 
+#include "support/event_waits.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/temp_folder.h"
@@ -22,7 +24,7 @@ struct Child {
     ~Child() {
         if (process.state() != QProcess::NotRunning) {
             process.terminate();
-            if (!process.waitForFinished(5000)) {
+            if (!process.waitForFinished(kProcessWait)) {
                 process.kill();
                 process.waitForFinished();
             }
@@ -41,7 +43,7 @@ class X11DisplayTest : public ::testing::Test {
         // Xvfb finds a free display itself and says which on its standard output.
         Server.process.start(
             "Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(WaitFor([this] { return Server.process.canReadLine(); }, 20000))
+        ASSERT_TRUE(WaitFor([this] { return Server.process.canReadLine(); }, kProcessWait))
             << "Xvfb did not start";
         Display = ":" + QString::fromLatin1(Server.process.readLine()).trimmed();
     }
@@ -58,7 +60,7 @@ class X11DisplayTest : public ::testing::Test {
             [this] {
                 return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
             },
-            20000);
+            kProcessWait);
     }
 
     void StartProgram() {
@@ -68,8 +70,12 @@ class X11DisplayTest : public ::testing::Test {
             [this] {
                 return !Tool("xwininfo", {"-name", kTitle}).isEmpty();
             },
-            30000))
-            << "the main window did not appear";
+            kProcessWait))
+            << "the main window did not appear on " << Display.toStdString() << "; the program "
+            << (Program.process.state() == QProcess::NotRunning
+                    ? "ended with " + std::to_string(Program.process.exitCode())
+                    : std::string("still runs"))
+            << ": " << Program.process.readAllStandardError().toStdString();
     }
 
     // A tool's standard output on the display; empty when it failed.
@@ -77,7 +83,7 @@ class X11DisplayTest : public ::testing::Test {
         QProcess process;
         process.setProcessEnvironment(Environment());
         process.start(tool, arguments);
-        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        if (!process.waitForFinished(kProcessWait) || process.exitCode() != 0) {
             return {};
         }
         return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -128,7 +134,7 @@ TEST_F(X11DisplayTest, AKeptPlaceOpensExactlyThereInsideTheFrame) {
             return Tool("xprop", {"-name", kTitle, "_NET_FRAME_EXTENTS"}).contains("CARDINAL") &&
                    Tool("xwininfo", {"-name", kTitle}).contains("IsViewable");
         },
-        10000));
+        kProcessWait));
     EXPECT_EQ(WindowInfo("Absolute upper-left X"), 300);
     EXPECT_EQ(WindowInfo("Absolute upper-left Y"), 200);
     EXPECT_EQ(WindowInfo("Width"), 640);

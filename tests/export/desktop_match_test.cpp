@@ -10,6 +10,7 @@
 #include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
@@ -154,7 +155,7 @@ TEST_F(DesktopMatchTest, FillPageGivesWhatTheDialogGives) {
         WhenModalShown([&](QWidget* shown) {
             auto* dialog = qobject_cast<QDialog*>(shown);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kEventWait));
             Retype(*dialog, IDC_NUMBER_STAVES, QString::fromLatin1(row.staves));
             Click(*dialog, row.measure);
             Click(*dialog, row.button);

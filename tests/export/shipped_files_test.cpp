@@ -11,6 +11,7 @@
 #include "export/arguments.h"
 #include "layout/staff_style.h"
 #include "platform/draw/paper_names.h"
+#include "support/event_waits.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
 
@@ -35,7 +36,7 @@ std::string Complete(const QStringList& words) {
                     "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo \"$word\"; done")
                     .arg(kCompletion, line)
                     .arg(words.size())});
-    EXPECT_TRUE(bash.waitForFinished(10000));
+    EXPECT_TRUE(bash.waitForFinished(kProcessWait));
     EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
     return bash.readAllStandardOutput().toStdString();
 }

@@ -37,6 +37,7 @@
 #include "platform/help/help_placement.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt_handles.h"
+#include "support/event_waits.h"
 #include "support/modal.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -561,7 +562,7 @@ TEST_F(HelpWindowTest, EscapeAndCloseKeysCloseItFromEveryPane) {
             const std::string what = std::string(keys.keys) + " in the " + row.pane;
             ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0)) << what;
             QWidget* help = HelpWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(help)) << what;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(help, kEventWait)) << what;
             if (row.tab >= 0) {
                 Tabs(help)->setCurrentIndex(row.tab);
             }
@@ -619,7 +620,7 @@ TEST_F(HelpWindowTest, PlaceIsKeptForTheNextSession) {
         ASSERT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0)) << ending.how;
         const QRect moved(available.left() + 30, available.top() + 40, 500, 380);
         HelpWindow()->setGeometry(moved);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow())) << ending.how;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(HelpWindow(), kEventWait)) << ending.how;
         ending.end(HelpWindow());
         WinHelp(nullptr, kHelpFile, HELP_QUIT, 0);
         ASSERT_EQ(HelpWindow(), nullptr) << ending.how;
@@ -709,12 +710,12 @@ void ExpectHelpWithinScreens() {
             asker.setGeometry(
                 QRect(screen->availableGeometry().topLeft() + QPoint(20, 40), QSize(300, 200)));
             asker.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&asker)) << what;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&asker, kEventWait)) << what;
         }
         const HWND handle = screenName != nullptr ? HandleOf(&asker) : nullptr;
         ASSERT_TRUE(WinHelp(handle, kHelpFile, HELP_CONTENTS, 0)) << what;
         QWidget* help = HelpWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(help)) << what;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help, kEventWait)) << what;
         QScreen* expected =
             screenName != nullptr ? ScreenNamed(screenName) : QGuiApplication::primaryScreen();
         ASSERT_NE(expected, nullptr) << what;

@@ -15,6 +15,7 @@
 #include "platform/core/resource.h"
 #include "platform/ui/application.h"
 #include "platform/ui/frame_window.h"
+#include "support/event_waits.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(MenuKeys, AKeyInTwoPopupsRunsItsCommandOnce) {
     frame.AssignMenu(1);
     frame.Create();
     frame.Widget()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.Widget(), kEventWait));
 
     std::vector<std::string> shown;
     for (QAction* popup : static_cast<QMainWindow*>(frame.Widget())->menuBar()->actions()) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "support/event_waits.h"
 #include "support/modal.h"
 
 struct PrintDialogSeen {
@@ -93,7 +94,7 @@ inline void ShowCopiesPage(QPrintDialog& dialog) {
 // in the dialog it opens.
 inline void ChoosePaperInProperties(QPrintDialog& dialog, const PrintDialogAnswer& answer) {
     WhenModalShown([answer](QWidget* properties) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(properties));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(properties, kEventWait));
         auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
         ASSERT_NE(sizes, nullptr) << "no paper in " << properties->windowTitle().toStdString();
         if (answer.paper) {

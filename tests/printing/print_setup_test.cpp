@@ -2,6 +2,7 @@
 // repaint, whether the user chose OK or Cancel; and the choice kept for later prints.
 #include "printing/print_dialogs.h"
 #include "resources/ids.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
@@ -150,10 +151,11 @@ TEST_F(PrintSetupTest, EveryControlIsReachedByKeys) {
     WhenModalShown([&](QWidget* shown) {
         auto* dialog = qobject_cast<QDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kEventWait));
         // The printer list comes from the print server off the window thread, and takes the
         // focus when it is filled.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kEventWait));
         const auto named = [](const QWidget* widget) {
             if (widget == nullptr) {
                 return QStringLiteral("nothing");

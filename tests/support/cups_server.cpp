@@ -126,14 +126,14 @@ bool CupsServer::Launch() {
     Scheduler->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     Scheduler->start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"),
                                                cupsdConf, QStringLiteral("-s"), filesConf});
-    if (!Scheduler->waitForStarted(10000)) {
+    if (!Scheduler->waitForStarted(kProcessWait)) {
         Failure = "cupsd could not be started (install cups-daemon): " +
                   Scheduler->errorString().toStdString();
         Scheduler.reset();
         return false;
     }
     // lpstat says whether the scheduler answers, but exits with 0 either way.
-    QDeadlineTimer deadline(15000);
+    QDeadlineTimer deadline(kProcessWait);
     std::string said;
     while (!Command("lpstat", {"-r"}, &said) || said.find("is running") == std::string::npos) {
         if (!Running() || deadline.hasExpired()) {
@@ -193,9 +193,9 @@ void CupsServer::Stop() {
     if (Scheduler != nullptr && Scheduler->state() != QProcess::NotRunning) {
         Resume();  // a stopped scheduler would not hear the request to end
         Scheduler->terminate();
-        if (!Scheduler->waitForFinished(10000)) {
+        if (!Scheduler->waitForFinished(kProcessWait)) {
             Scheduler->kill();
-            Scheduler->waitForFinished(5000);
+            Scheduler->waitForFinished(kProcessWait);
         }
     }
     Scheduler.reset();
@@ -210,7 +210,7 @@ bool CupsServer::Command(const std::string& program, const std::vector<std::stri
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QString::fromStdString(program), list);
-    const bool ok = process.waitForFinished(30000) &&
+    const bool ok = process.waitForFinished(kProcessWait) &&
                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const std::string said = process.readAll().toStdString();
     if (output != nullptr) {
@@ -254,6 +254,31 @@ bool CupsServer::Resume() {
     return Running() && kill(static_cast<pid_t>(Scheduler->processId()), SIGCONT) == 0;
 }
 
+bool CupsServer::RequestWaiting() const {
+    // Each socket of the machine, one a line: "sl local rem st tx_queue:rx_queue ...", the
+    // addresses as hexadecimal "address:port". A connection not yet taken in counts too: a
+    // listening socket's receive queue is its backlog.
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    const QString ownPort = QStringLiteral(":%1").arg(Port, 4, 16, QLatin1Char('0')).toUpper();
+    table.readLine();  // the heading
+    while (!table.atEnd()) {
+        const QStringList fields =
+            QString::fromLatin1(table.readLine()).simplified().split(QLatin1Char(' '));
+        if (fields.size() < 5 || !fields.at(1).endsWith(ownPort)) {
+            continue;
+        }
+        const QStringList queues = fields.at(4).split(QLatin1Char(':'));
+        bool read = false;
+        if (queues.size() == 2 && queues.at(1).toUInt(&read, 16) > 0 && read) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CupsServer::HoldPrinting(const std::string& name) {
     return Command("cupsdisable", {name});
 }
@@ -291,7 +316,7 @@ std::vector<std::string> CupsServer::RequestsUntilNow() {
         return {};
     }
     // The scheduler notes a request just after it has answered it, in the order it answers.
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(kProcessWait);
     std::vector<std::string> requests = Requests();
     while (marks(requests) == before) {
         if (deadline.hasExpired()) {
@@ -310,7 +335,7 @@ std::vector<std::string> CupsServer::RequestsUntilNow() {
 CupsServer::Unfinished CupsServer::UnfinishedJobs() const {
     Unfinished unfinished;
     http_t* http = httpConnect2("127.0.0.1", Port, nullptr, AF_INET, HTTP_ENCRYPTION_IF_REQUESTED,
-                                1, 30000, nullptr);
+                                1, kProcessWait, nullptr);
     if (http == nullptr) {
         return unfinished;
     }

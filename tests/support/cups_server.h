@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/event_waits.h"
+
 class QProcess;
 class QTemporaryDir;
 
@@ -50,7 +52,7 @@ class CupsServer {
     };
     Unfinished UnfinishedJobs() const;
     // Waits until `count` jobs have finished; false when they have not after `milliseconds`.
-    bool WaitForJobs(std::size_t count, int milliseconds = 30000) const;
+    bool WaitForJobs(std::size_t count, int milliseconds = kProcessWait) const;
 
     // Makes the queue (again), accepting jobs, as the default destination.
     bool AddQueue();
@@ -65,6 +67,9 @@ class CupsServer {
     // Stops the scheduler where it stands (SIGSTOP), as a hung print server, and lets it go on.
     bool Pause();
     bool Resume();
+    // Whether a client has sent the scheduler something it has not read yet: with the scheduler
+    // stopped, a request that waits for its answer (the kernel takes the bytes in for it).
+    bool RequestWaiting() const;
     // Runs a CUPS command line tool against this scheduler; false when it fails.
     bool Command(const std::string& program, const std::vector<std::string>& arguments,
                  std::string* output = nullptr);

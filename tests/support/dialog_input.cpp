@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "event_waits.h"
 #include "modal.h"
 #include "platform/ui/dialog.h"
 
@@ -20,7 +21,7 @@ QAbstractButton* ButtonControl(QWidget& dialog, int id) {
 }
 
 bool WaitUntilReady(QWidget& dialog) {
-    if (!QTest::qWaitForWindowActive(&dialog)) {
+    if (!QTest::qWaitForWindowActive(&dialog, kEventWait)) {
         return false;
     }
     return WaitFor([&dialog] {
@@ -52,7 +53,7 @@ void Click(QWidget& dialog, int id) {
 int ExecuteWith(TDialog& dialog, const std::function<void(QDialog&)>& steps) {
     WhenModalShown([&steps](QWidget* shown) {
         auto* window = qobject_cast<QDialog*>(shown);
-        if (window != nullptr && QTest::qWaitForWindowActive(window)) {
+        if (window != nullptr && QTest::qWaitForWindowActive(window, kEventWait)) {
             steps(*window);
         } else {
             ADD_FAILURE() << "the dialog did not become the active window";

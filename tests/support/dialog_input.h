@@ -14,7 +14,7 @@ class TDialog;
 QLineEdit* EditControl(QWidget& dialog, int id);
 QAbstractButton* ButtonControl(QWidget& dialog, int id);
 // Waits until `dialog` is the active window and one of its controls has the focus, as the user
-// finds it; false if that does not happen within five seconds.
+// finds it; false if that never happens (see kEventWait).
 bool WaitUntilReady(QWidget& dialog);
 // Lets the posted work of a focus change (the focus taken back, a message) run.
 void Settle();

@@ -8,6 +8,7 @@
 
 #include "resources/program_paths.h"
 #include "support/dialog_input.h"
+#include "support/event_waits.h"
 #include "support/menu.h"
 #include "support/modal.h"
 
@@ -43,7 +44,7 @@ void MainWindowTest::Start(std::unique_ptr<TPrinter> printer) {
     SetProgramPaths(ProgramFolder() + "korvel");
     App = std::make_unique<KorvelApp>(std::move(printer));
     ASSERT_TRUE(App->InitInstance());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget(), kEventWait));
 }
 
 void MainWindowTest::TearDown() {

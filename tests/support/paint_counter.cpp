@@ -4,6 +4,8 @@
 #include <QTest>
 #include <climits>
 
+#include "support/event_waits.h"
+
 namespace {
 
 // Notes the arrival of the one event posted to it.
@@ -27,5 +29,5 @@ bool RunRequestedPaints() {
     // after each repaint asked for before it.
     Arrival arrival;
     QCoreApplication::postEvent(&arrival, new QEvent(QEvent::User), INT_MIN);
-    return QTest::qWaitFor([&arrival] { return arrival.Arrived; });
+    return QTest::qWaitFor([&arrival] { return arrival.Arrived; }, kEventWait);
 }

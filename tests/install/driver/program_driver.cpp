@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kTickMilliseconds = 50;
-constexpr int kStepTicks = 400;  // 20 seconds for any one step
+constexpr int kStepTicks = 600;  // 30 seconds of ticks for any one step, a guard against a hang
 
 QMainWindow* MainWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
