@@ -153,9 +153,10 @@ TEST_F(PrintSetupTest, EveryControlIsReachedByKeys) {
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kEventWait));
         // The printer list comes from the print server off the window thread, and takes the
-        // focus when it is filled.
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kEventWait));
+        // focus when it is filled; until then the focus may still be the main window's.
+        auto* printers = dialog->findChild<QWidget*>(QStringLiteral("printer"));
+        ASSERT_NE(printers, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([printers] { return printers->hasFocus(); }, kEventWait));
         const auto named = [](const QWidget* widget) {
             if (widget == nullptr) {
                 return QStringLiteral("nothing");
