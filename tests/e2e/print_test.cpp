@@ -79,8 +79,10 @@ class PrintE2eTest : public MainWindowTest {
     }
 
     void TearDown() override {
-        MainWindowTest::TearDown();
+        // Resumed first, so that a thread still asking the server is answered and ends before
+        // the window's tear-down waits for it.
         Cups().Resume();
+        MainWindowTest::TearDown();
         Cups().RemoveQueue(kOtherQueue);
         SetPrintServerPatience(std::chrono::seconds(10));
     }

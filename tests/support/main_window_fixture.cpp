@@ -1,5 +1,7 @@
 #include "support/main_window_fixture.h"
 
+#include "platform/core/detached_thread.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -51,6 +53,14 @@ void MainWindowTest::TearDown() {
     ClearModalActions();
     App.reset();
     HeldPrinter = nullptr;
+    // A thread still asking the print server when the test ends is deleted once it is done; on
+    // a loaded machine that may come after the last event of the test.
+    WaitFor(
+        [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return DetachedThreadsAlive() == 0;
+        },
+        kProcessWait);
 }
 
 void MainWindowTest::ChooseMenuItem(unsigned id) {

@@ -4,7 +4,15 @@
 
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <utility>
+
+// How many detached threads are made and not yet deleted. Tests wait for none before they end,
+// so that a thread still asking a slow print server is not taken for a leak.
+inline std::atomic<int>& DetachedThreadsAlive() {
+    static std::atomic<int> alive{0};
+    return alive;
+}
 
 // Runs `work` on a thread of its own that ends by itself and is then deleted from the window
 // thread. A Qt thread rather than a plain one: the queued calls it makes to the window thread
@@ -13,6 +21,8 @@
 template <class Work>
 void StartDetachedThread(Work&& work) {
     QThread* thread = QThread::create(std::forward<Work>(work));
+    ++DetachedThreadsAlive();
+    QObject::connect(thread, &QObject::destroyed, [] { --DetachedThreadsAlive(); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
