@@ -21,13 +21,6 @@ constexpr char kUnreadableNote[] =
 
 class StartUpNotesTest : public MainWindowTest {
   protected:
-    // The note in the frame's status line; empty when there is none.
-    std::string StatusNote() const {
-        auto* frame = qobject_cast<QMainWindow*>(Frame().Widget());
-        const auto* note = frame != nullptr ? frame->findChild<QLabel*>("statusNote") : nullptr;
-        return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString()
-                                                           : std::string();
-    }
     std::string SettingsText() const { return TempFolder::Read(ProgramFolder() + "korvel.ini"); }
 };
 

@@ -25,13 +25,6 @@ constexpr char kPartNote[] =
 
 class StoredStyleNoteTest : public MainWindowTest {
   protected:
-    // The note in the frame's status line; empty when there is none.
-    std::string StatusNote() const {
-        auto* frame = qobject_cast<QMainWindow*>(Frame().Widget());
-        const auto* note = frame != nullptr ? frame->findChild<QLabel*>("statusNote") : nullptr;
-        return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString()
-                                                           : std::string();
-    }
     // What the window was given to do once shown has been done: it was queued before this.
     static bool ShownActionsDone() {
         bool done = false;

@@ -100,14 +100,6 @@ class PrintE2eTest : public MainWindowTest {
         }
     }
 
-    // The note in the frame's status line; empty when there is none.
-    std::string StatusNote() const {
-        auto* frame = qobject_cast<QMainWindow*>(App->GetMainWindow()->Widget());
-        const auto* note = frame != nullptr ? frame->findChild<QLabel*>("statusNote") : nullptr;
-        return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString()
-                                                           : std::string();
-    }
-
     // The program's printer, the default one at start-up, is deleted; another queue is left,
     // made the default when `otherBecomesDefault`.
     void LoseTheDefaultPrinter(bool otherBecomesDefault) {

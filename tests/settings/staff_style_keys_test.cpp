@@ -13,6 +13,7 @@
 
 #include "layout/stave_geometry.h"
 #include "settings/settings_file.h"
+#include "support/program_settings_file.h"
 #include "support/temp_folder.h"
 
 using namespace std::string_literals;
@@ -20,18 +21,6 @@ using namespace std::string_literals;
 namespace {
 
 constexpr char kName[] = "korvel.ini";
-
-// The program's folder with a settings file beside it.
-struct Beside {
-    TempFolder temp;
-    std::string program = temp.Path() + "program/";
-    std::string file = program + kName;
-
-    explicit Beside(const std::string& text) {
-        QDir().mkpath(QString::fromStdString(program));
-        temp.Write(file, text);
-    }
-};
 
 // What one read of a file gives: the design and what the reader says of it.
 struct Reading {

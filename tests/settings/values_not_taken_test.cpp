@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_file.h"
+#include "support/program_settings_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -18,18 +19,6 @@ namespace {
 constexpr char kName[] = "korvel.ini";
 using Note = SettingsFile::StoredValueNote;
 using Kind = Note::Kind;
-
-// The program's folder with a settings file beside it.
-struct Beside {
-    TempFolder temp;
-    std::string program = temp.Path() + "program/";
-    std::string file = program + kName;
-
-    explicit Beside(const std::string& text) {
-        QDir().mkpath(QString::fromStdString(program));
-        temp.Write(file, text);
-    }
-};
 
 // The field a row looks at, and the value it must hold after reading.
 using Field = std::int64_t (*)(const ManuscriptDesign&);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QMainWindow>
 #include <QTest>
 #include <utility>
 
@@ -61,6 +63,12 @@ void MainWindowTest::TearDown() {
             return DetachedThreadsAlive() == 0;
         },
         kProcessWait);
+}
+
+std::string MainWindowTest::StatusNote() const {
+    auto* frame = qobject_cast<QMainWindow*>(Frame().Widget());
+    const auto* note = frame != nullptr ? frame->findChild<QLabel*>("statusNote") : nullptr;
+    return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString() : std::string();
 }
 
 void MainWindowTest::ChooseMenuItem(unsigned id) {

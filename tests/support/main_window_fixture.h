@@ -52,6 +52,8 @@ class MainWindowTest : public ::testing::Test {
     KorvelMainWindow& Client() const {
         return *static_cast<KorvelMainWindow*>(Frame().GetClientWindow());
     }
+    // The note in the frame's status line; empty when there is none.
+    std::string StatusNote() const;
     // The test printer; only after the second StartProgram.
     ChangeablePrinter& Printer() const { return *HeldPrinter; }
     std::string ProgramFolder() const { return Folder.Path() + "program/"; }
