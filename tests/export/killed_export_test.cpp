@@ -26,16 +26,6 @@ constexpr int kKills = 100;
 // the test's time-out; the count made is reported.
 constexpr auto kMostTime = std::chrono::seconds(70);
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const QString& name :
-         QDir(QString::fromStdString(folder))
-             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        names.push_back(name.toStdString());
-    }
-    return names;
-}
-
 void WriteOldSheet(const std::string& path) {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -95,8 +85,8 @@ TEST_P(KilledExportTest, LeavesTheOldFileOrTheWholeNewOne) {
         ASSERT_TRUE(now == kOldSheet || now == newSheet)
             << "kill " << kills << " left " << now.size() << " bytes under the name";
         (now == kOldSheet ? old : whole) += 1;
-        EXPECT_EQ(Entries(folder), std::vector<std::string>{"sheet.png"}) << "kill " << kills;
-        for (const std::string& name : Entries(folder)) {
+        EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"sheet.png"}) << "kill " << kills;
+        for (const std::string& name : FolderEntries(folder)) {
             if (name != "sheet.png") {
                 other += 1;
                 std::remove((folder + name).c_str());

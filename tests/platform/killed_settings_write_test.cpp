@@ -36,16 +36,6 @@ constexpr auto kMostTime = std::chrono::seconds(60);
 constexpr int kStartBound = 30000;
 constexpr auto kFirstWriteBound = std::chrono::seconds(30);
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const QString& name :
-         QDir(QString::fromStdString(folder))
-             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        names.push_back(name.toStdString());
-    }
-    return names;
-}
-
 std::string ReadWhole(const std::string& path) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
@@ -120,7 +110,7 @@ TEST_P(KilledSettingsWriteTest, LeavesTheOldFileOrAWholeVersion) {
         ASSERT_TRUE(now == kOldText || WholeVersion(now))
             << "kill " << kills << " left " << now.size() << " bytes under the name";
         (now == kOldText ? old : whole) += 1;
-        for (const std::string& name : Entries(folder)) {
+        for (const std::string& name : FolderEntries(folder)) {
             if (name == "korvel.ini") {
                 continue;
             }

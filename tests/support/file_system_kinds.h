@@ -5,12 +5,25 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+// Every entry of `folder`, hidden ones included: what a kill may have left there.
+inline std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const QString& name :
+         QDir(QString::fromStdString(folder))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
 
 // The file system's kind, as a test reports it.
 inline std::string FileSystemKind(const std::string& folder) {
