@@ -12,13 +12,17 @@
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 
-int ConsoleMain(int argc, char* argv[]) {
+namespace {
+
+int RunKorvelExport(int argc, char* argv[]) {
     SetProgramPaths(argc > 0 && argv[0] != nullptr ? argv[0] : "");
     SetProgramResources(KorvelResources());
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     return RunExport(arguments, std::cout, std::cerr);
 }
 
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    return ConsoleProgramMain(argc, argv, KorvelIdentity("korvel-export"));
+    return ConsoleProgramMain(argc, argv, KorvelIdentity("korvel-export"), RunKorvelExport);
 }

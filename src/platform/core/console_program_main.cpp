@@ -1,6 +1,6 @@
 // The entry of a program without windows. It needs no display: it opens no window and loads no
 // window system (files are drawn without one), keeps Qt's own diagnostics off its standard error,
-// and hands its absolute path to ConsoleMain as the first argument.
+// and hands its absolute path to the program's entry as the first argument.
 #include <QCoreApplication>
 #include <cstdio>
 #include <string>
@@ -19,7 +19,7 @@ void OnlyGraveQtMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 
 }  // namespace
 
-int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity) {
+int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity, ConsoleEntry entry) {
     SetProgramIdentity(std::move(identity));
     qInstallMessageHandler(OnlyGraveQtMessages);
     // Qt reads none of the program's arguments: every one is the program's own.
@@ -31,5 +31,5 @@ int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity) {
         arguments.push_back(argv[i]);
     }
     arguments.push_back(nullptr);
-    return ConsoleMain(argc, arguments.data());
+    return entry(argc, arguments.data());
 }

@@ -3,9 +3,9 @@
 
 #include "program_identity.h"
 
-// Defined by the program: its run, with its absolute path first.
-int ConsoleMain(int argc, char* argv[]);
+// The program's run, with its absolute path first; returns its exit status.
+using ConsoleEntry = int (*)(int argc, char* argv[]);
 
-// Names the program, makes the core application (no display needed) and calls ConsoleMain;
+// Names the program, makes the core application (no display needed) and runs the program's entry;
 // returns its exit status.
-int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity);
+int ConsoleProgramMain(int argc, char* argv[], ProgramIdentity identity, ConsoleEntry entry);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Tries scripts/check-layers on copies of src/, each with one wrong include or link planted at a
+# different depth: the untouched copy must pass, and every planted copy must fail naming the plant.
+set -euo pipefail
+source_dir=$1
+
+# file in the copy | line appended to it | what the check's report must say
+cases=(
+  'src/layout/fill_page.cpp|#include "app/main_window.h"|src/layout/fill_page.cpp: includes "app/main_window.h"'
+  'src/layout/dialog/fit_question.cpp|#include "app/main_window.h"|src/layout/dialog/fit_question.cpp: includes "app/main_window.h"'
+  'src/units/dialog/length_box.cpp|#include "app/main_window.h"|src/units/dialog/length_box.cpp: includes "app/main_window.h"'
+  'src/printing/printout.cpp|#include "app/main_window.h"|src/printing/printout.cpp: includes "app/main_window.h"'
+  'src/layout/staff_style.h|#include "layout/dialog/fit_question.h"|src/layout/staff_style.h: includes "layout/dialog/fit_question.h"'
+  'src/resources/ids.h|#include "units/distance.h"|src/resources/ids.h: includes "units/distance.h"'
+  'src/platform/core/types.h|#include "platform/ui/window.h"|src/platform/core/types.h: includes "platform/ui/window.h"'
+  'src/platform/cups/module/libcups_requests.cpp|#include "platform/draw/dc.h"|libcups_requests.cpp: includes "platform/draw/dc.h"'
+  'src/export/export_run.cpp|#include <QWidget>|src/export/export_run.cpp: includes <QWidget> of QtWidgets'
+  'src/units/distance_text.cpp|#include <QString>|src/units/distance_text.cpp: includes <QString> of QtCore'
+  'src/layout/pages/page_frame.h|#pragma once|src/layout/pages: a folder the layering check does not know'
+  'src/units/CMakeLists.txt|target_link_libraries(korvel_units PUBLIC korvel_platform_ui)|korvel_units (src/units) links korvel_platform_ui'
+  'src/layout/dialog/CMakeLists.txt|target_link_libraries(korvel_layout_dialogs PUBLIC korvel_app_core)|korvel_layout_dialogs (src/layout/dialog) links korvel_app_core'
+  'src/export/CMakeLists.txt|target_link_libraries(korvel-export PRIVATE Qt6::Widgets)|korvel-export (src/export) links Qt6::Widgets'
+  'src/platform/draw/CMakeLists.txt|target_link_libraries(korvel_platform_draw PUBLIC Cups::Cups)|korvel_platform_draw (src/platform/draw) links Cups::Cups'
+)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A copy of the sources and the check, with the line appended to the file (none for the untouched).
+copy_with() {
+  rm -rf "$work/tree" && mkdir -p "$work/tree/scripts"
+  cp -r "$source_dir/src" "$work/tree/" && cp "$source_dir/scripts/check-layers" "$work/tree/scripts/"
+  if [[ -n $1 ]]; then
+    mkdir -p "$(dirname "$work/tree/$1")" && printf '\n%s\n' "$2" >>"$work/tree/$1"
+  fi
+}
+
+faults=0
+copy_with '' ''
+if ! report=$("$work/tree/scripts/check-layers" 2>&1); then
+  echo "the untouched sources fail the check:"$'\n'"$report"
+  faults=1
+fi
+for case in "${cases[@]}"; do
+  IFS='|' read -r file line expected <<<"$case"
+  copy_with "$file" "$line"
+  if report=$("$work/tree/scripts/check-layers" 2>&1); then
+    echo "passed with $line in $file"
+    faults=1
+  elif [[ $report != *"$expected"* ]]; then
+    echo "with $line in $file, the report does not say: $expected"$'\n'"$report"
+    faults=1
+  fi
+done
+[[ $faults -eq 0 ]] && echo "check-layers caught all ${#cases[@]} planted lines"
+exit $faults
