@@ -21,6 +21,7 @@
 
 #include "platform/core/profile_text.h"
 #include "platform/core/types.h"
+#include "support/case_names.h"
 #include "support/fifo_feed.h"
 #include "support/file_size_limit.h"
 #include "support/pipe_feed.h"
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"InnerQuotesKept", "[Defaults]\nA=a \"b\" c\n", "Defaults", "A", "a \"b\" c"},
         ReadCase{"NulEndsValue", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3 \0junk\nB=4\n"s,
                  "Defaults", "A", "3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ProfileRead, CutsTheTextToTheBuffer) {
     TempFolder temp;
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Defaults]\nA=2\n"},
         WriteCase{"BinaryKept", "\0\xff\n[Defaults]\nA=1\0x\n\0"s, "B", "2",
                   "\0\xff\n[Defaults]\nA=1\0x\nB=2\n\0"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ProfileWrite, EnormousFileKeepsEveryByte) {
     TempFolder temp;
@@ -347,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LineBreakInValue",
                     [](const TempFolder& temp) { return temp.Write("korvel.ini", kOldFile); },
                     "1\n[Evil]\nB=2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Several keys set at once give the file that as many single writes give, in one replacement.
 TEST(ProfileWriteMany, IsTheSameAsOneWriteAfterAnother) {

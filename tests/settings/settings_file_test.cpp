@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
 #include "support/orphans.h"
 #include "support/pipe_feed.h"
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Places, SettingsPlace,
                                            PlaceCase{"BesideOnly", true, false, true},
                                            PlaceCase{"ConfigOnly", false, true, false},
                                            PlaceCase{"NeitherCreatesConfig", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(SettingsPlace, BareNameWithoutHomeIsInTheCurrentFolder) {
     Places places;
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Binary",
                  "\0\x01\x02garbage\xff\n[Defaults]\nNumberStaves=3\0\0\nLineWidth=\0 200\n"s,
                  {.NumberStaves = 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SettingsWrite, NewFileHasTheKeysInOrder) {
     Places places;
@@ -460,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"BinaryKept", "\0\xff\n[Defaults]\nNumberStaves=4\0\0\n"s,
                  "\0\xff\n[Defaults]\nNumberStaves=4\nMargins=25400 25400 25400 25400\n"
                  "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SettingsSave, EnormousFileIsReadAndKept) {
     Places places;
@@ -662,7 +663,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           places.beside, kStored + std::string(64 * 1024, ';'));
                                   },
                                   4096}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Room for the first of the six keys but not for the rest: nothing of the design is written.
 TEST(SettingsWriteFailure, DiskFullPartWayThroughTheDesignChangesNothing) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include "platform/core/profile_file.h"
 #include "settings/settings_file.h"
+#include "support/case_names.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
@@ -172,6 +174,9 @@ struct UnitCase {
     std::optional<std::string> wide;  // [Defaults] of the system-wide file
     UnitCode expected;
 };
+void PrintTo(const UnitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class LocaleUnit : public ::testing::TestWithParam<UnitCase> {};
 
@@ -206,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"TheUsersOverTheSystemWide", kMetricLocale, "Units=0\n", "Units=2\n", 0},
         UnitCase{"TheSystemWideBeneathTheUsers", kMetricLocale, "NumberStaves=3\n", "Units=2\n",
                  2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // The save that makes the user's file keeps the locale's unit in it, so the next run shows the
 // same unit; in millimetres the file holds the design alone, as it always has.
