@@ -25,6 +25,7 @@
 #include "support/fifo_feed.h"
 #include "support/file_size_limit.h"
 #include "support/pipe_feed.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -436,7 +437,7 @@ TEST(ProfileWriteFailure, NamesTheFolderThatCouldNotBeMade) {
             temp.Write(row.blocker, "a file");
         }
         const std::string config = temp.Path() + row.config;
-        qputenv("XDG_CONFIG_HOME", config.c_str());
+        const ScopedEnvironment environment({{"XDG_CONFIG_HOME", config}});
         const bool written =
             WritePrivateProfileString("Defaults", "A", "1", config + "/korvel/korvel.ini");
         EXPECT_EQ(written, row.reason.empty());
@@ -454,7 +455,7 @@ TEST(ProfileWriteFailure, NamesAFolderWithoutPermission) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
     OpenToEveryone(temp.Path());
     chmod(locked.c_str(), 0555);
-    qputenv("XDG_CONFIG_HOME", locked.c_str());
+    const ScopedEnvironment environment({{"XDG_CONFIG_HOME", locked}});
     const std::optional<std::string> reason = RunUnprivileged([&] {
         return WritePrivateProfileString("Defaults", "A", "1", locked + "/korvel/korvel.ini")
                    ? std::string("written")
@@ -495,8 +496,7 @@ TEST(GetWindowsDirectory, IsTheUserConfigurationFolder) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        row.config ? qputenv("XDG_CONFIG_HOME", row.config->c_str()) : qunsetenv("XDG_CONFIG_HOME");
-        row.home ? qputenv("HOME", row.home->c_str()) : qunsetenv("HOME");
+        const ScopedEnvironment environment({{"XDG_CONFIG_HOME", row.config}, {"HOME", row.home}});
         char buffer[512] = "";
         const unsigned length = GetWindowsDirectory(buffer, sizeof buffer);
         EXPECT_EQ(length, row.expected.size());
