@@ -520,12 +520,8 @@ TEST_F(ManuscriptDesignTest, OkWithMarginsThatMeetOrPassAsksFirst) {
 TEST_F(ManuscriptDesignTest, CancelEscapeAndCloseKeepTheDesignAndRepaint) {
     StartProgram(PaperSetup(kA4));
     const ManuscriptDesign before = Client().GetDesign();
-    const std::function<void(QDialog&)> endings[] = {
-        [](QDialog& dialog) { Click(dialog, IDCANCEL); },
-        [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
-        [](QDialog& dialog) { dialog.close(); },
-    };
-    for (const auto& end : endings) {
+    for (const DialogEnding& ending : EndingsWithoutOk()) {
+        SCOPED_TRACE(ending.name);
         PaintsAfterEvents();
         const bool closed = Design([&](QDialog& dialog) {
             Retype(dialog, 105, "30");
@@ -534,7 +530,7 @@ TEST_F(ManuscriptDesignTest, CancelEscapeAndCloseKeepTheDesignAndRepaint) {
             Click(dialog, 103);
             Click(dialog, 106);
             EXPECT_NE(Text(dialog, 102), "20 mm");
-            end(dialog);
+            ending.end(dialog);
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(Client().GetDesign(), before);

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "platform/ui/screen_resolution.h"
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 #include "support/true_size.h"
 
 namespace {

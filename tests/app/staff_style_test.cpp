@@ -324,18 +324,14 @@ TEST_F(StaffStyleTest, SpaceAndBarsAreCheckedAtOk) {
 TEST_F(StaffStyleTest, CancelAndEscapeChangeNothingAndRepaint) {
     StartProgram(PaperSetup(kA4));
     const ManuscriptDesign before = Client().GetDesign();
-    const std::function<void(QDialog&)> endings[] = {
-        [](QDialog& dialog) { Click(dialog, IDCANCEL); },
-        [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
-        [](QDialog& dialog) { dialog.close(); },
-    };
-    for (const auto& end : endings) {
+    for (const DialogEnding& ending : EndingsWithoutOk()) {
+        SCOPED_TRACE(ending.name);
         PaintsAfterEvents();
         const bool closed = Style([&](QDialog& dialog) {
             QTest::keyClick(PresetList(dialog), Qt::Key_Down);
             Retype(dialog, IDC_STYLE_BARS, "8");
             Click(dialog, IDC_JOIN_BRACKET);
-            end(dialog);
+            ending.end(dialog);
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(Client().GetDesign(), before);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/export_process.h"
+#include "support/export_process.h"
 
 namespace {
 

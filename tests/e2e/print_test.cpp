@@ -23,17 +23,18 @@
 #include <memory>
 #include <optional>
 
-#include "export/export_process.h"
-#include "printing/print_dialogs.h"
 #include "printing/printout.h"
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"
 #include "support/event_waits.h"
+#include "support/export_process.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
+#include "support/scoped_environment.h"
 #include "support/sheet_view.h"
 
 namespace {
@@ -759,13 +760,10 @@ TEST_F(PrintE2eTest, PrintSetupWithAServerThatNeverAnswersKeepsThePrinterOnOk) {
 // A print server that has gone (its port refuses connections) costs no wait: the program starts
 // on the PDF file printer without a note, and File > Print opens the Print dialog on it.
 TEST_F(PrintE2eTest, GonePrintServerGivesThePdfFilePrinterWithoutWaiting) {
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", kNoPrintServer);
-    // The print system's library keeps the address it read on this thread until told again.
-    const std::shared_ptr<void> restore(nullptr, [server](void*) {
-        qputenv("CUPS_SERVER", server);
-        cupsSetServer(nullptr);
-    });
+    // The print system's library keeps the address it read on this thread until told again:
+    // told once the variable is back.
+    const std::shared_ptr<void> forget(nullptr, [](void*) { cupsSetServer(nullptr); });
+    const ScopedEnvironment gone({{"CUPS_SERVER", std::string(kNoPrintServer)}});
     StartProgram();
     EXPECT_EQ(Client().GetPrinter().DeviceName(), "PDF file");
     EXPECT_EQ(Client().GetPageSize(), LocalePaper());

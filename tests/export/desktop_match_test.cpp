@@ -5,16 +5,16 @@
 #include <QTest>
 #include <sstream>
 
-#include "export/export_process.h"
 #include "export/export_run.h"
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/event_waits.h"
+#include "support/export_process.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "export_process.h"
+#include "support/export_process.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 

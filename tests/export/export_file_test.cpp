@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <sstream>
 
-#include "export/export_process.h"
 #include "export/export_run.h"
 #include "platform/ui/application.h"
 #include "resources/program_paths.h"
 #include "resources/resources.h"
 #include "support/default_design_lines.h"
+#include "support/export_process.h"
 #include "support/file_size_limit.h"
 #include "support/no_print_server.h"
 #include "support/page_file_checks.h"

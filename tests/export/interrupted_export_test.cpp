@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-#include "export/export_process.h"
+#include "support/export_process.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"

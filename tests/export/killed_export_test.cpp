@@ -13,7 +13,7 @@
 #include <random>
 #include <thread>
 
-#include "export/export_process.h"
+#include "support/export_process.h"
 #include "support/file_system_kinds.h"
 #include "support/orphans.h"
 #include "support/temp_folder.h"

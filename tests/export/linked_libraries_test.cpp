@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "export/export_process.h"
 #include "support/cups_server.h"
+#include "support/export_process.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
@@ -119,7 +119,6 @@ TEST(LinkedLibrariesTest, WithoutTheModuleTheLocalesPaper) {
         QFile::copy(QString::fromStdString(ExportProgram()), QString::fromStdString(program)));
     QFile::setPermissions(QString::fromStdString(program),
                           QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    const QByteArray before = qgetenv("CUPS_SERVER");
     CupsServer server;
     ASSERT_TRUE(server.Start()) << server.Error();
     ASSERT_TRUE(server.Command("lpadmin", {"-p", CupsServer::kQueue, "-o", "PageSize=Legal"}));
@@ -141,8 +140,6 @@ TEST(LinkedLibrariesTest, WithoutTheModuleTheLocalesPaper) {
     EXPECT_TRUE(ModuleLoaded(run.err));
     page = ReadPdfPage(output);
     EXPECT_NEAR(page.width, 2159, 1);
-    server.Stop();
-    qputenv("CUPS_SERVER", before);
 }
 
 }  // namespace

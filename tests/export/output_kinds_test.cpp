@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-#include "export/export_process.h"
+#include "support/export_process.h"
 #include "support/no_print_server.h"
 #include "support/output_cases.h"
 #include "support/temp_folder.h"

@@ -2,8 +2,8 @@
 // reports it: a private scheduler's queue set to Legal, landscape or not.
 #include <gtest/gtest.h>
 
-#include "export/export_process.h"
 #include "support/cups_server.h"
+#include "support/export_process.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"
 
@@ -11,7 +11,6 @@ namespace {
 
 TEST(PrinterPaperTest, TheDefaultPrintersPaperWithoutPaperGiven) {
     TempFolder folder;
-    const QByteArray before = qgetenv("CUPS_SERVER");
     CupsServer server;
     ASSERT_TRUE(server.Start()) << server.Error();
     ASSERT_TRUE(server.Command("lpadmin", {"-p", CupsServer::kQueue, "-o", "PageSize=Legal"}));
@@ -32,8 +31,6 @@ TEST(PrinterPaperTest, TheDefaultPrintersPaperWithoutPaperGiven) {
     page = ReadPdfPage(output);
     EXPECT_NEAR(page.width, 2100, 1);
     EXPECT_NEAR(page.height, 1480, 3);  // the sheet of a PDF is whole points: 420 pt
-    server.Stop();
-    qputenv("CUPS_SERVER", before);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/export_process.h"
+#include "support/export_process.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <chrono>
 
-#include "export/export_process.h"
 #include "platform/core/profile_file.h"
+#include "support/export_process.h"
 #include "support/fifo_feed.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"

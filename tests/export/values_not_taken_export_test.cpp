@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export_process.h"
+#include "support/export_process.h"
 #include "support/pdf_lines.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"

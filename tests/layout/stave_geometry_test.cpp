@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw/dc.h"
+#include "support/case_names.h"
 #include "support/default_design_lines.h"
 #include "support/pdf_lines.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .BetweenStaves = 9001,
                    .AddStaffWidth = 1},
                   kTwentyMetres}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StaveLines, HalfHundredthsRoundDownThePage) {
     ManuscriptDesign design;
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .AddStaffWidth = 1},
                 false,
                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // The fit check counts a line on the bottom limit as fitting, so it is drawn: a design that fits
 // never prints a stave short of a line.

@@ -21,9 +21,11 @@
 
 #include "platform/core/profile_text.h"
 #include "platform/core/types.h"
+#include "support/case_names.h"
 #include "support/fifo_feed.h"
 #include "support/file_size_limit.h"
 #include "support/pipe_feed.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"InnerQuotesKept", "[Defaults]\nA=a \"b\" c\n", "Defaults", "A", "a \"b\" c"},
         ReadCase{"NulEndsValue", "\0\x01\xff[x\0]\n\0\0\n[Defaults]\nA=3 \0junk\nB=4\n"s,
                  "Defaults", "A", "3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ProfileRead, CutsTheTextToTheBuffer) {
     TempFolder temp;
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Defaults]\nA=2\n"},
         WriteCase{"BinaryKept", "\0\xff\n[Defaults]\nA=1\0x\n\0"s, "B", "2",
                   "\0\xff\n[Defaults]\nA=1\0x\nB=2\n\0"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ProfileWrite, EnormousFileKeepsEveryByte) {
     TempFolder temp;
@@ -347,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LineBreakInValue",
                     [](const TempFolder& temp) { return temp.Write("korvel.ini", kOldFile); },
                     "1\n[Evil]\nB=2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Several keys set at once give the file that as many single writes give, in one replacement.
 TEST(ProfileWriteMany, IsTheSameAsOneWriteAfterAnother) {
@@ -435,7 +437,7 @@ TEST(ProfileWriteFailure, NamesTheFolderThatCouldNotBeMade) {
             temp.Write(row.blocker, "a file");
         }
         const std::string config = temp.Path() + row.config;
-        qputenv("XDG_CONFIG_HOME", config.c_str());
+        const ScopedEnvironment environment({{"XDG_CONFIG_HOME", config}});
         const bool written =
             WritePrivateProfileString("Defaults", "A", "1", config + "/korvel/korvel.ini");
         EXPECT_EQ(written, row.reason.empty());
@@ -453,7 +455,7 @@ TEST(ProfileWriteFailure, NamesAFolderWithoutPermission) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
     OpenToEveryone(temp.Path());
     chmod(locked.c_str(), 0555);
-    qputenv("XDG_CONFIG_HOME", locked.c_str());
+    const ScopedEnvironment environment({{"XDG_CONFIG_HOME", locked}});
     const std::optional<std::string> reason = RunUnprivileged([&] {
         return WritePrivateProfileString("Defaults", "A", "1", locked + "/korvel/korvel.ini")
                    ? std::string("written")
@@ -494,8 +496,7 @@ TEST(GetWindowsDirectory, IsTheUserConfigurationFolder) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        row.config ? qputenv("XDG_CONFIG_HOME", row.config->c_str()) : qunsetenv("XDG_CONFIG_HOME");
-        row.home ? qputenv("HOME", row.home->c_str()) : qunsetenv("HOME");
+        const ScopedEnvironment environment({{"XDG_CONFIG_HOME", row.config}, {"HOME", row.home}});
         char buffer[512] = "";
         const unsigned length = GetWindowsDirectory(buffer, sizeof buffer);
         EXPECT_EQ(length, row.expected.size());

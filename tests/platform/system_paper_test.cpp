@@ -12,6 +12,7 @@
 
 #include "platform/core/types.h"
 #include "platform/draw/printer_settings.h"
+#include "support/case_names.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCase{"an empty PAPERSIZE names none", "", std::nullopt, kUs, kUs, "Letter", 1, 2159,
                   2794},
         PaperCase{"a locale that is not there: A4", std::nullopt, std::nullopt, "xx_YY.UTF-8",
-                  "xx_YY.UTF-8", "A4", 9, 2100, 2970}));
+                  "xx_YY.UTF-8", "A4", 9, 2100, 2970}),
+    RowName());
 
 // A name the paper library is told that names no paper is found with where it was given, so
 // that the programs can say so; the page is then the locale's. A known name, or none, is no such.

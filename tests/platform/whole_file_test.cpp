@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -140,6 +141,10 @@ TEST_F(WholeFileTest, ANewFileFollowsTheUmask) {
 namespace {
 
 enum class Temporary { Unnamed, Named };
+// Said in a failed test's output as the kind of temporary file the program had to make.
+void PrintTo(Temporary temporary, std::ostream* out) {
+    *out << (temporary == Temporary::Unnamed ? "an unnamed temporary file" : "a named one");
+}
 
 // The file system's unnamed files refused while it lives, when `temporary` is Named.
 class TemporaryKind {

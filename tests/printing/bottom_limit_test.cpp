@@ -4,12 +4,12 @@
 #include <QDialog>
 #include <QTest>
 
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/default_design_lines.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <functional>
 
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
+#include "support/print_dialogs.h"
 
 namespace {
 

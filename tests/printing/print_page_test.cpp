@@ -2,12 +2,12 @@
 // pixel, and the lines found where the design puts them, on the whole sheet.
 #include <QTest>
 
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/default_design_lines.h"
 #include "support/main_window_fixture.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 
 namespace {
 

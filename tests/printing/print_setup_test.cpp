@@ -1,12 +1,12 @@
 // Print Setup from the menu: the dialog, the page size worked out again, the fit warning and the
 // repaint, whether the user chose OK or Cancel; and the choice kept for later prints.
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
 #include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 #include "support/sheet_view.h"
 
 namespace {

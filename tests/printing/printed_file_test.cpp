@@ -3,18 +3,14 @@
 // run as a whole process on the program's own settings file.
 #include <QFile>
 
-#include "export/export_process.h"
-#include "printing/print_dialogs.h"
 #include "resources/ids.h"
+#include "support/export_process.h"
 #include "support/main_window_fixture.h"
+#include "support/no_print_server.h"
 #include "support/pdf_lines.h"
+#include "support/print_dialogs.h"
 
 namespace {
-
-[[maybe_unused]] const bool kNoPrintSystem = [] {
-    qputenv("CUPS_SERVER", "127.0.0.1:9");
-    return true;
-}();
 
 // A paper the printer names by its size only.
 DevMode SizedPaper(std::int16_t width, std::int16_t length) {

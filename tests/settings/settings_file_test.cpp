@@ -23,36 +23,27 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
 #include "support/orphans.h"
 #include "support/pipe_feed.h"
+#include "support/scoped_environment.h"
+#include "support/settings_places.h"
 #include "support/temp_folder.h"
 
 using namespace std::string_literals;
 
 namespace {
 
-constexpr char kName[] = "korvel.ini";
-
-// The program's own folder inside the temporary folder, and the two places of the file.
-struct Places {
-    TempFolder temp;
-    std::string program = temp.Path() + "program/";
-    std::string beside = program + kName;
-    std::string config = temp.ConfigFolder() + kName;
-
-    Places() { QDir().mkpath(QString::fromStdString(program)); }
-};
-
 ManuscriptDesign ReadDesignOf(const std::string& program) {
     ManuscriptDesign design{.NumberStaves = -99, .AddStaffWidth = 99};
-    SettingsFile(program, kName).ReadDesign(design);
+    SettingsFile(program, kSettingsFileName).ReadDesign(design);
     return design;
 }
 
 UnitCode ReadUnitsOf(const std::string& program) {
     UnitCode unit = -99;
-    SettingsFile(program, kName).ReadUnits(&unit);
+    SettingsFile(program, kSettingsFileName).ReadUnits(&unit);
     return unit;
 }
 
@@ -84,7 +75,7 @@ class SettingsPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SettingsPlace, ReadsAndWritesOneFile) {
     const PlaceCase& row = GetParam();
-    Places places;
+    SettingsPlaces places;
     if (row.besideExists) {
         places.temp.Write(places.beside, "[Defaults]\nNumberStaves=5\n");
     }
@@ -95,7 +86,7 @@ TEST_P(SettingsPlace, ReadsAndWritesOneFile) {
     const std::string& other = row.expectBeside ? places.config : places.beside;
     const std::string otherBefore = TempFolder::Read(other);
 
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     EXPECT_EQ(settings.GetFileName(), used);
     const std::int16_t expectedStaves =
         row.expectBeside ? 5 : (row.configExists ? 7 : ManuscriptDesign{}.NumberStaves);
@@ -114,20 +105,20 @@ INSTANTIATE_TEST_SUITE_P(Places, SettingsPlace,
                                            PlaceCase{"BesideOnly", true, false, true},
                                            PlaceCase{"ConfigOnly", false, true, false},
                                            PlaceCase{"NeitherCreatesConfig", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(SettingsPlace, BareNameWithoutHomeIsInTheCurrentFolder) {
-    Places places;
-    qunsetenv("HOME");
-    qunsetenv("XDG_CONFIG_HOME");
+    SettingsPlaces places;
+    const ScopedEnvironment environment(
+        {{"HOME", std::nullopt}, {"XDG_CONFIG_HOME", std::nullopt}});
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(places.temp.Path())));
 
-    SettingsFile settings(places.program, kName);
-    EXPECT_EQ(settings.GetFileName(), kName);
+    SettingsFile settings(places.program, kSettingsFileName);
+    EXPECT_EQ(settings.GetFileName(), kSettingsFileName);
     EXPECT_EQ(ReadDesignOf(places.program), ManuscriptDesign{});
     EXPECT_TRUE(settings.WriteUnits(2));
-    EXPECT_EQ(TempFolder::Read(places.temp.Path() + kName), "[Defaults]\nUnits=2\n");
+    EXPECT_EQ(TempFolder::Read(places.temp.Path() + kSettingsFileName), "[Defaults]\nUnits=2\n");
     EXPECT_EQ(ReadUnitsOf(places.program), 2);
 
     QDir::setCurrent(previous);
@@ -147,7 +138,7 @@ class SettingsRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(SettingsRead, GivesTheStoredValueOrTheDefault) {
     const ReadCase& row = GetParam();
-    Places places;
+    SettingsPlaces places;
     if (row.contents) {
         places.temp.Write(places.beside, *row.contents);
     }
@@ -253,11 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Binary",
                  "\0\x01\x02garbage\xff\n[Defaults]\nNumberStaves=3\0\0\nLineWidth=\0 200\n"s,
                  {.NumberStaves = 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SettingsWrite, NewFileHasTheKeysInOrder) {
-    Places places;
-    SettingsFile settings(places.program, kName);
+    SettingsPlaces places;
+    SettingsFile settings(places.program, kSettingsFileName);
     ASSERT_TRUE(settings.WriteDesign({.NumberStaves = 5,
                                       .MarginTop = 3,
                                       .MarginBottom = 4,
@@ -274,13 +265,13 @@ TEST(SettingsWrite, NewFileHasTheKeysInOrder) {
 }
 
 TEST(SettingsWrite, AStaffStyleFollowsTheClassicKeys) {
-    Places places;
+    SettingsPlaces places;
     ManuscriptDesign design;
     ASSERT_TRUE(ParseSystem(design.Style, "5+5+4t"));
     design.Style.SystemSpace = 17500;
     design.Style.Bars = 6;
     design.Style.Join = SystemJoin::Bracket;
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(design));
     EXPECT_EQ(TempFolder::Read(places.config),
               "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\nBetweenLines=2000\n"
               "BetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\nSystem=5+5+4t\n"
@@ -288,7 +279,7 @@ TEST(SettingsWrite, AStaffStyleFollowsTheClassicKeys) {
     EXPECT_EQ(ReadDesignOf(places.program).Style, design.Style);
 
     // Back to the classic style: the keys stay, with its values, so the file reads as saved.
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(ManuscriptDesign{}));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(ManuscriptDesign{}));
     EXPECT_EQ(ReadDesignOf(places.program).Style, StaffStyle{});
     EXPECT_NE(TempFolder::Read(places.config).find("System=5\n"), std::string::npos);
 }
@@ -311,7 +302,7 @@ TEST(SettingsRead, StaffStyleKeysOrTheClassicStyle) {
         {"[Other]\nSystem=5+5\nSystemJoin=brace\n", "5", 10000, 0, SystemJoin::None},
     };
     for (const auto& row : rows) {
-        Places places;
+        SettingsPlaces places;
         places.temp.Write(places.beside, row.file);
         const StaffStyle style = ReadDesignOf(places.program).Style;
         EXPECT_EQ(FormatSystem(style), row.system) << row.file;
@@ -370,8 +361,8 @@ TEST(SettingsWrite, ExtremeDesignsReadBackAsTheNearestSoundOnes) {
          {.NumberStaves = 1, .MarginTop = 1, .MarginBottom = 0, .LineWidth = 0}},
     };
     for (const auto& row : rows) {
-        Places places;
-        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(row.written));
+        SettingsPlaces places;
+        ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(row.written));
         EXPECT_EQ(ReadDesignOf(places.program), row.read) << TempFolder::Read(places.config);
     }
 }
@@ -390,11 +381,11 @@ class SettingsSave : public ::testing::TestWithParam<SaveCase> {};
 // Reading the file and saving what was read, as start-up then "Save manuscript settings" do.
 TEST_P(SettingsSave, WritesBackWhatWasRead) {
     const SaveCase& row = GetParam();
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.beside, row.before);
     ManuscriptDesign design;
-    SettingsFile(places.program, kName).ReadDesign(design);
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+    SettingsFile(places.program, kSettingsFileName).ReadDesign(design);
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(design));
     EXPECT_EQ(TempFolder::Read(places.beside), row.after);
 }
 
@@ -460,17 +451,17 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"BinaryKept", "\0\xff\n[Defaults]\nNumberStaves=4\0\0\n"s,
                  "\0\xff\n[Defaults]\nNumberStaves=4\nMargins=25400 25400 25400 25400\n"
                  "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\nAddStaffWidth=0\n"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SettingsSave, EnormousFileIsReadAndKept) {
-    Places places;
+    SettingsPlaces places;
     std::string comments;
     while (comments.size() < (8u << 20)) {
         comments += "; a long history of comments\n";
     }
     places.temp.Write(places.beside, comments + "[Defaults]\nNumberStaves=6\n");
     EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 6);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     ASSERT_TRUE(settings.WriteUnits(1));
     EXPECT_TRUE(TempFolder::Read(places.beside) ==
                 comments + "[Defaults]\nNumberStaves=6\nUnits=1\n");
@@ -496,12 +487,13 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
     };
     for (const std::string& before : files) {
         SCOPED_TRACE(before);
-        Places places;
+        SettingsPlaces places;
         const std::string saved = places.temp.Write(places.beside, before);
-        const std::string single = places.temp.Write("single/" + std::string(kName), before);
-        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+        const std::string single =
+            places.temp.Write("single/" + std::string(kSettingsFileName), before);
+        ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(design));
 
-        SettingsFile oneByOne(places.temp.Path() + "single", kName);
+        SettingsFile oneByOne(places.temp.Path() + "single", kSettingsFileName);
         oneByOne.SetSection("Defaults");
         ASSERT_TRUE(oneByOne.WriteString("Margins", "1 2 3 4294967292"));
         ASSERT_TRUE(oneByOne.WriteInt("NumberStaves", 5));
@@ -518,7 +510,7 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
 // The file being written has no name (tmpfs and ext4, where the tests run), and the swap into
 // place runs in a child process the kill does not stop, so nothing else is left beside it.
 TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
-    Places places;
+    SettingsPlaces places;
     std::string comments;
     while (comments.size() < (1u << 20)) {
         comments += "; a long history of comments\n";
@@ -541,7 +533,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
     places.temp.Write(places.beside, initial);
     const auto started = std::chrono::steady_clock::now();
     for (const ManuscriptDesign& design : designs) {
-        ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(design));
+        ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(design));
         whole.push_back(TempFolder::Read(places.beside));
     }
     // Kills fall anywhere in the first three saves or so, however fast this build saves.
@@ -566,7 +558,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
             close(pipeEnds[0]);
             for (int i = 0;; i = 1 - i) {
                 (void)!write(pipeEnds[1], "b", 1);
-                SettingsFile(places.program, kName).WriteDesign(designs[i]);
+                SettingsFile(places.program, kSettingsFileName).WriteDesign(designs[i]);
                 (void)!write(pipeEnds[1], "e", 1);
             }
         }
@@ -589,7 +581,7 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
         ASSERT_NE(found, whole.end()) << "attempt " << attempt << ": a file of " << now.size()
                                       << " bytes, neither the old design nor a new one";
         ManuscriptDesign read;
-        SettingsFile(places.program, kName).ReadDesign(read);
+        SettingsFile(places.program, kSettingsFileName).ReadDesign(read);
         if (found != whole.begin()) {
             EXPECT_EQ(read, designs[found - whole.begin() - 1]);
         }
@@ -611,8 +603,9 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesOneWholeDesign) {
 
 struct FailureCase {
     const char* name;
-    // Makes the file impossible to write; returns the file name the settings must report.
-    std::string (*prepare)(Places& places);
+    // Makes the file impossible to write, the variables it changes kept in `environment`;
+    // returns the file name the settings must report.
+    std::string (*prepare)(SettingsPlaces& places, std::optional<ScopedEnvironment>& environment);
     rlim_t sizeLimit = RLIM_INFINITY;
 };
 void PrintTo(const FailureCase& row, std::ostream* out) {
@@ -623,10 +616,11 @@ class SettingsWriteFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SettingsWriteFailure, IsReportedWithFileAndReason) {
     const FailureCase& row = GetParam();
-    Places places;
-    const std::string file = row.prepare(places);
+    SettingsPlaces places;
+    std::optional<ScopedEnvironment> environment;
+    const std::string file = row.prepare(places, environment);
     const std::string before = TempFolder::Read(file);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     EXPECT_EQ(settings.GetFileName(), file);
 
     bool designWritten = true;
@@ -644,35 +638,36 @@ TEST_P(SettingsWriteFailure, IsReportedWithFileAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsWriteFailure,
-    ::testing::Values(FailureCase{"ConfigFolderBlockedByAFile",
-                                  [](Places& places) {
-                                      const std::string blocker =
-                                          places.temp.Write("blocker", "a file");
-                                      qputenv("XDG_CONFIG_HOME", blocker.c_str());
-                                      return blocker + "/korvel/" + kName;
-                                  }},
-                      FailureCase{"FolderInPlaceOfFile",
-                                  [](Places& places) {
-                                      places.temp.Write(places.config + "/inside", "");
-                                      return places.config;
-                                  }},
-                      FailureCase{"DiskFullBesideTheProgram",
-                                  [](Places& places) {
-                                      return places.temp.Write(
-                                          places.beside, kStored + std::string(64 * 1024, ';'));
-                                  },
-                                  4096}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        FailureCase{
+            "ConfigFolderBlockedByAFile",
+            [](SettingsPlaces& places, std::optional<ScopedEnvironment>& environment) {
+                const std::string blocker = places.temp.Write("blocker", "a file");
+                environment.emplace(std::vector<EnvironmentSetting>{{"XDG_CONFIG_HOME", blocker}});
+                return blocker + "/korvel/" + kSettingsFileName;
+            }},
+        FailureCase{"FolderInPlaceOfFile",
+                    [](SettingsPlaces& places, std::optional<ScopedEnvironment>&) {
+                        places.temp.Write(places.config + "/inside", "");
+                        return places.config;
+                    }},
+        FailureCase{"DiskFullBesideTheProgram",
+                    [](SettingsPlaces& places, std::optional<ScopedEnvironment>&) {
+                        return places.temp.Write(places.beside,
+                                                 kStored + std::string(64 * 1024, ';'));
+                    },
+                    4096}),
+    RowName());
 
 // Room for the first of the six keys but not for the rest: nothing of the design is written.
 TEST(SettingsWriteFailure, DiskFullPartWayThroughTheDesignChangesNothing) {
-    Places places;
+    SettingsPlaces places;
     const std::string before =
         "[Defaults]\nMargins=1 1 1 1\nNumberStaves=1\nBetweenLines=1\nBetweenStaves=1\n"
         "LineWidth=1\nAddStaffWidth=0\n" +
         std::string(1000, ';') + "\n";
     places.temp.Write(places.beside, before);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     bool written = true;
     {
         // The new margins are 16 bytes longer; the lengths after them add 9 more.
@@ -706,9 +701,9 @@ TEST(SettingsRead, APipeGivesEveryKey) {
 
 // Read once: a change to the file after the first read does not reach the later keys.
 TEST(SettingsRead, TheFileIsReadOnceAtTheFirstRead) {
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.beside, "[Defaults]\nNumberStaves=3\nUnits=1\n");
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     std::int16_t staves = 0;
     settings.SetSection("Defaults");
     settings.ReadInt("NumberStaves", &staves, 0);
@@ -721,10 +716,10 @@ TEST(SettingsRead, TheFileIsReadOnceAtTheFirstRead) {
 
 // A file that is there but cannot be read gives the defaults and says why; it is not missing.
 TEST(SettingsRead, AnUnreadableFileIsToldFromAMissingOne) {
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.beside,
                       "[Defaults]\nNumberStaves=5\n" + std::string(kLargestProfileFile, ';'));
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     EXPECT_EQ(settings.GetFileName(), places.beside);
     ManuscriptDesign design;
     settings.ReadDesign(design);
@@ -733,7 +728,7 @@ TEST(SettingsRead, AnUnreadableFileIsToldFromAMissingOne) {
     EXPECT_FALSE(settings.Exists());
     EXPECT_EQ(settings.ReadError(), "Larger than 16 MB, the most a settings file may hold");
 
-    SettingsFile missing(places.temp.Path() + "nowhere", kName);
+    SettingsFile missing(places.temp.Path() + "nowhere", kSettingsFileName);
     EXPECT_TRUE(missing.Readable());
     EXPECT_FALSE(missing.Exists());
     EXPECT_EQ(missing.ReadError(), "");
@@ -741,10 +736,10 @@ TEST(SettingsRead, AnUnreadableFileIsToldFromAMissingOne) {
 
 // A save keeps a file it cannot read until told to replace it.
 TEST(SettingsWrite, AnUnreadableFileIsReplacedOnlyWhenTold) {
-    Places places;
+    SettingsPlaces places;
     const std::string large = std::string(kLargestProfileFile + 1, ';');
     places.temp.Write(places.beside, large);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     EXPECT_FALSE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}));
     EXPECT_TRUE(settings.LastWriteFoundUnreadable());
     EXPECT_EQ(settings.LastWriteError(), "Larger than 16 MB, the most a settings file may hold");
@@ -765,11 +760,11 @@ TEST(SettingsWrite, ASaveKeepsTheOwnerAndTheMode) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can give the file to another user first";
     }
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.beside, kStored);
     ASSERT_EQ(chown(places.beside.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chmod(places.beside.c_str(), 0600), 0);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     ASSERT_TRUE(settings.WriteDesign(ManuscriptDesign{.NumberStaves = 9}));
     ASSERT_TRUE(settings.WriteUnits(1));
     struct stat after {};
@@ -802,26 +797,28 @@ TEST(SettingsShownPaper, ReadsBothSidesOrNothing) {
         {"", std::nullopt},
     };
     for (const Row& row : rows) {
-        Places places;
-        places.temp.Write("program/"s + kName, row.text);
-        EXPECT_EQ(SettingsFile(places.program, kName).ReadShownPaper(), row.paper) << row.text;
+        SettingsPlaces places;
+        places.temp.Write("program/"s + kSettingsFileName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadShownPaper(), row.paper)
+            << row.text;
     }
 }
 
 // Writing the page keeps every other line, the design's section included, and replaces the
 // page's keys where they stand; the design reads as before.
 TEST(SettingsShownPaper, AWriteKeepsEverythingElse) {
-    Places places;
+    SettingsPlaces places;
     const std::string before =
         "; mine\r\n[Defaults]\r\nNumberStaves=5\r\n[Window]\r\nPaperHeight=1\r\nOther=x\r\n";
-    places.temp.Write("program/"s + kName, before);
+    places.temp.Write("program/"s + kSettingsFileName, before);
     const ManuscriptDesign design = ReadDesignOf(places.program);
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteShownPaper({215900, 279400}));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteShownPaper({215900, 279400}));
     EXPECT_EQ(TempFolder::Read(places.beside),
               "; mine\r\n[Defaults]\r\nNumberStaves=5\r\n[Window]\r\nPaperHeight=279400\r\n"
               "Other=x\r\nPaperWidth=215900\r\n");
     EXPECT_EQ(ReadDesignOf(places.program), design);
-    EXPECT_EQ(SettingsFile(places.program, kName).ReadShownPaper(), PaperSize({215900, 279400}));
+    EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadShownPaper(),
+              PaperSize({215900, 279400}));
 }
 
 TEST(SettingsScreenCalibration, ReadsEachPlausibleFactor) {
@@ -841,11 +838,11 @@ TEST(SettingsScreenCalibration, ReadsEachPlausibleFactor) {
         {"", {}},
     };
     for (const Row& row : rows) {
-        Places places;
-        places.temp.Write("program/"s + kName, row.text);
+        SettingsPlaces places;
+        places.temp.Write("program/"s + kSettingsFileName, row.text);
         std::vector<std::pair<std::string, double>> found;
         for (const ScreenCalibration& calibration :
-             SettingsFile(places.program, kName).ReadScreenCalibrations()) {
+             SettingsFile(places.program, kSettingsFileName).ReadScreenCalibrations()) {
             found.emplace_back(calibration.screen, calibration.factor);
         }
         EXPECT_EQ(found, row.calibrations) << row.text;
@@ -855,10 +852,11 @@ TEST(SettingsScreenCalibration, ReadsEachPlausibleFactor) {
 // A calibration goes into its own section, written with a point whatever the locale, and
 // replaced or removed there alone; the design and every other line stay as they were.
 TEST(SettingsScreenCalibration, WritesAndRemovesInItsOwnSectionAlone) {
-    Places places;
+    SettingsPlaces places;
     const std::string design = "; mine\r\n[Defaults]\r\nNumberStaves=5\r\nUnits=2\r\n";
-    places.temp.Write("program/"s + kName, design + "[Screen]\r\nOther 640x480=1.25\r\n");
-    SettingsFile settings(places.program, kName);
+    places.temp.Write("program/"s + kSettingsFileName,
+                      design + "[Screen]\r\nOther 640x480=1.25\r\n");
+    SettingsFile settings(places.program, kSettingsFileName);
     ASSERT_TRUE(settings.WriteScreenCalibration({"HDMI-1 1920x1080", 100.0 / 102.0}));
     EXPECT_EQ(TempFolder::Read(places.beside),
               design + "[Screen]\r\nOther 640x480=1.25\r\nHDMI-1 1920x1080=0.980392\r\n");
@@ -871,7 +869,7 @@ TEST(SettingsScreenCalibration, WritesAndRemovesInItsOwnSectionAlone) {
     ASSERT_TRUE(settings.RemoveScreenCalibration("HDMI-1 1920x1080"));
     EXPECT_EQ(TempFolder::Read(places.beside), design + "[Screen]\r\nOther 640x480=1.25\r\n");
     UnitCode unit = 0;
-    SettingsFile(places.program, kName).ReadUnits(&unit);
+    SettingsFile(places.program, kSettingsFileName).ReadUnits(&unit);
     EXPECT_EQ(unit, kInchUnit);
 }
 
@@ -908,9 +906,10 @@ TEST(SettingsWindowPlacement, ReadsAWholePlaceOrNothing) {
         {"[Defaults]\nLeft=-1280\nTop=40\nWidth=640\nHeight=480\n", std::nullopt},
     };
     for (const Row& row : rows) {
-        Places places;
-        places.temp.Write("program/"s + kName, row.text);
-        EXPECT_EQ(SettingsFile(places.program, kName).ReadWindowPlacement(), row.placement)
+        SettingsPlaces places;
+        places.temp.Write("program/"s + kSettingsFileName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadWindowPlacement(),
+                  row.placement)
             << row.text;
     }
 }
@@ -918,15 +917,15 @@ TEST(SettingsWindowPlacement, ReadsAWholePlaceOrNothing) {
 // Written in one replacement beside the page last shown and the design, which stay as they were;
 // a maximised window keeps its normal place for when it is restored.
 TEST(SettingsWindowPlacement, AWriteKeepsEverythingElseAndReadsBack) {
-    Places places;
-    places.temp.Write("program/"s + kName,
+    SettingsPlaces places;
+    places.temp.Write("program/"s + kSettingsFileName,
                       "[Defaults]\nNumberStaves=5\n[Window]\nPaperWidth=148000\nTop=1\n");
     const WindowPlacement placement{SW_SHOWMAXIMIZED, {-1280, 40, -640, 520}};
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteWindowPlacement(placement));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteWindowPlacement(placement));
     EXPECT_EQ(TempFolder::Read(places.beside),
               "[Defaults]\nNumberStaves=5\n[Window]\nPaperWidth=148000\nTop=40\nLeft=-1280\n"
               "Width=640\nHeight=480\nMaximized=1\n");
-    EXPECT_EQ(SettingsFile(places.program, kName).ReadWindowPlacement(), placement);
+    EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadWindowPlacement(), placement);
     EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 5);
 }
 
@@ -951,25 +950,26 @@ TEST(SettingsPageView, ReadsWholePageOnlyWhereItIsSaid) {
         {"", PageView::TrueSize},
     };
     for (const Row& row : rows) {
-        Places places;
-        places.temp.Write("program/"s + kName, row.text);
-        EXPECT_EQ(SettingsFile(places.program, kName).ReadPageView(), row.view) << row.text;
+        SettingsPlaces places;
+        places.temp.Write("program/"s + kSettingsFileName, row.text);
+        EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadPageView(), row.view)
+            << row.text;
     }
 }
 
 // Writing the view replaces its key where it stands in the window's section and keeps every
 // other line; the design reads as before.
 TEST(SettingsPageView, AWriteKeepsEverythingElse) {
-    Places places;
-    places.temp.Write("program/"s + kName,
+    SettingsPlaces places;
+    places.temp.Write("program/"s + kSettingsFileName,
                       "[Defaults]\nNumberStaves=5\n[Window]\nView=TrueSize\nPaperWidth=1\n");
     for (const PageView view : {PageView::WholePage, PageView::TrueSize}) {
         const bool whole = view == PageView::WholePage;
-        ASSERT_TRUE(SettingsFile(places.program, kName).WritePageView(view));
+        ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WritePageView(view));
         EXPECT_EQ(TempFolder::Read(places.beside), "[Defaults]\nNumberStaves=5\n[Window]\nView="s +
                                                        (whole ? "WholePage" : "TrueSize") +
                                                        "\nPaperWidth=1\n");
-        EXPECT_EQ(SettingsFile(places.program, kName).ReadPageView(), view);
+        EXPECT_EQ(SettingsFile(places.program, kSettingsFileName).ReadPageView(), view);
         EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 5);
     }
 }

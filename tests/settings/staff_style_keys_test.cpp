@@ -13,6 +13,7 @@
 
 #include "layout/stave_geometry.h"
 #include "settings/settings_file.h"
+#include "support/case_names.h"
 #include "support/program_settings_file.h"
 #include "support/temp_folder.h"
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                              .BarLines = BarLineSpan::BetweenStaves,
                              .TabSpacing = 1750,
                              .BarLineWidth = 180})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct WriteCase {
     const char* name;
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {.TabSpacing = 3000},
                   "System=5\nSystemSpace=10000\nBars=0\nSystemJoin=none\n"
                   "TabSpacing=3\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Files as the program writes them, each read and saved again: not a byte changes, whether it
 // holds no style key, only the first four, or later keys at their defaults.
@@ -357,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                     40000, false},
         // The classic stave is taken as it is, however close.
         SpacingCase{"ClassicAtNoSpace", "NumberStaves=3\nBetweenStaves=0\n", 10000, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Each read says what it found in its own file, not what an earlier one did.
 TEST(StoredSpacing, TheNotesAreOfTheLastRead) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -11,52 +12,23 @@
 
 #include "platform/core/profile_file.h"
 #include "settings/settings_file.h"
+#include "support/case_names.h"
 #include "support/scoped_environment.h"
+#include "support/settings_places.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
 
 namespace {
 
-constexpr char kName[] = "korvel.ini";
-
-// The program's folder, the user's file and the system-wide folders, all inside a temporary one.
-struct Places {
-    TempFolder temp;
-    std::string program = temp.Path() + "program/";
-    std::string beside = program + kName;
-    std::string own = temp.ConfigFolder() + kName;
-    std::string system = temp.SystemFolder() + kName;
-
-    Places() { QDir().mkpath(QString::fromStdString(program)); }
-    // XDG_CONFIG_DIRS as `dirs`, each folder but an empty or relative one below the temporary one.
-    std::string Dirs(const std::string& dirs) const {
-        std::string list;
-        std::string entry;
-        for (std::size_t at = 0; at <= dirs.size(); ++at) {
-            if (at < dirs.size() && dirs[at] != ':') {
-                entry += dirs[at];
-                continue;
-            }
-            list += entry.empty() || entry.starts_with("relative") ? entry : temp.Path() + entry;
-            list += at < dirs.size() ? ":" : "";
-            entry.clear();
-        }
-        return list;
-    }
-    std::string SystemFileIn(const std::string& dir) const {
-        return temp.Path() + dir + "/korvel/" + kName;
-    }
-};
-
 ManuscriptDesign ReadDesignOf(const std::string& program) {
     ManuscriptDesign design;
-    SettingsFile(program, kName).ReadDesign(design);
+    SettingsFile(program, kSettingsFileName).ReadDesign(design);
     return design;
 }
 
 UnitCode ReadUnitsOf(const std::string& program) {
     UnitCode unit = -99;
-    SettingsFile(program, kName).ReadUnits(&unit);
+    SettingsFile(program, kSettingsFileName).ReadUnits(&unit);
     return unit;
 }
 
@@ -88,7 +60,7 @@ TEST(SystemSettings, TheFirstFolderThatHasTheFileIsRead) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.dirs);
-        Places places;
+        SettingsPlaces places;
         places.temp.Write(places.SystemFileIn("second"), "[Defaults]\nNumberStaves=4\n");
         places.temp.Write(places.SystemFileIn("third"), "[Defaults]\nNumberStaves=6\n");
         places.temp.Write(places.SystemFileIn("relative"), "[Defaults]\nNumberStaves=8\n");
@@ -104,14 +76,14 @@ TEST(SystemSettings, TheFirstFolderThatHasTheFileIsRead) {
 // Every write goes to the user's file, and the system-wide one keeps its bytes and its time;
 // what the user's file lacks is still read from it.
 TEST(SystemSettings, AreReadNeverWritten) {
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.system,
                       "; set up for every user\n[Defaults]\nNumberStaves=4\nLineWidth=300\n"
                       "Units=2\n[Window]\nPaperWidth=215900\nPaperHeight=279400\n");
     const FileState before = StateOf(places.system);
 
-    SettingsFile settings(places.program, kName);
-    EXPECT_EQ(settings.GetFileName(), places.own);
+    SettingsFile settings(places.program, kSettingsFileName);
+    EXPECT_EQ(settings.GetFileName(), places.config);
     EXPECT_FALSE(settings.Exists());
     ManuscriptDesign design;
     settings.ReadDesign(design);
@@ -122,16 +94,16 @@ TEST(SystemSettings, AreReadNeverWritten) {
 
     design.NumberStaves = 7;
     ASSERT_TRUE(settings.WriteDesign(design)) << settings.LastWriteError();
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteShownPaper({210000, 297000}));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteShownPaper({210000, 297000}));
     EXPECT_EQ(StateOf(places.system), before);
-    const std::string own = TempFolder::Read(places.own);
+    const std::string own = TempFolder::Read(places.config);
     EXPECT_NE(own.find("NumberStaves=7\n"), std::string::npos) << own;
     EXPECT_NE(own.find("LineWidth=300\n"), std::string::npos) << own;
     EXPECT_EQ(own.find("Units="), std::string::npos) << own;
 
     EXPECT_EQ(ReadDesignOf(places.program).NumberStaves, 7);
     EXPECT_EQ(ReadUnitsOf(places.program), 2);
-    ASSERT_TRUE(SettingsFile(places.program, kName).WriteUnits(1));
+    ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteUnits(1));
     EXPECT_EQ(ReadUnitsOf(places.program), 1);
     EXPECT_EQ(StateOf(places.system), before);
 }
@@ -139,7 +111,7 @@ TEST(SystemSettings, AreReadNeverWritten) {
 // A file beside the program is the whole of the settings: nothing comes from the system-wide
 // file then.
 TEST(SystemSettings, AFileBesideTheProgramHidesThem) {
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.beside, "[Defaults]\nNumberStaves=5\n");
     places.temp.Write(places.system, "[Defaults]\nLineWidth=300\nUnits=2\n");
     const ManuscriptDesign design = ReadDesignOf(places.program);
@@ -151,10 +123,10 @@ TEST(SystemSettings, AFileBesideTheProgramHidesThem) {
 // A system-wide file that cannot be read is said to be so, by its own name; the user's file is
 // still the one written.
 TEST(SystemSettings, OneThatCannotBeReadIsNamed) {
-    Places places;
+    SettingsPlaces places;
     places.temp.Write(places.system, "[Defaults]\nNumberStaves=4\n");
     std::filesystem::resize_file(places.system, kLargestProfileFile + 1);
-    SettingsFile settings(places.program, kName);
+    SettingsFile settings(places.program, kSettingsFileName);
     ManuscriptDesign design;
     settings.ReadDesign(design);
     EXPECT_EQ(design, ManuscriptDesign{});
@@ -162,7 +134,7 @@ TEST(SystemSettings, OneThatCannotBeReadIsNamed) {
     EXPECT_EQ(settings.UnreadableFileName(), places.system);
     EXPECT_NE(settings.ReadError(), "");
     EXPECT_TRUE(settings.WriteUnits(1)) << settings.LastWriteError();
-    EXPECT_EQ(TempFolder::Read(places.own), "[Defaults]\nUnits=1\n");
+    EXPECT_EQ(TempFolder::Read(places.config), "[Defaults]\nUnits=1\n");
 }
 
 struct UnitCase {
@@ -172,12 +144,15 @@ struct UnitCase {
     std::optional<std::string> wide;  // [Defaults] of the system-wide file
     UnitCode expected;
 };
+void PrintTo(const UnitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class LocaleUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(LocaleUnit, IsTheDefaultOfANewUser) {
     const UnitCase& row = GetParam();
-    Places places;
+    SettingsPlaces places;
     const std::string other =
         row.measurement == std::string(kInchLocale) ? kMetricLocale : kInchLocale;
     const ScopedEnvironment environment({{"LOCPATH", kTestLocalePath},
@@ -185,7 +160,7 @@ TEST_P(LocaleUnit, IsTheDefaultOfANewUser) {
                                          {"LANG", other},
                                          {"LC_MEASUREMENT", row.measurement}});
     if (row.own) {
-        places.temp.Write(places.own, "[Defaults]\n" + *row.own);
+        places.temp.Write(places.config, "[Defaults]\n" + *row.own);
     }
     if (row.wide) {
         places.temp.Write(places.system, "[Defaults]\n" + *row.wide);
@@ -206,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"TheUsersOverTheSystemWide", kMetricLocale, "Units=0\n", "Units=2\n", 0},
         UnitCase{"TheSystemWideBeneathTheUsers", kMetricLocale, "NumberStaves=3\n", "Units=2\n",
                  2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // The save that makes the user's file keeps the locale's unit in it, so the next run shows the
 // same unit; in millimetres the file holds the design alone, as it always has.
@@ -217,14 +192,16 @@ TEST(LocaleUnit, TheFirstSaveKeepsIt) {
     } rows[] = {{kInchLocale, "Units=2\n"}, {kMetricLocale, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.measurement);
-        Places places;
+        SettingsPlaces places;
         {
             const ScopedEnvironment environment(InLocale(row.measurement));
-            ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(ManuscriptDesign{}));
+            ASSERT_TRUE(
+                SettingsFile(places.program, kSettingsFileName).WriteDesign(ManuscriptDesign{}));
             // A second save leaves the file's keys as they are.
-            ASSERT_TRUE(SettingsFile(places.program, kName).WriteDesign(ManuscriptDesign{}));
+            ASSERT_TRUE(
+                SettingsFile(places.program, kSettingsFileName).WriteDesign(ManuscriptDesign{}));
         }
-        EXPECT_EQ(TempFolder::Read(places.own),
+        EXPECT_EQ(TempFolder::Read(places.config),
                   std::string("[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\n"
                               "BetweenLines=2000\nBetweenStaves=20000\nLineWidth=150\n"
                               "AddStaffWidth=0\n") +

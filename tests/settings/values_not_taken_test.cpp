@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_file.h"
+#include "support/case_names.h"
 #include "support/program_settings_file.h"
 #include "support/temp_folder.h"
 
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Staves,
                      5,
                      {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Read, change one other field, save: each key not taken as written keeps its line byte for byte
 // (quotes, blanks and line ends too), the changed one is written, and the others as always.

@@ -19,6 +19,8 @@
 #include <csignal>
 #include <iterator>
 
+#include "scoped_environment.h"
+
 namespace {
 
 constexpr char kPpd[] = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
@@ -182,7 +184,9 @@ bool CupsServer::Start() {
     if (!Running()) {
         return Fail(Failure);
     }
-    qputenv("CUPS_SERVER", QByteArray::fromStdString(Address()));
+    PointedAt.reset();  // a server started again names itself in place of what came before
+    PointedAt = std::make_unique<ScopedEnvironment>(
+        std::vector<EnvironmentSetting>{{"CUPS_SERVER", Address()}});
     if (!AddQueue()) {
         return Fail("the queue could not be made: " + Failure);
     }

@@ -10,6 +10,7 @@
 
 class QProcess;
 class QTemporaryDir;
+class ScopedEnvironment;
 
 class CupsServer {
   public:
@@ -26,8 +27,9 @@ class CupsServer {
     CupsServer(const CupsServer&) = delete;
     CupsServer& operator=(const CupsServer&) = delete;
 
-    // Starts the scheduler, makes the queue the default one and points CUPS_SERVER at it. False,
-    // with Error() saying why, when any step fails.
+    // Starts the scheduler, makes the queue the default one and points CUPS_SERVER at it until
+    // the server is destroyed (then it is as it was before). False, with Error() saying why, when
+    // any step fails.
     bool Start();
     void Stop();
     bool Running() const;
@@ -83,5 +85,6 @@ class CupsServer {
     std::unique_ptr<QTemporaryDir> Base;
     std::unique_ptr<QProcess> Scheduler;
     int Port = 0;
+    std::unique_ptr<ScopedEnvironment> PointedAt;  // CUPS_SERVER naming this server
     std::string Failure;
 };

@@ -64,3 +64,12 @@ int ExecuteWith(TDialog& dialog, const std::function<void(QDialog&)>& steps) {
     });
     return dialog.Execute();
 }
+
+const std::vector<DialogEnding>& EndingsWithoutOk() {
+    static const std::vector<DialogEnding> endings = {
+        {"Cancel", [](QDialog& dialog) { Click(dialog, IDCANCEL); }},
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"the window closed", [](QDialog& dialog) { dialog.close(); }},
+    };
+    return endings;
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QDialog;
@@ -26,3 +27,11 @@ void Click(QWidget& dialog, int id);
 // open afterwards (the steps failed early, or left it open on purpose) is cancelled. Returns
 // Execute's answer.
 int ExecuteWith(TDialog& dialog, const std::function<void(QDialog&)>& steps);
+
+// A way to leave a dialog without OK, named for a failed test's output.
+struct DialogEnding {
+    const char* name;
+    std::function<void(QDialog&)> end;
+};
+// Every such way: its Cancel button, Escape, and the window closed.
+const std::vector<DialogEnding>& EndingsWithoutOk();

@@ -9,10 +9,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "case_names.h"
 
 namespace {
 
@@ -183,11 +184,7 @@ std::vector<OutputCase> OutputCases() {
 }
 
 std::string OutputCaseName(const OutputCase& output) {
-    std::string name;
-    for (const char c : output.name) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
+    return TestNameOf(output.name);
 }
 
 FolderSnapshot SnapshotOf(const std::string& folder) {

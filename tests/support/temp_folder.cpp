@@ -5,37 +5,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "scoped_environment.h"
+
 TempFolder::TempFolder() : Dir(std::make_unique<QTemporaryDir>()) {
-    HadHome = qEnvironmentVariableIsSet("HOME");
-    HadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    OldHome = qgetenv("HOME").toStdString();
-    OldConfig = qgetenv("XDG_CONFIG_HOME").toStdString();
     QDir().mkpath(Dir->path() + "/home");
-    qputenv("HOME", (Dir->path() + "/home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (Dir->path() + "/config").toUtf8());
     // The machine's own system-wide settings never reach a test.
-    HadSystemConfig = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
-    OldSystemConfig = qgetenv("XDG_CONFIG_DIRS").toStdString();
-    qputenv("XDG_CONFIG_DIRS", (Dir->path() + "/xdg").toUtf8());
+    Environment = std::make_unique<ScopedEnvironment>(std::vector<EnvironmentSetting>{
+        {"HOME", (Dir->path() + "/home").toStdString()},
+        {"XDG_CONFIG_HOME", (Dir->path() + "/config").toStdString()},
+        {"XDG_CONFIG_DIRS", (Dir->path() + "/xdg").toStdString()}});
 }
 
-TempFolder::~TempFolder() {
-    if (HadHome) {
-        qputenv("HOME", OldHome.c_str());
-    } else {
-        qunsetenv("HOME");
-    }
-    if (HadConfig) {
-        qputenv("XDG_CONFIG_HOME", OldConfig.c_str());
-    } else {
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    if (HadSystemConfig) {
-        qputenv("XDG_CONFIG_DIRS", OldSystemConfig.c_str());
-    } else {
-        qunsetenv("XDG_CONFIG_DIRS");
-    }
-}
+TempFolder::~TempFolder() = default;
 
 std::string TempFolder::Path() const {
     return Dir->path().toStdString() + "/";

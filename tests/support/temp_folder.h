@@ -6,6 +6,7 @@
 #include <string>
 
 class QTemporaryDir;
+class ScopedEnvironment;
 
 class TempFolder {
   public:
@@ -27,10 +28,5 @@ class TempFolder {
 
   private:
     std::unique_ptr<QTemporaryDir> Dir;
-    std::string OldHome;
-    std::string OldConfig;
-    bool HadHome = false;
-    bool HadConfig = false;
-    std::string OldSystemConfig;
-    bool HadSystemConfig = false;
+    std::unique_ptr<ScopedEnvironment> Environment;  // the folders above, while it lives
 };
