@@ -133,6 +133,8 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     } else {
         TakeSettings(settings);
     }
+    // Cut as the window has always cut it, to the 255 characters its caption buffer held beside
+    // the terminator, so that a long translation draws as it did.
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
     SetScroller(std::make_unique<TScroller>(*this));
     GetScroller()->SetFit(FitOf(View));
@@ -169,10 +171,7 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_TRUESIZE, &KorvelMainWindow::CmTrueSize},
         {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TWindow::Find(id);
+    return FindInTableOrBase<TWindow>(this, kCommands, id);
 }
 
 // The window is shown at once, on the page shown last time (the first time on the paper the

@@ -231,8 +231,9 @@ class Preparation {
         return ImageFits(error);
     }
 
-    // Refused before anything is drawn: the image is made whole in memory, a byte a pixel, and
-    // a page of 200 inches a side at 1200 dots per inch would take 58 GB.
+    // Refused before anything is drawn. The image is drawn a band of rows at a time, so memory
+    // does not limit it, but the file and the time to write it grow with its pixels: a page of
+    // 200 inches a side at 1200 dots per inch would be 58 gigapixels.
     bool ImageFits(std::string& error) const {
         if (Setup.format != PageFileFormat::Png) {
             return true;

@@ -1,4 +1,5 @@
-// Lengths in micrometres to the drawing's hundredths of a millimetre, cut once.
+// Lengths in micrometres to the drawing's hundredths of a millimetre, cut once, and the page's
+// origin as the drawing holds it.
 #pragma once
 
 #include <algorithm>
@@ -16,4 +17,11 @@ inline std::int32_t ToDevice(std::int64_t value) {
 inline std::int64_t ToHundredths(std::int64_t micrometres) {
     const std::int64_t shifted = micrometres + 5;
     return shifted / 10 - (shifted % 10 < 0 ? 1 : 0);
+}
+
+// A coordinate of the page's origin, in hundredths of a millimetre, as the classic window origin
+// holds it: that origin is two 16-bit numbers, so a coordinate beyond them wraps round 16 bits,
+// and a page drawn there lands where it always has.
+inline std::int64_t OriginCoordinate(int coordinate) {
+    return static_cast<std::int16_t>(coordinate);
 }

@@ -2,6 +2,7 @@
 #include "layout/stave_geometry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "layout/drawing_units.h"
@@ -9,6 +10,8 @@
 #include "platform/draw/dc.h"
 
 std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line) {
+    // A stave of the style's own array: the geometry reads its kind there.
+    assert(stave >= 0 && stave < kMostStavesInSystem);
     const std::int64_t spaces = std::int64_t{line} * design.BetweenLines;
     if (!design.Style.Staves[stave].Tablature)
         return spaces;
@@ -22,6 +25,8 @@ std::int64_t StaveHeight(const ManuscriptDesign& design, int stave) {
 }
 
 std::array<std::int64_t, kMostStavesInSystem> StaveTops(const ManuscriptDesign& design) {
+    // A system of more staves than the style holds would be written past the array.
+    assert(design.Style.StaveCount <= kMostStavesInSystem);
     std::array<std::int64_t, kMostStavesInSystem> tops{};
     for (int stave = 1; stave < design.Style.StaveCount; ++stave) {
         tops[stave] = tops[stave - 1] + design.Style.SystemSpace +
@@ -98,8 +103,8 @@ int BarLinePenWidth(const ManuscriptDesign& design) {
 // is drawn is decided there too, so the fit check (also in micrometres) agrees with the drawing.
 std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin) {
-    const std::int64_t ox = static_cast<std::int16_t>(origin.x);
-    const std::int64_t oy = static_cast<std::int16_t>(origin.y);
+    const std::int64_t ox = OriginCoordinate(origin.x);
+    const std::int64_t oy = OriginCoordinate(origin.y);
     const std::int64_t pitch = SystemPitch(design);
     const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
     const auto tops = StaveTops(design);

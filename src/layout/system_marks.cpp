@@ -21,9 +21,7 @@ struct Spot {
 class MarkMaker {
   public:
     MarkMaker(std::vector<MarkPath>& marks, TPoint origin)
-        : Marks(marks),
-          Ox(static_cast<std::int16_t>(origin.x)),
-          Oy(static_cast<std::int16_t>(origin.y)) {}
+        : Marks(marks), Ox(OriginCoordinate(origin.x)), Oy(OriginCoordinate(origin.y)) {}
 
     void Start(MarkKind kind, std::int64_t penWidth, Spot at) {
         StartDrawn(kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), at);

@@ -9,17 +9,10 @@
 #include "units/dialog/length_box.h"
 #include "units/validator.h"
 
-namespace {
-
-constexpr int kWidthField = 101;
-constexpr int kHeightField = 102;
-
-}  // namespace
-
 DlgPaperSize::DlgPaperSize(TWindow* parent, PaperEntry* paper, UnitCode defaultUnit)
     : TDialog(parent, DIALOG_PAPER_SIZE), Paper(paper), DefaultUnit(defaultUnit) {
-    WidthEdit = std::make_unique<TEdit>(this, kWidthField, kBoxTextLength);
-    HeightEdit = std::make_unique<TEdit>(this, kHeightField, kBoxTextLength);
+    WidthEdit = std::make_unique<TEdit>(this, IDC_PAPER_WIDTH, kBoxTextLength);
+    HeightEdit = std::make_unique<TEdit>(this, IDC_PAPER_HEIGHT, kBoxTextLength);
     WidthEdit->SetValidator(std::make_unique<KorvelValidator>());
     HeightEdit->SetValidator(std::make_unique<KorvelValidator>());
 }
@@ -33,10 +26,7 @@ TCommandHandler DlgPaperSize::Find(unsigned id) {
     static constexpr std::array<TCommandEntry<DlgPaperSize>, 1> kCommands{{
         {IDHELP, &DlgPaperSize::CmHelp},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TDialog::Find(id);
+    return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
 // The validators have agreed by the time the texts are read, so both read as lengths.

@@ -3,6 +3,7 @@
 
 #include "platform/core/types.h"
 #include "resources/ids.h"
+#include "resources/resource_tables.h"
 #include "resources/resources.h"
 
 namespace korvel_resources {
@@ -17,26 +18,27 @@ constexpr std::uint32_t kLengthEdit = WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES
 // "246.193 mm" with the box's frame and margins in the fonts a Linux desktop has.
 constexpr std::array<ControlTemplate, 26> kDesignControls{{
     {K::RightText, -1, "&Space between lines", 116, 12, 80, 12},
-    {K::Edit, 101, "", 204, 12, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_BETWEEN_LINES, "", 204, 12, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "Space between sta&ves", 116, 44, 80, 12},
-    {K::Edit, 102, "", 204, 44, 48, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, 106, "Fill page", 256, 44, 36, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 103, "From botto&m to top", 200, 60, 76, 12, WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, 104, "From to&p to top", 124, 60, 64, 12, WS_TABSTOP},
+    {K::Edit, IDC_BETWEEN_STAVES, "", 204, 44, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_FILL_SPACE, "Fill page", 256, 44, 36, 12, WS_TABSTOP},
+    {K::AutoRadioButton, IDC_BOTTOM_TO_TOP, "From botto&m to top", 200, 60, 76, 12,
+     WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, IDC_TOP_TO_TOP, "From to&p to top", 124, 60, 64, 12, WS_TABSTOP},
     {K::RightText, -1, "&Number of staves", 116, 88, 80, 12, WS_GROUP},
-    {K::Edit, 105, "", 204, 88, 48, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, 107, "Fill page", 256, 88, 36, 12, WS_TABSTOP},
+    {K::Edit, IDC_NUMBER_STAVES, "", 204, 88, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_FILL_STAVES, "Fill page", 256, 88, 36, 12, WS_TABSTOP},
     {K::RightText, -1, "&Width of lines", 116, 112, 80, 12},
-    {K::Edit, 108, "", 204, 112, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_LINE_WIDTH, "", 204, 112, 48, 12, kLengthEdit | WS_GROUP},
     {K::CentredText, -1, "Margins", 24, 12, 64, 8},
     {K::RightText, -1, "&Top", 12, 32, 28, 8},
-    {K::Edit, 109, "", 48, 32, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_MARGIN_TOP, "", 48, 32, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "&Bottom", 12, 57, 28, 8},
-    {K::Edit, 110, "", 48, 57, 48, 12, kLengthEdit},
+    {K::Edit, IDC_MARGIN_BOTTOM, "", 48, 57, 48, 12, kLengthEdit},
     {K::RightText, -1, "&Left", 12, 85, 28, 8},
-    {K::Edit, 111, "", 48, 85, 48, 12, kLengthEdit},
+    {K::Edit, IDC_MARGIN_LEFT, "", 48, 85, 48, 12, kLengthEdit},
     {K::RightText, -1, "&Right", 12, 108, 28, 8},
-    {K::Edit, 112, "", 48, 109, 48, 12, kLengthEdit},
+    {K::Edit, IDC_MARGIN_RIGHT, "", 48, 109, 48, 12, kLengthEdit},
     {K::DefPushButton, IDOK, "&OK", 68, 136, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 128, 136, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "&Help", 188, 136, 50, 14, WS_TABSTOP},
@@ -49,24 +51,25 @@ constexpr std::array<ControlTemplate, 26> kDesignControls{{
 // lines' choice follows the join, which its first entry defers to.
 constexpr std::array<ControlTemplate, 23> kStaffStyleControls{{
     {K::RightText, -1, "&Preset", 8, 10, 68, 8},
-    {K::ComboBox, 101, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::ComboBox, IDC_STYLE_PRESET, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "&System", 8, 30, 68, 8},
-    {K::Edit, 102, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_STYLE_SYSTEM, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
     {K::LeftText, -1, "for example 5+6t", 136, 30, 84, 16},
     {K::RightText, -1, "Space &inside system", 8, 50, 68, 8},
-    {K::Edit, 103, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_STYLE_SYSTEM_SPACE, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "N&umber of bars", 8, 70, 68, 8},
-    {K::Edit, 104, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_STYLE_BARS, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "&Tablature spacing", 8, 90, 68, 8},
-    {K::Edit, 109, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_STYLE_TAB_SPACING, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
     {K::LeftText, -1, "times the line spacing", 136, 90, 84, 16},
     {K::RightText, -1, "&Join", 8, 114, 68, 8},
-    {K::AutoRadioButton, 105, "&None", 84, 112, 52, 12, WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, 106, "System &line", 140, 112, 60, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 107, "&Brace", 84, 126, 52, 12, WS_TABSTOP},
-    {K::AutoRadioButton, 108, "Brac&ket", 140, 126, 60, 12, WS_TABSTOP},
+    {K::AutoRadioButton, IDC_JOIN_NONE, "&None", 84, 112, 52, 12, WS_TABSTOP | WS_GROUP},
+    {K::AutoRadioButton, IDC_JOIN_LINE, "System &line", 140, 112, 60, 12, WS_TABSTOP},
+    {K::AutoRadioButton, IDC_JOIN_BRACE, "&Brace", 84, 126, 52, 12, WS_TABSTOP},
+    {K::AutoRadioButton, IDC_JOIN_BRACKET, "Brac&ket", 140, 126, 60, 12, WS_TABSTOP},
     {K::RightText, -1, "Ba&r lines", 8, 150, 68, 8, WS_GROUP},
-    {K::ComboBox, 110, "", 84, 148, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::ComboBox, IDC_STYLE_BAR_LINES, "", 84, 148, 116, 12,
+     CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::DefPushButton, IDOK, "&OK", 32, 172, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 92, 172, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "&Help", 152, 172, 50, 14, WS_TABSTOP},
@@ -77,14 +80,14 @@ constexpr std::array<ControlTemplate, 23> kStaffStyleControls{{
 // as fine as can be; Reset ends the dialog as OK and Cancel do.
 constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
     {K::RightText, -1, "&Measured length", 8, 72, 84, 8},
-    {K::Edit, 103, "", 96, 70, 48, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_MEASURED_LENGTH, "", 96, 70, 48, 12, kLengthEdit | WS_GROUP},
     {K::DefPushButton, IDOK, "&OK", 20, 92, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 84, 92, 50, 14, WS_TABSTOP},
-    {K::PushButton, 104, "&Reset", 148, 92, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDC_CALIBRATION_RESET, "&Reset", 148, 92, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "&Help", 212, 92, 50, 14, WS_TABSTOP},
     {K::LeftText, -1, "Measure the line with a ruler and type the length you find.", 8, 8, 264, 8},
-    {K::Drawing, 101, "", 8, 22, 264, 20},
-    {K::LeftText, 102, "", 8, 48, 264, 8},
+    {K::Drawing, IDC_CALIBRATION_LINE, "", 8, 22, 264, 20},
+    {K::LeftText, IDC_CALIBRATION_LENGTH, "", 8, 48, 264, 8},
     {K::BlackFrame, -1, "", 4, 18, 272, 42},
 }};
 
@@ -102,9 +105,9 @@ constexpr std::array<ControlTemplate, 6> kAboutControls{{
 // Unknown Paper Size: each label just before its box.
 constexpr std::array<ControlTemplate, 9> kPaperSizeControls{{
     {K::RightText, -1, "Page &width", 40, 32, 49, 12, WS_GROUP},
-    {K::Edit, 101, "0 mm", 101, 32, 44, 12, kLengthEdit | WS_GROUP},
+    {K::Edit, IDC_PAPER_WIDTH, "0 mm", 101, 32, 44, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "Page &height", 40, 52, 49, 12, WS_GROUP},
-    {K::Edit, 102, "0 mm", 101, 52, 44, 12, kLengthEdit},
+    {K::Edit, IDC_PAPER_HEIGHT, "0 mm", 101, 52, 44, 12, kLengthEdit},
     {K::DefPushButton, IDOK, "OK", 9, 72, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "Cancel", 69, 72, 50, 14, WS_TABSTOP},
     {K::PushButton, IDHELP, "Help", 129, 72, 50, 14, WS_TABSTOP},
@@ -115,9 +118,9 @@ constexpr std::array<ControlTemplate, 9> kPaperSizeControls{{
 // Default Units: the units are one group, a tab stop at the unit checked, walked by the arrow
 // keys; each unit has its mnemonic.
 constexpr std::array<ControlTemplate, 6> kUnitsControls{{
-    {K::AutoRadioButton, 101, "&Inches (in)", 26, 12, 80, 12, WS_GROUP | WS_TABSTOP},
-    {K::AutoRadioButton, 102, "&Centimetres (cm)", 26, 28, 80, 12},
-    {K::AutoRadioButton, 103, "&Millimetres (mm)", 26, 44, 80, 12},
+    {K::AutoRadioButton, IDC_UNITS_INCHES, "&Inches (in)", 26, 12, 80, 12, WS_GROUP | WS_TABSTOP},
+    {K::AutoRadioButton, IDC_UNITS_CENTIMETRES, "&Centimetres (cm)", 26, 28, 80, 12},
+    {K::AutoRadioButton, IDC_UNITS_MILLIMETRES, "&Millimetres (mm)", 26, 44, 80, 12},
     {K::DefPushButton, IDOK, "OK", 12, 72, 50, 14, WS_GROUP | WS_TABSTOP},
     {K::PushButton, IDCANCEL, "Cancel", 72, 72, 50, 14, WS_TABSTOP},
     {K::BlackFrame, -1, "", 20, 8, 96, 52, WS_GROUP},
@@ -127,10 +130,10 @@ constexpr std::array<ControlTemplate, 6> kUnitsControls{{
 // other dialogs' buttons, so that "Abbrechen" fits, and still centred.
 constexpr std::array<ControlTemplate, 5> kPrintingControls{{
     {K::PushButton, IDCANCEL, "Cancel", 41, 40, 50, 14, WS_TABSTOP},
-    {K::CentredText, 104, "Now printing Page %d of", 0, 8, 130, 8, 0, false},
-    {K::CentredText, -1, "Now printing", 0, 8, 130, 8},
-    {K::CentredText, 101, "'%s' on the", 0, 16, 130, 8},
-    {K::CentredText, 102, "%s on %s", 0, 24, 130, 8},
+    {K::CentredText, IDC_PRINTING_PAGE, "Now printing Page %d of", 0, 8, 130, 8, 0, false},
+    {K::CentredText, IDC_PRINTING_NOW, "Now printing", 0, 8, 130, 8},
+    {K::CentredText, IDC_PRINTING_TITLE, "'%s' on the", 0, 16, 130, 8},
+    {K::CentredText, IDC_PRINTING_DEVICE, "%s on %s", 0, 24, 130, 8},
 }};
 
 }  // namespace

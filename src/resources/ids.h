@@ -14,7 +14,7 @@ inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_STAFF_STYLE = 1060;
 inline constexpr int DIALOG_CALIBRATE = 1070;
-inline constexpr int DIALOG_PRINTING = 32599;
+// DIALOG_PRINTING and its controls are the framework's (platform/core/types.h).
 
 // Controls of the Manuscript Design dialog.
 inline constexpr int IDC_BETWEEN_LINES = 101;
@@ -47,6 +47,15 @@ inline constexpr int IDC_CALIBRATION_LINE = 101;
 inline constexpr int IDC_CALIBRATION_LENGTH = 102;
 inline constexpr int IDC_MEASURED_LENGTH = 103;
 inline constexpr int IDC_CALIBRATION_RESET = 104;
+
+// Controls of the Unknown Paper Size dialog.
+inline constexpr int IDC_PAPER_WIDTH = 101;
+inline constexpr int IDC_PAPER_HEIGHT = 102;
+
+// Controls of the Default Units dialog.
+inline constexpr int IDC_UNITS_INCHES = 101;
+inline constexpr int IDC_UNITS_CENTIMETRES = 102;
+inline constexpr int IDC_UNITS_MILLIMETRES = 103;
 
 // Commands of menu 1.
 inline constexpr unsigned CM_PRINT = 1;

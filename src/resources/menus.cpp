@@ -4,6 +4,7 @@
 
 #include "platform/core/types.h"
 #include "resources/ids.h"
+#include "resources/resource_tables.h"
 #include "resources/resources.h"
 
 namespace korvel_resources {

@@ -3,11 +3,7 @@
 
 #include <array>
 
-namespace korvel_resources {
-extern const std::array<MenuTemplate, 1> kMenus;
-extern const std::array<DialogTemplate, 7> kDialogs;
-extern const std::array<StringEntry, 23> kStrings;
-}  // namespace korvel_resources
+#include "resources/resource_tables.h"
 
 const ResourceSet& KorvelResources() {
     using namespace korvel_resources;

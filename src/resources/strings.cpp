@@ -2,6 +2,7 @@
 #include <array>
 
 #include "resources/ids.h"
+#include "resources/resource_tables.h"
 #include "resources/resources.h"
 
 namespace korvel_resources {

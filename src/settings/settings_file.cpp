@@ -66,13 +66,8 @@ constexpr char kMarginsFormat[] = "%lu %lu %lu %lu";
 constexpr char kLongFormat[] = "%ld";
 constexpr char kIntFormat[] = "%d";
 
-constexpr char kDefaultMargins[] = "25400 25400 25400 25400";
-constexpr Distance kDefaultMargin = 25400;
-constexpr std::int16_t kDefaultNumberStaves = 2;
-constexpr Distance kDefaultBetweenLines = 2000;
-constexpr Distance kDefaultBetweenStaves = 20000;
-constexpr Distance kDefaultLineWidth = 150;
-constexpr std::int16_t kDefaultAddStaffWidth = 0;
+// A key the file lacks, or cannot be read, takes the value the design has when nobody changed it.
+constexpr ManuscriptDesign kDefaultDesign{};
 constexpr UnitCode kDefaultUnit = kMillimetreUnit;
 // Far beyond every count's range, so that a longer number reads as the range's nearer end.
 constexpr std::uint64_t kCountCap = 1'000'000;
@@ -391,14 +386,15 @@ SettingsFile::DesignReading SettingsFile::ReadStoredDesign(ManuscriptDesign& des
     };
 
     const std::optional<std::string> margins = StoredText(kMarginsKey);
-    const std::string marginsText = margins.value_or(kDefaultMargins);
+    const std::string marginsText = margins.value_or(MarginsText(kDefaultDesign));
     // Read in the order they are written; the scan stops at the first text that is not a
     // readable number, and the margins from there on keep their default.
-    Distance* const fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,
-                                &design.MarginBottom};
+    Distance ManuscriptDesign::*const fields[] = {
+        &ManuscriptDesign::MarginLeft, &ManuscriptDesign::MarginRight, &ManuscriptDesign::MarginTop,
+        &ManuscriptDesign::MarginBottom};
     bool scanning = true;
     std::size_t position = 0;
-    for (Distance* field : fields) {
+    for (Distance ManuscriptDesign::*field : fields) {
         std::optional<std::int32_t> value;
         if (scanning) {
             if (const std::optional<NumberAtStart> number = ScanNumber(marginsText, position)) {
@@ -406,16 +402,16 @@ SettingsFile::DesignReading SettingsFile::ReadStoredDesign(ManuscriptDesign& des
             }
             scanning = value.has_value();
         }
-        *field = value.value_or(kDefaultMargin);
+        design.*field = value.value_or(kDefaultDesign.*field);
     }
     if (!scanning) {
         note(kMarginsKey, Note::Kind::Unreadable, marginsText, MarginsText(design));
     }
     // No length field of the dialogs takes a minus sign: the nearest length they take is 0.
     bool negativeMargin = false;
-    for (Distance* field : fields) {
-        negativeMargin = negativeMargin || *field < 0;
-        *field = std::max<Distance>(*field, 0);
+    for (Distance ManuscriptDesign::*field : fields) {
+        negativeMargin = negativeMargin || design.*field < 0;
+        design.*field = std::max<Distance>(design.*field, 0);
     }
     if (negativeMargin) {
         note(kMarginsKey, Note::Kind::OutOfRange, marginsText, MarginsText(design));
@@ -458,12 +454,12 @@ SettingsFile::DesignReading SettingsFile::ReadStoredDesign(ManuscriptDesign& des
         }
     };
 
-    readCount(kNumberStavesKey, design.NumberStaves, kDefaultNumberStaves, kFewestStaves,
+    readCount(kNumberStavesKey, design.NumberStaves, kDefaultDesign.NumberStaves, kFewestStaves,
               kMostStavesInField);
-    readLength(kBetweenLinesKey, design.BetweenLines, kDefaultBetweenLines);
-    readLength(kBetweenStavesKey, design.BetweenStaves, kDefaultBetweenStaves);
-    readLength(kLineWidthKey, design.LineWidth, kDefaultLineWidth);
-    std::int16_t addStaffWidth = kDefaultAddStaffWidth;
+    readLength(kBetweenLinesKey, design.BetweenLines, kDefaultDesign.BetweenLines);
+    readLength(kBetweenStavesKey, design.BetweenStaves, kDefaultDesign.BetweenStaves);
+    readLength(kLineWidthKey, design.LineWidth, kDefaultDesign.LineWidth);
+    std::int16_t addStaffWidth = kDefaultDesign.AddStaffWidth;
     if (const std::optional<std::string> text = StoredText(kAddStaffWidthKey)) {
         const std::optional<std::int16_t> value = IntOfText(*text);
         if (!value) {

@@ -210,4 +210,6 @@ class SettingsFile {
 
 // Ends a non-empty path with a directory separator: '/' is added unless the path already ends
 // in '/' or '\'. An empty path (no directory) stays empty, so a name appended to it stays bare.
+// The name is the one the routine has always had, from when the separator it added was '\'; a
+// path that still ends in '\' is taken as ended, so one written that way gains no second one.
 void AppendBackslash(std::string& path);

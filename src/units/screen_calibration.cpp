@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "units/unit_code.h"
+
 namespace {
 constexpr double kLeastCorrection = 0.25;
 constexpr double kMostCorrection = 4.0;
@@ -10,7 +12,8 @@ constexpr double kMostCorrection = 4.0;
 
 Distance CalibrationLength(UnitCode unit, Distance room) {
     constexpr std::array<Distance, 3> kMillimetres{100000, 50000, 20000};
-    constexpr std::array<Distance, 3> kInches{4 * 25400, 2 * 25400, 25400};
+    constexpr Distance kInch = MicrometresPer(kInchUnit);
+    constexpr std::array<Distance, 3> kInches{4 * kInch, 2 * kInch, kInch};
     const std::array<Distance, 3>& lengths = unit == kInchUnit ? kInches : kMillimetres;
     const auto fits = std::find_if(lengths.begin(), lengths.end(),
                                    [room](Distance length) { return length <= room; });

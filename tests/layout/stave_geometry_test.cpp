@@ -445,3 +445,14 @@ TEST(DrawStaveLines, TheBraceIsFilledAsOnPaper) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+// The geometry keeps each system's staves in the style's array of four: a design with more
+// staves than that is a caller's fault, stopped before anything is read or written past it.
+TEST(StaveGeometryDeathTest, MoreStavesThanTheStyleHoldsAreStopped) {
+    ManuscriptDesign design;
+    design.Style.StaveCount = kMostStavesInSystem + 1;
+    EXPECT_DEATH(StaveTops(design), "StaveCount");
+    EXPECT_DEATH(LineOffset(design, kMostStavesInSystem, 0), "stave");
+}
+#endif

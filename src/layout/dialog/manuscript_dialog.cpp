@@ -70,10 +70,7 @@ TCommandHandler KorvelManuscriptDlg::Find(unsigned id) {
         {IDC_FILL_STAVES, &KorvelManuscriptDlg::CmFillStaves},
         {IDHELP, &KorvelManuscriptDlg::CmHelp},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TDialog::Find(id);
+    return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
 void KorvelManuscriptDlg::SetupWindow() {

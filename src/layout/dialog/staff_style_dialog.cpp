@@ -96,10 +96,7 @@ TCommandHandler KorvelStaffStyleDlg::Find(unsigned id) {
     static constexpr std::array<TCommandEntry<KorvelStaffStyleDlg>, 1> kCommands{{
         {IDHELP, &KorvelStaffStyleDlg::CmHelp},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TDialog::Find(id);
+    return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
 void KorvelStaffStyleDlg::SetupWindow() {

@@ -44,6 +44,8 @@ inline constexpr std::int16_t DMORIENT_LANDSCAPE = 2;
 // Device context modes.
 inline constexpr int MM_TEXT = 1;
 inline constexpr int MM_HIMETRIC = 3;
+// MM_HIMETRIC's unit, a hundredth of a millimetre, is also the unit a page is recorded in.
+inline constexpr int kHimetricPerInch = 2540;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 inline constexpr int PS_SOLID = 0;
@@ -69,6 +71,15 @@ inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003;
 
 // Command of the framework's standard exit.
 inline constexpr unsigned CM_EXIT = 24310;
+
+// The framework's Printing dialog and its lines, named here since the platform's printing
+// dialog reads them as the program's template writes them.
+inline constexpr int DIALOG_PRINTING = 32599;
+inline constexpr int IDC_PRINTING_TITLE = 101;
+inline constexpr int IDC_PRINTING_DEVICE = 102;
+inline constexpr int IDC_PRINTING_PAGE = 104;
+// The line shown until the first page starts, a plain text with no id of its own.
+inline constexpr int IDC_PRINTING_NOW = -1;
 
 struct TPoint {
     int x = 0;

@@ -27,7 +27,8 @@ TDC::TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale)
 }
 
 namespace {
-constexpr double kRecordingResolution = 2540.0;  // a hundredth of a millimetre a device unit
+constexpr double kRecordingResolution =
+    kHimetricPerInch;  // a hundredth of a millimetre a device unit
 // The height of a recorded line of text: 12 points.
 constexpr std::int32_t kRecordedTextSize = 423;
 }  // namespace
@@ -74,7 +75,7 @@ void TDC::ApplyTransform() {
     }
     QTransform transform;
     if (MapMode == MM_HIMETRIC) {
-        transform.scale(ResolutionX / 2540.0, -ResolutionY / 2540.0);
+        transform.scale(ResolutionX / kHimetricPerInch, -ResolutionY / kHimetricPerInch);
     }
     transform.translate(-OrgX, -OrgY);
     Painter->setTransform(transform);
@@ -101,7 +102,8 @@ void TDC::ApplyPen() {
     } else if (MapMode == MM_HIMETRIC) {
         // Widths in device pixels: the staves' lines are horizontal, so their thickness runs
         // down the page.
-        const double deviceWidth = std::max(0, CurrentPen->Width()) * ResolutionY / 2540.0;
+        const double deviceWidth =
+            std::max(0, CurrentPen->Width()) * ResolutionY / kHimetricPerInch;
         pen.setWidthF(std::max(deviceWidth, kThinnestFastPen));
         OnePixelPen = deviceWidth <= 1.0;
     } else {

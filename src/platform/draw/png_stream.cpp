@@ -18,11 +18,11 @@
 
 #include "page_file.h"
 #include "platform/core/decimal_text.h"
+#include "platform/core/types.h"
 #include "rectangle_coverage.h"
 
 namespace {
 
-constexpr double kUnitsPerInch = 2540.0;  // the drawing's unit, a hundredth of a millimetre
 constexpr std::int64_t kBandPixels = std::int64_t{1} << 20;
 // The pixels an image may have at most: more cannot be drawn a band at a time (libpng's limit).
 constexpr std::int64_t kWidestImage = PNG_USER_WIDTH_MAX;
@@ -269,7 +269,7 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     if (text && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return "this program cannot draw text into an image";
     }
-    const double scale = dotsPerInch / kUnitsPerInch;
+    const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
     RectangleCoverage rectangles(static_cast<int>(width), static_cast<int>(height));
     const std::vector<Shape> shapes = ShapesOf(drawing, scale, rectangles);
     const int ink = drawing.items.empty() ? 0 : GreyOf(drawing.items.front());

@@ -11,14 +11,10 @@
 #include "platform/core/resource.h"
 #include "platform/core/string_table.h"
 #include "platform/core/translation.h"
+#include "platform/core/types.h"
 
 namespace {
 
-constexpr int kDialogPrinting = 32599;
-constexpr int kPageLine = 104;
-constexpr int kNowPrinting = -1;
-constexpr int kTitleLine = 101;
-constexpr int kDeviceLine = 102;
 constexpr std::size_t kLineLength = 79;
 
 // The text a control of the template starts with, in the user's language; empty when the
@@ -54,7 +50,7 @@ std::string FormatDialogLine(std::string_view pattern, std::initializer_list<std
 
 }  // namespace
 
-TPrintingDialog::TPrintingDialog(TWindow* parent) : TDialog(parent, kDialogPrinting) {}
+TPrintingDialog::TPrintingDialog(TWindow* parent) : TDialog(parent, DIALOG_PRINTING) {}
 
 void TPrintingDialog::SetupWindow() {
     TDialog::SetupWindow();
@@ -75,7 +71,8 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
         Create();
     }
     CancelPressed = false;
-    SetLine(kTitleLine, FormatDialogLine(TemplateText(Template(), kTitleLine), {documentTitle}));
+    SetLine(IDC_PRINTING_TITLE,
+            FormatDialogLine(TemplateText(Template(), IDC_PRINTING_TITLE), {documentTitle}));
     SetDevice(device, output);
     for (const ControlTemplate& control : Template().controls) {
         if (QWidget* widget = ControlWidget(control.id)) {
@@ -89,24 +86,25 @@ void TPrintingDialog::Start(const std::string& documentTitle, const std::string&
 // Until the print system has said where the pages go, or even which printer takes them, the
 // line names only what is known, rather than a sentence with holes in it.
 void TPrintingDialog::SetDevice(const std::string& device, const std::string& output) {
-    std::string pattern = TemplateText(Template(), kDeviceLine);
+    std::string pattern = TemplateText(Template(), IDC_PRINTING_DEVICE);
     if (const std::size_t first = pattern.find("%s"); output.empty() && first != pattern.npos) {
         pattern = pattern.substr(0, first + 2);
     }
     const std::string someone =
         QCoreApplication::translate("TPrintingDialog", "printer").toStdString();
-    SetLine(kDeviceLine, FormatDialogLine(pattern, {device.empty() ? someone : device, output}));
+    SetLine(IDC_PRINTING_DEVICE,
+            FormatDialogLine(pattern, {device.empty() ? someone : device, output}));
 }
 
 void TPrintingDialog::SetPage(int page) {
-    auto* pageLine = qobject_cast<QLabel*>(ControlWidget(kPageLine));
+    auto* pageLine = qobject_cast<QLabel*>(ControlWidget(IDC_PRINTING_PAGE));
     if (pageLine == nullptr) {
         return;
     }
     pageLine->setText(QString::fromStdString(
-        FormatDialogLine(TemplateText(Template(), kPageLine), {std::to_string(page)})));
+        FormatDialogLine(TemplateText(Template(), IDC_PRINTING_PAGE), {std::to_string(page)})));
     pageLine->show();
-    if (QWidget* nowPrinting = ControlWidget(kNowPrinting)) {
+    if (QWidget* nowPrinting = ControlWidget(IDC_PRINTING_NOW)) {
         nowPrinting->hide();
     }
 }
@@ -121,10 +119,7 @@ TCommandHandler TPrintingDialog::Find(unsigned id) {
     static constexpr std::array<TCommandEntry<TPrintingDialog>, 1> kCommands{{
         {IDCANCEL, &TPrintingDialog::CmCancelRun},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TDialog::Find(id);
+    return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
 void TPrintingDialog::CmCancelRun() {

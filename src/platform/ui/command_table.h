@@ -22,3 +22,13 @@ TCommandHandler FindInTable(Window* window, const Table& table, unsigned id) {
     }
     return {};
 }
+
+// The handler bound to `id` in `table`, else the one the window's base class `Base` finds: each
+// window's Find in one line, its own table first and then its base's.
+template <class Base, class Window, class Table>
+TCommandHandler FindInTableOrBase(Window* window, const Table& table, unsigned id) {
+    if (TCommandHandler handler = FindInTable(window, table, id)) {
+        return handler;
+    }
+    return window->Base::Find(id);
+}

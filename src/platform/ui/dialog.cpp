@@ -118,10 +118,7 @@ TCommandHandler TDialog::Find(unsigned id) {
         {IDOK, &TDialog::CmOk},
         {IDCANCEL, &TDialog::CmCancel},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TWindow::Find(id);
+    return FindInTableOrBase<TWindow>(this, kCommands, id);
 }
 
 void TDialog::CmOk() {

@@ -153,10 +153,7 @@ TCommandHandler TFrameWindow::Find(unsigned id) {
     static constexpr std::array<TCommandEntry<TFrameWindow>, 1> kCommands{{
         {CM_EXIT, &TFrameWindow::CmExit},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TWindow::Find(id);
+    return FindInTableOrBase<TWindow>(this, kCommands, id);
 }
 
 bool TFrameWindow::CanClose() {

@@ -2,12 +2,12 @@
 // out at the scale the preview has.
 #include "units/dialog/calibration_line.h"
 
+#include "platform/core/types.h"
 #include "platform/draw/dc.h"
 #include "platform/ui/system.h"
 
 namespace {
 constexpr int kStrokeHalf = 200;  // the end strokes run 2 mm above and below the line
-constexpr double kHimetricPerInch = 2540.0;
 }  // namespace
 
 void CalibrationLine::SetLength(Distance length) {
@@ -20,7 +20,8 @@ void CalibrationLine::Paint(TDC& dc, bool, const TRect&) {
     GetClientRect(GetHandle(), &area);
     dc.SetMapMode(MM_HIMETRIC);
     // Down the middle of the area; y grows upward in the metric mapping.
-    const int middle = -static_cast<int>(area.bottom / 2 * kHimetricPerInch / dc.DpiY());
+    const int middle =
+        -static_cast<int>(area.bottom / 2 * static_cast<double>(kHimetricPerInch) / dc.DpiY());
     const int end = Length / 10;
     dc.SelectObject(TPen());
     dc.MoveTo(0, middle);

@@ -13,11 +13,8 @@
 #include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/screen_calibration.h"
+#include "units/unit_code.h"
 #include "units/validator.h"
-
-namespace {
-constexpr double kMicrometresPerInch = 25400.0;
-}  // namespace
 
 DlgCalibrateScreen::DlgCalibrateScreen(TWindow* parent, UnitCode defaultUnit)
     : TDialog(parent, DIALOG_CALIBRATE), DefaultUnit(defaultUnit) {
@@ -38,10 +35,7 @@ TCommandHandler DlgCalibrateScreen::Find(unsigned id) {
         {IDC_CALIBRATION_RESET, &DlgCalibrateScreen::CmReset},
         {IDHELP, &DlgCalibrateScreen::CmHelp},
     }};
-    if (TCommandHandler handler = FindInTable(this, kCommands, id)) {
-        return handler;
-    }
-    return TDialog::Find(id);
+    return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
 // The room is measured at the scale the line is drawn at, the calibration in force included.
@@ -50,7 +44,8 @@ void DlgCalibrateScreen::SetupWindow() {
     TRect area;
     GetClientRect(Line->GetHandle(), &area);
     const ScreenResolution resolution = ScreenResolutionOf(Line->GetHandle());
-    const auto room = static_cast<Distance>(area.right * kMicrometresPerInch / resolution.x);
+    const auto room = static_cast<Distance>(
+        area.right * static_cast<double>(MicrometresPer(kInchUnit)) / resolution.x);
     const Distance length = CalibrationLength(DefaultUnit, room);
     Line->SetLength(length);
     LengthText->SetWindowText(

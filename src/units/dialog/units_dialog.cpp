@@ -4,19 +4,11 @@
 
 #include "resources/ids.h"
 
-namespace {
-
-constexpr int kInches = 101;
-constexpr int kCentimetres = 102;
-constexpr int kMillimetres = 103;
-
-}  // namespace
-
 DlgUnits::DlgUnits(TWindow* parent, UnitCode* unit)
     : TDialog(parent, DIALOG_UNITS),
-      Inches(std::make_unique<TRadioButton>(this, kInches)),
-      Centimetres(std::make_unique<TRadioButton>(this, kCentimetres)),
-      Millimetres(std::make_unique<TRadioButton>(this, kMillimetres)),
+      Inches(std::make_unique<TRadioButton>(this, IDC_UNITS_INCHES)),
+      Centimetres(std::make_unique<TRadioButton>(this, IDC_UNITS_CENTIMETRES)),
+      Millimetres(std::make_unique<TRadioButton>(this, IDC_UNITS_MILLIMETRES)),
       Unit(unit) {}
 
 DlgUnits::~DlgUnits() = default;
