@@ -34,8 +34,6 @@ class ScreenCalibrationTest : public MainWindowTest {
         StartProgram();
     }
 
-    std::string SettingsText() const { return TempFolder::Read(ProgramFolder() + "korvel.ini"); }
-
     // The preview's three staves, each line where `pixelsPerMm` puts it.
     void ExpectPreviewAt(double pixelsPerMm) {
         ExpectThreeStavesAtTrueSize(Client().Widget()->grab().toImage(),

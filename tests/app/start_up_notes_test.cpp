@@ -21,7 +21,6 @@ constexpr char kUnreadableNote[] =
 
 class StartUpNotesTest : public MainWindowTest {
   protected:
-    std::string SettingsText() const { return TempFolder::Read(ProgramFolder() + "korvel.ini"); }
 };
 
 TEST_F(StartUpNotesTest, TheStatusLineNamesTheValuesNotTakenAsWritten) {

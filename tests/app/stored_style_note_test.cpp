@@ -31,7 +31,6 @@ class StoredStyleNoteTest : public MainWindowTest {
         QTimer::singleShot(0, [&done] { done = true; });
         return WaitFor([&done] { return done; });
     }
-    std::string SettingsText() const { return TempFolder::Read(ProgramFolder() + "korvel.ini"); }
     // Leaves as the user does; true when nothing was asked.
     bool LeaveAskingNothing() {
         const std::size_t asked = Messages.calls.size();

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string SettingsText(const TempFolder& folder) {
+std::string ConfigSettingsText(const TempFolder& folder) {
     return TempFolder::Read(folder.ConfigFolder() + "korvel.ini");
 }
 
@@ -57,7 +57,7 @@ TEST_F(WindowPlacementTest, ThePlaceIsTakenBackAtTheNextStart) {
                 QTest::qWaitFor([this] { return FrameWidget().isMaximized(); }, kEventWait));
         }
         Leave();
-        const std::string kept = SettingsText(Folder);
+        const std::string kept = ConfigSettingsText(Folder);
         EXPECT_NE(kept.find("[Window]\n"), std::string::npos) << kept;
         EXPECT_EQ(kept.find("[Defaults]"), std::string::npos) << "the design stays unsaved";
         EXPECT_NE(kept.find("Maximized=" + std::string(row.maximized ? "1" : "0") + "\n"),
@@ -72,7 +72,7 @@ TEST_F(WindowPlacementTest, ThePlaceIsTakenBackAtTheNextStart) {
         }
         // Left where it was put: nothing new to keep.
         Leave();
-        EXPECT_EQ(SettingsText(Folder), kept);
+        EXPECT_EQ(ConfigSettingsText(Folder), kept);
     }
 }
 
@@ -106,7 +106,8 @@ TEST_F(WindowPlacementTest, APlaceOffEveryScreenGivesTheDefaultPlace) {
 TEST_F(WindowPlacementTest, AWindowLeftWhereItOpenedKeepsNoPlace) {
     StartProgram();
     Leave();
-    EXPECT_EQ(SettingsText(Folder).find("Left="), std::string::npos) << SettingsText(Folder);
+    EXPECT_EQ(ConfigSettingsText(Folder).find("Left="), std::string::npos)
+        << ConfigSettingsText(Folder);
 }
 
 // The desktop entry's name is the id every window carries, and the class X11 gives them.

@@ -43,17 +43,14 @@ TEST(StoredStyleExport, SaysWhatIsDrawnOtherwiseThanStoredAndMakesThePage) {
     for (const NoteCase& row : rows) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
-        const std::string text = "[Defaults]\n" + row.design;
-        const std::string settings = folder.Write("korvel.ini", text);
-        const std::string output = folder.Path() + "page.pdf";
-        const ExportResult run = RunProgram({"--settings", settings, "--paper", "A4", output});
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, row.err);
-        const RenderedPage page = ReadPdfPage(output);
+        const StoredDesignExport exported = ExportStoredDesign(folder, row.design);
+        EXPECT_EQ(exported.run.status, 0);
+        EXPECT_EQ(exported.run.err, row.err);
+        const RenderedPage page = ReadPdfPage(exported.output);
         ASSERT_EQ(page.lines.size(), row.lines);
         EXPECT_NEAR(page.lines.front().Centre(), 254, 1);
         EXPECT_NEAR(page.lines[row.systemLines].Centre(), row.secondSystemTop, 1);
-        EXPECT_EQ(TempFolder::Read(settings), text);
+        EXPECT_EQ(TempFolder::Read(exported.settings), exported.text);
     }
 }
 

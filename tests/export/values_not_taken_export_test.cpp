@@ -60,14 +60,11 @@ TEST(ValuesNotTakenExport, EachIsSaidInOneLineAndThePageIsDrawnAsSaid) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
-        const std::string text = "[Defaults]\n" + row.design;
-        const std::string settings = folder.Write("korvel.ini", text);
-        const std::string output = folder.Path() + "page.pdf";
-        const ExportResult run = RunProgram({"--settings", settings, "--paper", "A4", output});
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, row.err);
-        EXPECT_EQ(ReadPdfPage(output).lines.size(), row.lines);
-        EXPECT_EQ(TempFolder::Read(settings), text);
+        const StoredDesignExport exported = ExportStoredDesign(folder, row.design);
+        EXPECT_EQ(exported.run.status, 0);
+        EXPECT_EQ(exported.run.err, row.err);
+        EXPECT_EQ(ReadPdfPage(exported.output).lines.size(), row.lines);
+        EXPECT_EQ(TempFolder::Read(exported.settings), exported.text);
     }
 }
 

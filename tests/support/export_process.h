@@ -178,3 +178,21 @@ inline std::vector<RuledLine> FineLines(const std::string& pdf, int x, int y, in
     const QImage image(prefix + QStringLiteral(".pgm"));
     return image.isNull() ? std::vector<RuledLine>{} : FindRuledLines(image);
 }
+
+// korvel-export writing an A4 PDF from a settings file whose "Defaults" section holds the lines
+// of `design`, in `folder`: what it said, and where the settings file and the page are.
+struct StoredDesignExport {
+    ExportResult run;
+    std::string settings;  // the settings file's path
+    std::string text;      // and what it held
+    std::string output;    // the PDF
+};
+template <class Folder>
+StoredDesignExport ExportStoredDesign(Folder& folder, const std::string& design) {
+    StoredDesignExport result;
+    result.text = "[Defaults]\n" + design;
+    result.settings = folder.Write("korvel.ini", result.text);
+    result.output = folder.Path() + "page.pdf";
+    result.run = RunProgram({"--settings", result.settings, "--paper", "A4", result.output});
+    return result;
+}

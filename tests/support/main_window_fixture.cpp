@@ -71,6 +71,10 @@ std::string MainWindowTest::StatusNote() const {
     return note != nullptr && note->isVisibleTo(frame) ? note->text().toStdString() : std::string();
 }
 
+std::string MainWindowTest::SettingsText() const {
+    return TempFolder::Read(ProgramFolder() + "korvel.ini");
+}
+
 void MainWindowTest::ChooseMenuItem(unsigned id) {
     ASSERT_TRUE(TriggerMenuItem(Frame().Widget(), id)) << "no menu item for command " << id;
 }

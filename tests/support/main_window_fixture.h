@@ -54,6 +54,8 @@ class MainWindowTest : public ::testing::Test {
     }
     // The note in the frame's status line; empty when there is none.
     std::string StatusNote() const;
+    // The settings file beside the program, as it stands now.
+    std::string SettingsText() const;
     // The test printer; only after the second StartProgram.
     ChangeablePrinter& Printer() const { return *HeldPrinter; }
     std::string ProgramFolder() const { return Folder.Path() + "program/"; }
