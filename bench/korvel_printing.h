@@ -3,10 +3,11 @@
 
 #include <QTemporaryDir>
 
+#include "app/korvel_printout.h"
+#include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
-#include "printing/printout.h"
 #include "resources/resources.h"
 
 class DefaultDesign : public PageDrawer {

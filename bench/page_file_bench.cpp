@@ -3,6 +3,7 @@
 // difference between the two PDFs, over 999, is what one more page costs.
 #include <benchmark/benchmark.h>
 
+#include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/draw/page_drawing.h"
 #include "platform/draw/pdf_document.h"

@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
 #include "layout/system_marks.h"
 #include "platform/draw/dc.h"

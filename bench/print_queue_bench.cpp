@@ -14,12 +14,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/korvel_printout.h"
 #include "bare_drawing.h"
 #include "korvel_printing.h"
 #include "layout/stave_geometry.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
-#include "printing/printout.h"
 #include "ratio_reporter.h"
 #include "resources/korvel_identity.h"
 #include "resources/resources.h"

@@ -6,9 +6,14 @@
 #include <memory>
 #include <utility>
 
+#include "app/dialogs/manuscript_dialog.h"
+#include "app/dialogs/paper_size_dialog.h"
+#include "app/dialogs/screen_calibration_dialog.h"
+#include "app/dialogs/staff_style_dialog.h"
+#include "app/dialogs/units_dialog.h"
+#include "app/korvel_printout.h"
 #include "app/start_up_notes.h"
-#include "layout/dialog/manuscript_dialog.h"
-#include "layout/dialog/staff_style_dialog.h"
+#include "drawing/staff_paper.h"
 #include "layout/fit_message.h"
 #include "layout/printer_paper.h"
 #include "layout/stave_geometry.h"
@@ -25,14 +30,10 @@
 #include "platform/ui/scroller.h"
 #include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
-#include "printing/paper_size_dialog.h"
-#include "printing/printout.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
-#include "units/dialog/screen_calibration_dialog.h"
-#include "units/dialog/units_dialog.h"
 
 namespace {
 
@@ -362,8 +363,8 @@ void KorvelMainWindow::CmManuscriptDesign() {
 void KorvelMainWindow::CmStaffStyle() {
     {
         const ManuscriptDesign before = *Design;
-        KorvelStaffStyleDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit,
-                                   LastStyleChange ? &*LastStyleChange : nullptr);
+        DlgStaffStyle dialog(this, Design.get(), PageSize.get(), DefaultUnit,
+                             LastStyleChange ? &*LastStyleChange : nullptr);
         if (dialog.Execute() == IDOK && *Design != before) {
             LastStyleChange = StyleChange{before, *Design};
         }

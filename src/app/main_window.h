@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "app/dialogs/design_window.h"
+#include "app/page_drawer.h"
 #include "layout/design.h"
-#include "layout/dialog/design_window.h"
 #include "layout/system_room.h"
 #include "platform/core/off_thread_work.h"
 #include "platform/help/window_help.h"
-#include "printing/page_drawer.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
 

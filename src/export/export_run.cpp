@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "drawing/staff_paper.h"
 #include "export/arguments.h"
 #include "export/design_options.h"
 #include "export/export_paper.h"

@@ -1,4 +1,5 @@
-// Stave geometry and the fit check, both in micrometres; drawing in hundredths of a millimetre.
+// Stave geometry and the fit check, both in micrometres; the lines as drawn in hundredths of a
+// millimetre.
 #include "layout/stave_geometry.h"
 
 #include <algorithm>
@@ -6,8 +7,6 @@
 #include <limits>
 
 #include "layout/drawing_units.h"
-#include "layout/system_marks.h"
-#include "platform/draw/dc.h"
 
 std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line) {
     // A stave of the style's own array: the geometry reads its kind there.
@@ -126,21 +125,6 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
         }
     }
     return lines;
-}
-
-void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page) {
-    const TPen pen(0, 0, 0, StavePenWidth(design), PS_SOLID);
-    dc.SetMapMode(MM_HIMETRIC);
-    const TPoint origin = dc.GetWindowOrg();
-    const std::vector<StaveLine> lines = StaveLines(design, page, origin);
-    dc.SelectObject(pen);
-    for (const StaveLine& line : lines) {
-        dc.MoveTo(line.xStart, line.y);
-        dc.LineTo(line.xEnd, line.y);
-    }
-    ForEachSystemsMarks(design, page, origin,
-                        [&dc](const std::vector<MarkPath>& marks) { DrawSystemMarks(dc, marks); });
-    dc.RestorePen();
 }
 
 PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design) {

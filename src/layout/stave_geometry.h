@@ -1,4 +1,4 @@
-// Where the lines of a design fall on a page, how they are drawn, and whether all staves fit.
+// Where the lines of a design fall on a page and whether all staves fit.
 #pragma once
 
 #include <array>
@@ -7,8 +7,6 @@
 
 #include "layout/design.h"
 #include "platform/core/types.h"
-
-class TDC;
 
 // One ruled line as drawn, in hundredths of a millimetre with y growing upward from the page's
 // top left corner at `origin`. Each position is the exact one in micrometres, computed in 64
@@ -54,10 +52,6 @@ int BarLinePenWidth(const ManuscriptDesign& design);
 // each kept when its exact place lies at or above the bottom limit.
 std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSize& page,
                                   TPoint origin);
-
-// Draws the staves and the marks of their systems on `dc` in the metric mapping mode, with the page
-// corner at its window origin.
-void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page);
 
 // Whether a design fits its page, and if not, why. Margins that meet or pass each other come
 // first: then no line has room at all, whatever else is wrong.

@@ -8,7 +8,6 @@
 
 #include "layout/drawing_units.h"
 #include "layout/stave_geometry.h"
-#include "platform/draw/dc.h"
 
 namespace {
 
@@ -280,24 +279,4 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
         all.insert(all.end(), marks.begin(), marks.end());
     });
     return all;
-}
-
-void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
-    for (const MarkPath& mark : marks) {
-        if (mark.filled)
-            dc.BeginPath();
-        else
-            dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
-        dc.MoveTo(mark.start.x, mark.start.y);
-        for (const MarkStep& step : mark.steps) {
-            if (step.curve)
-                dc.CurveTo(step.control1, step.control2, step.end);
-            else
-                dc.LineTo(step.end.x, step.end.y);
-        }
-        if (mark.filled) {
-            dc.EndPath();
-            dc.FillPath();
-        }
-    }
 }

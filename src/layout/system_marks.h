@@ -11,8 +11,6 @@
 #include "layout/design.h"
 #include "platform/core/types.h"
 
-class TDC;
-
 enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter };
 
 // One path, stroked with its pen or filled as a closed outline, in the same logical units and
@@ -38,5 +36,3 @@ std::vector<MarkPath> SystemMarks(const ManuscriptDesign& design, const PaperSiz
 // held whole.
 void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, TPoint origin,
                          const std::function<void(const std::vector<MarkPath>&)>& take);
-
-void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks);

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/paper_size_dialog.h"
 #include "platform/core/string_table.h"
 #include "platform/print/printing_dialog.h"
-#include "printing/paper_size_dialog.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"

@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-#include "printing/printout.h"
+#include "app/korvel_printout.h"
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"

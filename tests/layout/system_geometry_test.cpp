@@ -11,23 +11,12 @@
 #include "layout/fill_page.h"
 #include "layout/stave_geometry.h"
 #include "layout/system_marks.h"
-#include "platform/draw/dc.h"
-#include "platform/draw/page_drawing.h"
+#include "support/preset_design.h"
 
 namespace {
 
 constexpr PaperSize kA4{210000, 297000};
 constexpr PaperSize kLetter{215900, 279400};
-
-ManuscriptDesign PresetDesign(std::string_view keyword) {
-    ManuscriptDesign design;
-    for (const StaffPreset& preset : StaffPresets()) {
-        if (preset.keyword == keyword)
-            design.Style = PresetStyle(preset, design);
-    }
-    EXPECT_EQ(PresetOf(design)->keyword, keyword);
-    return design;
-}
 
 // A drawn position in hundredths of a millimetre back to micrometres down the page.
 std::int64_t Down(std::int32_t y) {
@@ -216,36 +205,6 @@ TEST(SystemMarks, JoinsBarsAndTabSitWhereTheDesignPutsThem) {
         EXPECT_EQ(box.right, row.box.right) << name;
         EXPECT_EQ(box.bottom, row.box.bottom) << name;
     }
-}
-
-// Drawn, the brace is one outline filled in black, closed at its top tip, with no pen; the lines
-// around it are stroked as before.
-TEST(SystemMarks, TheBraceIsDrawnAsOneFilledClosedOutline) {
-    ManuscriptDesign design = PresetDesign("piano");
-    design.NumberStaves = 1;
-    const std::vector<MarkPath> marks = SystemMarks(design, kA4, {0, 0});
-    const PageDrawing drawing = RecordPage([&marks](TDC& dc) {
-        dc.SetMapMode(MM_HIMETRIC);
-        DrawSystemMarks(dc, marks);
-    });
-    ASSERT_EQ(drawing.items.size(), marks.size());
-    int braces = 0;
-    for (std::size_t index = 0; index < marks.size(); ++index) {
-        const auto& path = std::get<DrawnPath>(drawing.items[index]);
-        EXPECT_EQ(path.filled, marks[index].kind == MarkKind::Brace) << index;
-        if (!path.filled)
-            continue;
-        ++braces;
-        EXPECT_EQ(path.penWidth, 0);
-        EXPECT_EQ(path.colour, 0u);
-        ASSERT_GT(path.steps.size(), 4u);
-        EXPECT_EQ(path.steps.front().kind, PathStep::Kind::MoveTo);
-        EXPECT_EQ(path.steps.front().End(), (PagePoint{2440, 2540})) << "the top tip";
-        EXPECT_EQ(path.steps.back().End(), path.steps.front().End()) << "closed";
-        for (std::size_t step = 1; step < path.steps.size(); ++step)
-            EXPECT_NE(path.steps[step].kind, PathStep::Kind::MoveTo) << "one figure: " << step;
-    }
-    EXPECT_EQ(braces, 1);
 }
 
 // The spans each bar line covers, in micrometres below the page's top edge, for a system of a

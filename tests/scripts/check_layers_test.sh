@@ -7,10 +7,13 @@ source_dir=$1
 # file in the copy | line appended to it | what the check's report must say
 cases=(
   'src/layout/fill_page.cpp|#include "app/main_window.h"|src/layout/fill_page.cpp: includes "app/main_window.h"'
-  'src/layout/dialog/fit_question.cpp|#include "app/main_window.h"|src/layout/dialog/fit_question.cpp: includes "app/main_window.h"'
-  'src/units/dialog/length_box.cpp|#include "app/main_window.h"|src/units/dialog/length_box.cpp: includes "app/main_window.h"'
-  'src/printing/printout.cpp|#include "app/main_window.h"|src/printing/printout.cpp: includes "app/main_window.h"'
-  'src/layout/staff_style.h|#include "layout/dialog/fit_question.h"|src/layout/staff_style.h: includes "layout/dialog/fit_question.h"'
+  'src/app/dialogs/fit_question.cpp|#include "app/main_window.h"|src/app/dialogs/fit_question.cpp: includes "app/main_window.h"'
+  'src/app/dialogs/length_box.h|#include "settings/settings_file.h"|src/app/dialogs/length_box.h: includes "settings/settings_file.h"'
+  'src/drawing/staff_paper.cpp|#include "app/dialogs/fit_question.h"|src/drawing/staff_paper.cpp: includes "app/dialogs/fit_question.h"'
+  'src/layout/stave_geometry.cpp|#include "drawing/staff_paper.h"|src/layout/stave_geometry.cpp: includes "drawing/staff_paper.h"'
+  'src/layout/staff_style.h|#include "app/dialogs/fit_question.h"|src/layout/staff_style.h: includes "app/dialogs/fit_question.h"'
+  'src/units/validator.h|#include "app/dialogs/length_box.h"|src/units/validator.h: includes "app/dialogs/length_box.h"'
+  'src/units/validator.cpp|#include <QLineEdit>|src/units/validator.cpp: includes <QLineEdit> of QtWidgets'
   'src/resources/ids.h|#include "units/distance.h"|src/resources/ids.h: includes "units/distance.h"'
   'src/platform/core/types.h|#include "platform/ui/window.h"|src/platform/core/types.h: includes "platform/ui/window.h"'
   'src/platform/cups/module/libcups_requests.cpp|#include "platform/draw/dc.h"|libcups_requests.cpp: includes "platform/draw/dc.h"'
@@ -18,7 +21,9 @@ cases=(
   'src/units/distance_text.cpp|#include <QString>|src/units/distance_text.cpp: includes <QString> of QtCore'
   'src/layout/pages/page_frame.h|#pragma once|src/layout/pages: a folder the layering check does not know'
   'src/units/CMakeLists.txt|target_link_libraries(korvel_units PUBLIC korvel_platform_ui)|korvel_units (src/units) links korvel_platform_ui'
-  'src/layout/dialog/CMakeLists.txt|target_link_libraries(korvel_layout_dialogs PUBLIC korvel_app_core)|korvel_layout_dialogs (src/layout/dialog) links korvel_app_core'
+  'src/app/dialogs/CMakeLists.txt|target_link_libraries(korvel_dialogs PUBLIC korvel_app_core)|korvel_dialogs (src/app/dialogs) links korvel_app_core'
+  'src/layout/CMakeLists.txt|target_link_libraries(korvel_layout PUBLIC korvel_drawing)|korvel_layout (src/layout) links korvel_drawing'
+  'src/drawing/CMakeLists.txt|target_link_libraries(korvel_drawing PUBLIC Qt6::Widgets)|korvel_drawing (src/drawing) links Qt6::Widgets'
   'src/export/CMakeLists.txt|target_link_libraries(korvel-export PRIVATE Qt6::Widgets)|korvel-export (src/export) links Qt6::Widgets'
   'src/platform/draw/CMakeLists.txt|target_link_libraries(korvel_platform_draw PUBLIC Cups::Cups)|korvel_platform_draw (src/platform/draw) links Cups::Cups'
 )

@@ -1,14 +1,15 @@
-// KorvelStaffStyleDlg: the list of presets and the fields follow each other; a choice fills the
+// DlgStaffStyle: the list of presets and the fields follow each other; a choice fills the
 // fields, an edit shows the preset the fields now make, or Custom. OK refuses staves that run
 // into one another and offers to fill the page with a style that overruns it.
-#include "layout/dialog/staff_style_dialog.h"
+#include "app/dialogs/staff_style_dialog.h"
 
 #include <span>
 #include <string>
 
+#include "app/dialogs/fit_question.h"
+#include "app/dialogs/length_box.h"
+#include "app/dialogs/spacing_refusal.h"
 #include "layout/bars_validator.h"
-#include "layout/dialog/fit_question.h"
-#include "layout/dialog/spacing_refusal.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "layout/system_validator.h"
@@ -16,7 +17,6 @@
 #include "platform/core/translation.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
-#include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
 
@@ -41,9 +41,9 @@ void ReportRefusals(TEdit& field, std::unique_ptr<TValidator> validator) {
 
 }  // namespace
 
-KorvelStaffStyleDlg::KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign* design,
-                                         const PaperSize* pageSize, UnitCode defaultUnit,
-                                         const StyleChange* lastChange)
+DlgStaffStyle::DlgStaffStyle(DesignWindow* parent, ManuscriptDesign* design,
+                             const PaperSize* pageSize, UnitCode defaultUnit,
+                             const StyleChange* lastChange)
     : TDialog(parent, DIALOG_STAFF_STYLE),
       Owner(parent),
       Result(design),
@@ -80,7 +80,7 @@ KorvelStaffStyleDlg::KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign*
     BarLineList->SetChangeHandler([this] { FieldChanged(); });
 }
 
-KorvelStaffStyleDlg::~KorvelStaffStyleDlg() {
+DlgStaffStyle::~DlgStaffStyle() {
     PresetList.reset();
     SystemEdit.reset();
     SystemSpaceEdit.reset();
@@ -92,14 +92,14 @@ KorvelStaffStyleDlg::~KorvelStaffStyleDlg() {
     BarLineList.reset();
 }
 
-TCommandHandler KorvelStaffStyleDlg::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelStaffStyleDlg>, 1> kCommands{{
-        {IDHELP, &KorvelStaffStyleDlg::CmHelp},
+TCommandHandler DlgStaffStyle::Find(unsigned id) {
+    static constexpr std::array<TCommandEntry<DlgStaffStyle>, 1> kCommands{{
+        {IDHELP, &DlgStaffStyle::CmHelp},
     }};
     return FindInTableOrBase<TDialog>(this, kCommands, id);
 }
 
-void KorvelStaffStyleDlg::SetupWindow() {
+void DlgStaffStyle::SetupWindow() {
     TDialog::SetupWindow();
     for (const StaffPreset& preset : StaffPresets()) {
         PresetList->AddString(Translate("StaffStyle", std::string(preset.name).c_str()));
@@ -112,7 +112,7 @@ void KorvelStaffStyleDlg::SetupWindow() {
     ShowPresetOf(Working);
 }
 
-bool KorvelStaffStyleDlg::ReadControls(StaffStyle& style) const {
+bool DlgStaffStyle::ReadControls(StaffStyle& style) const {
     bool read = ParseSystem(style, BoxText(*SystemEdit));
     read = ParseDistance(style.SystemSpace, BoxText(*SystemSpaceEdit), DefaultUnit) && read;
     read = ReadCountField(BoxText(*BarsEdit), style.Bars, kMostBars) && read;
@@ -129,7 +129,7 @@ bool KorvelStaffStyleDlg::ReadControls(StaffStyle& style) const {
 }
 
 // Fills every field from `style`; the list of presets is left to the caller.
-void KorvelStaffStyleDlg::ShowStyle(const StaffStyle& style) {
+void DlgStaffStyle::ShowStyle(const StaffStyle& style) {
     Filling = true;
     SystemEdit->SetWindowText(FormatSystem(style));
     SystemSpaceEdit->SetWindowText(FormatDistance(style.SystemSpace, DefaultUnit));
@@ -140,13 +140,13 @@ void KorvelStaffStyleDlg::ShowStyle(const StaffStyle& style) {
     Filling = false;
 }
 
-ManuscriptDesign KorvelStaffStyleDlg::WithShownStyle(const StaffStyle& style) const {
+ManuscriptDesign DlgStaffStyle::WithShownStyle(const StaffStyle& style) const {
     ManuscriptDesign design = *Result;
     design.Style = style;
     return design;
 }
 
-void KorvelStaffStyleDlg::ShowPresetOf(const StaffStyle& style) {
+void DlgStaffStyle::ShowPresetOf(const StaffStyle& style) {
     const std::span<const StaffPreset> presets = StaffPresets();
     const StaffPreset* preset = PresetOf(WithShownStyle(style));
     PresetList->SetSelIndex(preset == nullptr ? static_cast<int>(presets.size())
@@ -156,7 +156,7 @@ void KorvelStaffStyleDlg::ShowPresetOf(const StaffStyle& style) {
 // The preset takes the place of the whole style, the parts no field shows (the staves a brace
 // holds) too; the bars and tablature spacing shown are kept, as a preset keeps the design's.
 // Custom keeps the fields as they stand, for the user to change.
-void KorvelStaffStyleDlg::PresetChosen() {
+void DlgStaffStyle::PresetChosen() {
     const std::span<const StaffPreset> presets = StaffPresets();
     const int chosen = PresetList->GetSelIndex();
     if (chosen >= 0 && chosen < static_cast<int>(presets.size())) {
@@ -168,7 +168,7 @@ void KorvelStaffStyleDlg::PresetChosen() {
 }
 
 // A field half typed is no preset.
-void KorvelStaffStyleDlg::FieldChanged() {
+void DlgStaffStyle::FieldChanged() {
     if (Filling) {
         return;
     }
@@ -184,7 +184,7 @@ void KorvelStaffStyleDlg::FieldChanged() {
 // set unless the style needs more room (or is the one the last change came from); staves that
 // run into one another are refused; a style that overruns the page is offered as many systems
 // as fit.
-bool KorvelStaffStyleDlg::CanClose() {
+bool DlgStaffStyle::CanClose() {
     if (!TDialog::CanClose()) {
         return false;
     }
@@ -201,11 +201,11 @@ bool KorvelStaffStyleDlg::CanClose() {
     return true;
 }
 
-void KorvelStaffStyleDlg::CmHelp() {
+void DlgStaffStyle::CmHelp() {
     Help.ShowKeyword(GetHandle(), "staff style");
 }
 
-void KorvelStaffStyleDlg::Destroy(int retVal) {
+void DlgStaffStyle::Destroy(int retVal) {
     Help.QuitIfUsed(GetHandle());
     TDialog::Destroy(retVal);
 }

@@ -1,12 +1,12 @@
 // DlgPaperSize: both fields keep the template's "0 mm" until the user types; OK reads them in
 // the default unit once their validators agree, Cancel writes nothing.
-#include "printing/paper_size_dialog.h"
+#include "app/dialogs/paper_size_dialog.h"
 
 #include <array>
 #include <string>
 
+#include "app/dialogs/length_box.h"
 #include "resources/ids.h"
-#include "units/dialog/length_box.h"
 #include "units/validator.h"
 
 DlgPaperSize::DlgPaperSize(TWindow* parent, PaperEntry* paper, UnitCode defaultUnit)

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/calibration_line.h"
 #include "platform/help/window_help.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
 #include "resources/program_paths.h"
-#include "units/dialog/calibration_line.h"
 #include "units/distance.h"
 
 class DlgCalibrateScreen : public TDialog {

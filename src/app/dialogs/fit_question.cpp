@@ -1,10 +1,10 @@
 // The misfit questions: the reason from the string table, then the question whether to go on;
 // or, for systems that run off the page, the offer of as many as fit.
-#include "layout/dialog/fit_question.h"
+#include "app/dialogs/fit_question.h"
 
 #include <string>
 
-#include "layout/dialog/design_window.h"
+#include "app/dialogs/design_window.h"
 #include "layout/fill_page.h"
 #include "layout/fit_message.h"
 #include "layout/stave_geometry.h"

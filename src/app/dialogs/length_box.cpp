@@ -1,5 +1,5 @@
 // Length boxes read through the distance reader.
-#include "units/dialog/length_box.h"
+#include "app/dialogs/length_box.h"
 
 #include "units/distance_text.h"
 

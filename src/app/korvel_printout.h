@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "app/page_drawer.h"
 #include "platform/print/printout.h"
-#include "printing/page_drawer.h"
 
 class KorvelPrintout : public TPrintout {
   public:

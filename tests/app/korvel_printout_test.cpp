@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/korvel_printout.h"
 #include "platform/draw/dc.h"
-#include "printing/printout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // DlgUnits: any code but centimetres and inches shows as millimetres; OK asks millimetres first,
 // then centimetres, and takes inches otherwise.
-#include "units/dialog/units_dialog.h"
+#include "app/dialogs/units_dialog.h"
 
 #include "resources/ids.h"
 

@@ -1,16 +1,16 @@
 // DlgCalibrateScreen: the line is as long as its area allows of the usual lengths, and the
 // measurement is read in the default unit like every length box.
-#include "units/dialog/screen_calibration_dialog.h"
+#include "app/dialogs/screen_calibration_dialog.h"
 
 #include <array>
 #include <optional>
 
+#include "app/dialogs/length_box.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen_resolution.h"
 #include "platform/ui/system.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
-#include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/screen_calibration.h"
 #include "units/unit_code.h"

@@ -1,19 +1,19 @@
 // KorvelManuscriptDlg: the controls are made in the order the can-close check asks them, the
 // fields are read with the distance reader in the default unit, and a field that cannot be read
 // keeps the last value read.
-#include "layout/dialog/manuscript_dialog.h"
+#include "app/dialogs/manuscript_dialog.h"
 
 #include <array>
 #include <string>
 
-#include "layout/dialog/fit_question.h"
-#include "layout/dialog/spacing_refusal.h"
+#include "app/dialogs/fit_question.h"
+#include "app/dialogs/length_box.h"
+#include "app/dialogs/spacing_refusal.h"
 #include "layout/fill_page.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
-#include "units/dialog/length_box.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "app/dialogs/design_window.h"
 #include "layout/design.h"
-#include "layout/dialog/design_window.h"
 #include "layout/staff_style.h"
 #include "layout/system_room.h"
 #include "platform/help/window_help.h"
@@ -18,13 +18,13 @@
 #include "resources/program_paths.h"
 #include "units/distance.h"
 
-class KorvelStaffStyleDlg : public TDialog {
+class DlgStaffStyle : public TDialog {
   public:
     // `lastChange`, when there is one, is the change the last OK of this dialog made: choosing
     // the style it came from gives the design back as it was before it.
-    KorvelStaffStyleDlg(DesignWindow* parent, ManuscriptDesign* design, const PaperSize* pageSize,
-                        UnitCode defaultUnit, const StyleChange* lastChange = nullptr);
-    ~KorvelStaffStyleDlg() override;
+    DlgStaffStyle(DesignWindow* parent, ManuscriptDesign* design, const PaperSize* pageSize,
+                  UnitCode defaultUnit, const StyleChange* lastChange = nullptr);
+    ~DlgStaffStyle() override;
 
     void Destroy(int retVal = IDCANCEL) override;
     TCommandHandler Find(unsigned id) override;

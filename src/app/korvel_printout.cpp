@@ -1,5 +1,5 @@
 // KorvelPrintout: one page, drawn by the main window's DrawStaves on the printer's context.
-#include "printing/printout.h"
+#include "app/korvel_printout.h"
 
 KorvelPrintout::KorvelPrintout(const std::string& title, PageDrawer* window)
     : TPrintout(title), Window(window) {}

@@ -1,6 +1,6 @@
 // The calibration line, drawn in hundredths of a millimetre as the staves are, so that it comes
 // out at the scale the preview has.
-#include "units/dialog/calibration_line.h"
+#include "app/dialogs/calibration_line.h"
 
 #include "platform/core/types.h"
 #include "platform/draw/dc.h"

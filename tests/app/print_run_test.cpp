@@ -16,13 +16,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/korvel_printout.h"
+#include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/types.h"
 #include "platform/draw/dc.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
-#include "printing/printout.h"
 #include "resources/resources.h"
 #include "support/file_size_limit.h"
 #include "support/no_print_server.h"

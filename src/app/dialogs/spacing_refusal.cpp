@@ -1,6 +1,6 @@
 // The lengths the spacing refusals name: reckoned from the stave geometry, and shown so that the
 // length read back from the message is never short of the one needed.
-#include "layout/dialog/spacing_refusal.h"
+#include "app/dialogs/spacing_refusal.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/dialogs/design_window.h"
 #include "layout/design.h"
-#include "layout/dialog/design_window.h"
 #include "platform/help/window_help.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"

@@ -1,0 +1,41 @@
+// The page drawn from the stave geometry's lines and the systems' marks, one system's marks at a
+// time so that a page of many systems is never held whole.
+#include "drawing/staff_paper.h"
+
+#include "layout/stave_geometry.h"
+#include "platform/draw/dc.h"
+
+void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page) {
+    const TPen pen(0, 0, 0, StavePenWidth(design), PS_SOLID);
+    dc.SetMapMode(MM_HIMETRIC);
+    const TPoint origin = dc.GetWindowOrg();
+    const std::vector<StaveLine> lines = StaveLines(design, page, origin);
+    dc.SelectObject(pen);
+    for (const StaveLine& line : lines) {
+        dc.MoveTo(line.xStart, line.y);
+        dc.LineTo(line.xEnd, line.y);
+    }
+    ForEachSystemsMarks(design, page, origin,
+                        [&dc](const std::vector<MarkPath>& marks) { DrawSystemMarks(dc, marks); });
+    dc.RestorePen();
+}
+
+void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
+    for (const MarkPath& mark : marks) {
+        if (mark.filled)
+            dc.BeginPath();
+        else
+            dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
+        dc.MoveTo(mark.start.x, mark.start.y);
+        for (const MarkStep& step : mark.steps) {
+            if (step.curve)
+                dc.CurveTo(step.control1, step.control2, step.end);
+            else
+                dc.LineTo(step.end.x, step.end.y);
+        }
+        if (mark.filled) {
+            dc.EndPath();
+            dc.FillPath();
+        }
+    }
+}
