@@ -1,26 +1,28 @@
 // The client window of the frame: owns the design, the page size, the printer and the default
 // unit; paints the preview, a sheet at true size or the whole page, and answers every menu
-// command.
+// command. Its roles lie in files named after them: main_window.cpp (construction, the command
+// table, leaving), _settings (what the settings file holds, taken in), _settings_menu, _printer
+// (printing and the page following the printer's paper), _view, _paint and _help.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/design_saving.h"
 #include "app/dialogs/design_window.h"
 #include "app/page_drawer.h"
+#include "app/window_state.h"
 #include "layout/design.h"
 #include "layout/system_room.h"
 #include "platform/core/off_thread_work.h"
 #include "platform/help/window_help.h"
+#include "platform/print/printer.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
 
-class SettingsFile;
 class TFrameWindow;
 class TDC;
-#include "platform/print/printer.h"
 
 class KorvelMainWindow : public DesignWindow, public PageDrawer {
   public:
@@ -56,7 +58,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     UnitCode GetDefaultUnit() const { return DefaultUnit; }
     bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
-    PageView GetPageView() const { return View; }
+    PageView GetPageView() const { return State.View(); }
 
   private:
     // Takes the design, unit, page, place, calibrations and view the settings file holds.
@@ -69,16 +71,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void FollowChosenPaper();
     // Says so in the frame when the print system gave no answer about the default printer.
     void NoteSilentPrintServer();
-    // Keeps the frame's place and the page shown for the next start, where they changed.
-    void KeepWindowState();
-    std::optional<PaperSize> ChangedShownPaper() const;
-    // Puts the frame where it was last time, when that place is on a screen there now.
-    void RestorePlacement();
-    std::optional<WindowPlacement> ChangedPlacement() const;
     // The frame this window is the client of, or null.
     TFrameWindow* Frame() const;
     // The sheet on screen follows the page size.
     void SizeSheet();
+    // The sheet is fitted to the window as the view in force says.
+    void FitSheetToView();
     // Shows the page in `view` from now on, and keeps the choice for the next start.
     void ChooseView(PageView view);
     // Says in the status line how large the page is shown, in Whole page.
@@ -89,34 +87,20 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
 
   private:
-    // Saves the design; true when it was saved, else the user was told why.
-    bool SaveDesign();
-    // Saves through `write`: a file that is there but cannot be read is replaced only when the
-    // user agrees, and a failure is reported. True when saved.
-    // `failure` is the message for a save that fails, "%s" for the file and then the reason.
-    bool SaveSettings(const std::string& failure, const std::function<bool(SettingsFile&)>& write);
-    void ReportFailedSave(const std::string& failure, const SettingsFile& settings);
-
     std::unique_ptr<ManuscriptDesign> Design;
     std::unique_ptr<TPrinter> Printer;
     std::unique_ptr<PaperSize> PageSize;
     std::string Caption;
     WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit = kMillimetreUnit;
-    // The design the settings file holds as far as this window knows (last read or saved), or
-    // one the user chose not to save on leaving: leaving with it asks nothing.
-    ManuscriptDesign SettledDesign;
+    // Knows the design the settings file holds, and asks before a save or a leave would lose one.
+    DesignSaving Saving{*this};
     // What the last Staff Style OK that changed the design changed, so that choosing the style
     // before it gives that design back as it was.
     std::optional<StyleChange> LastStyleChange;
-    // The page shown when the program last ran, from the settings file: the first page is drawn
-    // on it until the printer's own paper is known.
-    std::optional<PaperSize> LastShownPaper;
     bool PrinterAsked = false;
-    // The frame's place from the settings file, and as it was once shown.
-    std::optional<WindowPlacement> KeptPlacement;
-    std::optional<WindowPlacement> ShownPlacement;
-    PageView View = PageView::TrueSize;
+    // The frame's place, the page shown and the view, for the next start.
+    WindowState State;
     // A settings file that may wait, read off the window thread; last, so it goes first.
     OffThreadWork SlowSettingsRead;
 };

@@ -1,0 +1,18 @@
+// KorvelMainWindow: the Help menu (the help's contents, the shareware page and About).
+#include "app/main_window.h"
+
+#include "platform/ui/dialog.h"
+#include "resources/ids.h"
+
+void KorvelMainWindow::CmHelpContents() {
+    Help.ShowContents(GetHandle());
+}
+
+void KorvelMainWindow::CmShareware() {
+    Help.ShowKeyword(GetHandle(), "shareware");
+}
+
+void KorvelMainWindow::CmAbout() {
+    TDialog about(this, DIALOG_ABOUT);
+    about.Execute();
+}

@@ -1,0 +1,80 @@
+// KorvelMainWindow: what the settings file holds, taken into the window at start-up, or once a
+// file that may wait (a FIFO) has been read off the window thread.
+#include "app/main_window.h"
+
+#include <optional>
+
+#include "app/start_up_notes.h"
+#include "platform/core/translation.h"
+#include "platform/help/help.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/screen_resolution.h"
+#include "platform/ui/status_note.h"
+#include "platform/ui/system.h"
+#include "resources/ids.h"
+#include "resources/messages.h"
+#include "settings/settings_file.h"
+
+void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
+    settings.ReadDesign(*Design);
+    settings.ReadUnits(&DefaultUnit);
+    State.Read(settings);
+    ForgetScreenCorrections();
+    for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
+        SetScreenCorrection(calibration.screen, calibration.factor);
+    }
+    Saving.Settle(*Design);
+    // The help window keeps its place beside the design, in the program's own file, unless that
+    // file may wait: the help window reads it on the window thread.
+    SetHelpSettingsFile(settings.MayWaitToBeRead() ? std::string() : settings.GetFileName());
+    if (!settings.Readable()) {
+        // Said once the window is up to own the message, over the default design it shows.
+        GetApplicationObject()->WhenMainWindowShown(
+            [text = LoadFilledMessage(IDS_SETTINGS_UNREADABLE,
+                                      {settings.UnreadableFileName(), settings.ReadError()})](
+                TFrameWindow& frame) {
+                frame.GetClientWindow()->MessageBox(text, GetApplicationObject()->GetName(),
+                                                    MB_OK | MB_ICONEXCLAMATION);
+            });
+    }
+    // What of the stored staff style is drawn otherwise than stored, said in the status line once
+    // the window is up: the file keeps it as it is until the user saves.
+    std::string styleNote;
+    if (settings.StyleUnreadable()) {
+        styleNote = Translate("KorvelMainWindow",
+                              "The stored staff style could not be read: the single five-line "
+                              "stave is used.");
+    } else if (!settings.UnreadableStyleKeys().empty()) {
+        styleNote = Translate("KorvelMainWindow",
+                              "Part of the stored staff style could not be read: the default is "
+                              "used there.");
+    }
+    if (settings.SpacingCorrected()) {
+        styleNote += (styleNote.empty() ? "" : " ") +
+                     Translate("KorvelMainWindow",
+                               "The stored staff style let staves run into one another: they are "
+                               "drawn at the nearest spacing that keeps them apart.");
+    }
+    // The other stored values read otherwise than written, and a system paper that names none.
+    for (const std::string& note : {StoredValuesNote(settings), UnknownSystemPaperNote()}) {
+        styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
+    }
+    if (!styleNote.empty()) {
+        GetApplicationObject()->WhenMainWindowShown(
+            [styleNote](TFrameWindow& frame) { ShowStatusNote(frame, styleNote); });
+    }
+}
+
+// A design the user changed meanwhile stays, as an unsaved change over the one read.
+void KorvelMainWindow::TakeLateSettings(SettingsFile& settings) {
+    const std::optional<ManuscriptDesign> changed =
+        !Saving.IsSettled(*Design) ? std::optional(*Design) : std::nullopt;
+    TakeSettings(settings);
+    if (changed) {
+        *Design = *changed;
+    }
+    FitSheetToView();
+    ShowViewScale();
+    InvalidateRect(GetHandle(), nullptr, true);
+}
