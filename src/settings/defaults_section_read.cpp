@@ -1,5 +1,7 @@
 // Reading the design from section "Defaults": each key in the text the file has always had, and
 // each value not taken as written noted.
+#include "settings/defaults_section.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 #include "layout/staves_count.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
-#include "settings/defaults_section.h"
 #include "settings/design_keys.h"
 #include "settings/number_codec.h"
 
