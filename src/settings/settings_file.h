@@ -1,30 +1,27 @@
-// The settings file "korvel.ini": where it lies, the design and default unit stored in its
-// section "Defaults", and the page last shown, its view and the window's place, in the
-// window's own section "Window".
+// The settings file "korvel.ini" as the program uses it: one front over where the file lies
+// (settings_location), the files read beneath one another (layered_profile) and the sections'
+// layouts: the design and default unit in "Defaults" (defaults_section), the page last shown,
+// its view and the window's place in "Window" (window_section), the screens' calibrations in
+// "Screen" (screen_section).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "layout/design.h"
-#include "platform/core/profile.h"
 #include "platform/core/profile_file.h"
 #include "platform/core/types.h"
-
-// How the main window shows the page: at its true size, or the whole sheet fitted into the
-// window.
-enum class PageView { TrueSize, WholePage };
+#include "settings/defaults_section.h"
+#include "settings/layered_profile.h"
+#include "settings/screen_section.h"
+#include "settings/settings_location.h"
+#include "settings/settings_section.h"
+#include "settings/window_section.h"
+#include "units/unit_code.h"
 
 // The settings file's name, beside the program or in the configuration folder.
 inline constexpr char kSettingsFileName[] = "korvel.ini";
-
-// The calibration of one screen: lengths drawn on it are `factor` times the screen's own figure.
-struct ScreenCalibration {
-    std::string screen;  // its name and size, as the window framework gives them
-    double factor = 1;
-};
 
 // Reads and writes one settings file through the profile functions; keeps no file open. The
 // location is decided when the object is made: the file beside the program when it exists
@@ -59,35 +56,15 @@ struct ScreenCalibration {
 // is there but cannot be read is not written over unless ReplaceUnreadable() was called.
 class SettingsFile {
   public:
-    // A stored value of the design not taken as the file holds it.
-    struct StoredValueNote {
-        enum class Kind {
-            Unreadable,        // not a value of its key: the default is used
-            OutOfRange,        // outside what the dialogs accept: the nearest value they accept
-            SpacingCorrected,  // staves or systems ran into one another: the nearest sound spacing
-        };
-        std::string key;
-        Kind kind;
-        std::string stored;  // the key's text as the file holds it ("" where it holds none)
-        std::string used;    // what is used in its place, as the file would hold it
-
-        bool operator==(const StoredValueNote&) const = default;
-    };
+    using StoredValueNote = ::StoredValueNote;
 
     SettingsFile(const std::string& directory, const std::string& fileName);
     // The file at `fileName` itself, wherever it lies and whether or not it exists.
     static SettingsFile AtPath(const std::string& fileName);
 
-    void SetSection(const std::string& section);
-
-    void ReadInt(const std::string& key, std::int16_t* value, std::int16_t defaultValue) const;
-    void ReadLong(const std::string& key, std::int32_t* value, std::int32_t defaultValue) const;
-    // The key's text, cut to `size` - 1 characters, or `defaultText`.
-    void ReadString(const std::string& key, std::string& result, int size,
-                    const std::string& defaultText) const;
-    bool WriteInt(const std::string& key, std::int16_t value) const;
-    bool WriteLong(const std::string& key, std::int32_t value) const;
-    bool WriteString(const std::string& key, const std::string& text) const;
+    // Any section, its keys read and written one by one as the classic profile functions do;
+    // the view lasts no longer than this object.
+    SettingsSection Section(const std::string& name) const { return {Profile, name}; }
 
     // The design of section "Defaults". A design whose staves or systems would run into one
     // another is given the nearest spacing that keeps them apart (MakeSpacingSound); the file is
@@ -148,7 +125,7 @@ class SettingsFile {
     PageView ReadPageView();
     bool WritePageView(PageView view);
 
-    const std::string& GetFileName() const { return FileName; }
+    const std::string& GetFileName() const { return Profile.FileName(); }
     // Whether the first read may wait, up to the read's bound, on something other than the disk:
     // the file, or the system-wide one beneath it, is a FIFO, a device or a socket.
     bool MayWaitToBeRead() const;
@@ -156,7 +133,7 @@ class SettingsFile {
     // memory: for a file that may wait, read off the window thread.
     void ReadNow() const;
     // Whether the file is there; false too for one that is there but cannot be read.
-    bool Exists() const { return Contents().state == ProfileFileState::Read; }
+    bool Exists() const { return Profile.Contents().state == ProfileFileState::Read; }
     // False when the file is there but could not be read; ReadError() says why.
     bool Readable() const;
     const std::string& ReadError() const;
@@ -165,51 +142,16 @@ class SettingsFile {
 
     // The writes that follow put a new file in place of one that cannot be read: what it holds
     // is lost, so only once the user has agreed.
-    void ReplaceUnreadable() { Unreadable = UnreadableProfile::Replace; }
+    void ReplaceUnreadable() { Profile.ReplaceUnreadable(); }
     // Why the last write failed, in the system's words.
     std::string LastWriteError() const;
     // Whether the last write failed because the file there could not be read.
     bool LastWriteFoundUnreadable() const;
 
   private:
+    explicit SettingsFile(SettingsLocation location) : Profile(std::move(location)) {}
+
+    LayeredProfile Profile;
     // What the last ReadDesign read otherwise than the file holds it.
-    struct DesignReading {
-        std::vector<StoredValueNote> notes;
-        // The staff style's keys among the unreadable ones.
-        std::vector<std::string> unreadableStyleKeys;
-    };
-
-    SettingsFile() = default;
-    // The design as section "Defaults" holds it now, and what of it was not taken as written.
-    DesignReading ReadStoredDesign(ManuscriptDesign& design) const;
-    // The staff style's keys; each missing or unreadable one keeps the classic value.
-    void ReadStyle(StaffStyle& style, DesignReading& reading) const;
-    // Leaves out of `entries` each key whose text the save keeps as it stands.
-    void KeepTextNotTaken(const ManuscriptDesign& design, std::vector<ProfileEntry>& entries) const;
-    // The key's text as stored (quotes taken off), or nothing when no file holds the key.
-    std::optional<std::string> StoredText(const std::string& key) const;
-    // The file's text, read at the first call.
-    const ProfileSnapshot& Contents() const;
-    // The system-wide file's text, read at the first call; empty without such a file.
-    const ProfileSnapshot& SystemContents() const;
-    // The key's value in the section: the user's file's when it holds the key, else the
-    // system-wide file's.
-    std::optional<std::string> FindValue(const std::string& key) const;
-    // The unit when no file holds one: the locale's while the user has no file of their own.
-    UnitCode DefaultUnit() const;
-    bool Write(const std::vector<ProfileEntry>& entries) const;
-
-    std::string FileName;
-    std::string Section;
-    mutable std::optional<ProfileSnapshot> Snapshot;
-    std::optional<std::string> SystemFileName;
-    mutable std::optional<ProfileSnapshot> SystemSnapshot;
-    UnreadableProfile Unreadable = UnreadableProfile::Keep;
     DesignReading Reading;
 };
-
-// Ends a non-empty path with a directory separator: '/' is added unless the path already ends
-// in '/' or '\'. An empty path (no directory) stays empty, so a name appended to it stays bare.
-// The name is the one the routine has always had, from when the separator it added was '\'; a
-// path that still ends in '\' is taken as ended, so one written that way gains no second one.
-void AppendBackslash(std::string& path);

@@ -493,8 +493,8 @@ TEST(SettingsSave, IsTheSameAsSixSingleWrites) {
             places.temp.Write("single/" + std::string(kSettingsFileName), before);
         ASSERT_TRUE(SettingsFile(places.program, kSettingsFileName).WriteDesign(design));
 
-        SettingsFile oneByOne(places.temp.Path() + "single", kSettingsFileName);
-        oneByOne.SetSection("Defaults");
+        const SettingsFile singleFile(places.temp.Path() + "single", kSettingsFileName);
+        const SettingsSection oneByOne = singleFile.Section("Defaults");
         ASSERT_TRUE(oneByOne.WriteString("Margins", "1 2 3 4294967292"));
         ASSERT_TRUE(oneByOne.WriteInt("NumberStaves", 5));
         ASSERT_TRUE(oneByOne.WriteLong("BetweenLines", 6));
@@ -705,8 +705,7 @@ TEST(SettingsRead, TheFileIsReadOnceAtTheFirstRead) {
     places.temp.Write(places.beside, "[Defaults]\nNumberStaves=3\nUnits=1\n");
     SettingsFile settings(places.program, kSettingsFileName);
     std::int16_t staves = 0;
-    settings.SetSection("Defaults");
-    settings.ReadInt("NumberStaves", &staves, 0);
+    settings.Section("Defaults").ReadInt("NumberStaves", &staves, 0);
     places.temp.Write(places.beside, "[Defaults]\nNumberStaves=5\nUnits=2\n");
     UnitCode unit = 0;
     settings.ReadUnits(&unit);
