@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string_view>
 
 namespace {
@@ -59,6 +60,28 @@ constexpr std::array<std::string_view, 20> kDesignOptions{
     "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
 };
 
+// FindOption takes the first entry of a name, so a second would never be read.
+constexpr bool EachNameOnce() {
+    for (std::size_t at = 0; at < kOptions.size(); ++at) {
+        for (std::size_t later = at + 1; later < kOptions.size(); ++later) {
+            if (kOptions[at].name == kOptions[later].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EachNameOnce(), "an option is listed twice");
+
+// A design option is stored only once the table has let it through.
+constexpr bool DesignOptionsListed() {
+    return std::all_of(kDesignOptions.begin(), kDesignOptions.end(), [](std::string_view name) {
+        return std::any_of(kOptions.begin(), kOptions.end(),
+                           [name](const OptionEntry& entry) { return entry.name == name; });
+    });
+}
+static_assert(DesignOptionsListed(), "a design option is missing from the option table");
+
 const OptionEntry* FindOption(std::string_view name) {
     const auto found =
         std::find_if(kOptions.begin(), kOptions.end(),
@@ -90,6 +113,9 @@ void Store(ExportArguments& line, std::string_view name, const std::string& text
     } else if (std::find(kDesignOptions.begin(), kDesignOptions.end(), name) !=
                kDesignOptions.end()) {
         line.designEdits.push_back({std::string(name), text});
+    } else {
+        // Every option of the table has its place: one left out would be taken and then lost.
+        assert(false && "an option of the table is stored nowhere");
     }
 }
 

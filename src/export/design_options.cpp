@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -347,6 +348,9 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             read = ReadTabSpacing(edit.option, edit.text, design.Style.TabSpacing, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
+        } else {
+            // ReadExportArguments keeps only the design options, and each is applied above.
+            assert(false && "a design option is applied nowhere");
         }
         if (!read) {
             return false;
@@ -376,6 +380,8 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
 bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, UnitCode unit,
                 ManuscriptDesign& design, std::vector<std::string>& notes, std::string& error) {
     for (const std::string& fill : fills) {
+        // ReadExportArguments keeps no other name, and any other would run --fill-staves.
+        assert((fill == "--fill-space" || fill == "--fill-staves") && "a fill of another name");
         if (fill == "--fill-space") {
             if (FillSpace(design, page)) {
                 AsShown(design.BetweenStaves, unit);

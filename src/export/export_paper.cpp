@@ -99,6 +99,8 @@ std::optional<std::pair<SideText, SideText>> ReadSides(std::string_view text) {
 // The micrometres that the PNG writer turns back into `number` pixels: the nearest to them, off
 // by less than half a pixel at any resolution up to 12700 dots per inch.
 bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, std::string& why) {
+    // Pixels are refused for a file that is no image before they are read.
+    assert(dotsPerInch > 0 && "pixels read without the image's resolution");
     const NumberAtStart count = ReadNumberAtStart(number, {.signs = ""});
     if (count.digits == 0 || count.digits > kLongestPixelCount || count.end != number.size()) {
         return false;

@@ -1,4 +1,5 @@
 // The dialog templates: each control at its place in dialog units, in tab order.
+#include <algorithm>
 #include <array>
 
 #include "platform/core/types.h"
@@ -138,7 +139,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 
 }  // namespace
 
-extern const std::array<DialogTemplate, 7> kDialogs{{
+extern constexpr std::array<DialogTemplate, 7> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 154, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
@@ -153,5 +154,9 @@ extern const std::array<DialogTemplate, 7> kDialogs{{
     {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
 }};
+static_assert(EachIdOnce(kDialogs), "two dialogs share an id");
+static_assert(std::all_of(kDialogs.begin(), kDialogs.end(),
+                          [](const DialogTemplate& dialog) { return EachIdOnce(dialog.controls); }),
+              "two controls of a dialog share an id");
 
 }  // namespace korvel_resources

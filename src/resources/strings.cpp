@@ -7,7 +7,7 @@
 
 namespace korvel_resources {
 
-extern const std::array<StringEntry, 23> kStrings{{
+extern constexpr std::array<StringEntry, 23> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -49,5 +49,6 @@ extern const std::array<StringEntry, 23> kStrings{{
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},
     {IDS_VALIDATOR_INVALID_CHAR, "Invalid character in input"},
 }};
+static_assert(EachIdOnce(kStrings), "two strings share an id");
 
 }  // namespace korvel_resources

@@ -1,6 +1,7 @@
 // FormatDistance and ParseDistance: exact integer conversions between micrometres and text.
 #include "units/distance_text.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -27,6 +28,8 @@ bool IsDecimalPoint(char c) {
 
 // The length in ten-thousandths of the unit; wider than 32 bits, since d × 100 is.
 std::int64_t TenThousandths(std::int64_t magnitude, UnitCode unit) {
+    // The rounding below is to the nearest only for a length of no sign.
+    assert(magnitude >= 0);
     if (unit == kCentimetreUnit) {
         return magnitude;
     }
@@ -52,6 +55,7 @@ std::int64_t Factor(std::string_view word, UnitCode defaultUnit) {
 std::int64_t FractionTimes(std::string_view digits, std::int64_t factor) {
     std::int64_t value = 0;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        assert(IsDecimalDigit(*it));
         value = ((*it - '0') * factor + value) / 10;
     }
     return value;
@@ -98,6 +102,8 @@ bool FormatDistance(char* buffer, std::size_t capacity, Distance d, UnitCode uni
     text[length++] = ' ';
     std::memcpy(text + length, word.data(), word.size());
     length += word.size();
+    // The longest text ("-2147483.648 mm") leaves room for its terminator in `text`.
+    assert(length < kLongestText);
 
     if (buffer == nullptr || capacity == 0) {
         return false;
