@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/core/string_table.h"
-#include "platform/print/printing_dialog.h"
+#include "platform/print/printing_dialog_p.h"
 #include "printing/paper_size_dialog.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"

@@ -12,7 +12,7 @@
 #include "layout/stave_geometry.h"
 #include "layout/system_marks.h"
 #include "platform/draw/dc.h"
-#include "platform/draw/page_drawing.h"
+#include "platform/draw/page_drawing_p.h"
 
 namespace {
 
