@@ -5,10 +5,10 @@
 
 #include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
-#include "platform/draw/page_drawing.h"
-#include "platform/draw/pdf_document.h"
-#include "platform/draw/png_stream.h"
-#include "platform/draw/svg_document.h"
+#include "platform/draw/page_drawing_p.h"
+#include "platform/draw/pdf_document_p.h"
+#include "platform/draw/png_stream_p.h"
+#include "platform/draw/svg_document_p.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/resource_texts.h"
+#include "platform/core/resource_texts_p.h"
 #include "platform/core/translation.h"
 #include "resources/korvel_identity.h"
 #include "resources/resources.h"

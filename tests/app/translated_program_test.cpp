@@ -20,7 +20,7 @@
 
 #include "app/dialogs/paper_size_dialog.h"
 #include "platform/core/string_table.h"
-#include "platform/print/printing_dialog.h"
+#include "platform/print/printing_dialog_p.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "layout/system_marks.h"
 #include "platform/draw/dc.h"
-#include "platform/draw/page_drawing.h"
+#include "platform/draw/page_drawing_p.h"
 #include "support/default_design_lines.h"
 #include "support/exact_place.h"
 #include "support/pdf_lines.h"

@@ -18,6 +18,7 @@ cases=(
   'src/platform/core/types.h|#include "platform/ui/window.h"|src/platform/core/types.h: includes "platform/ui/window.h"'
   'src/platform/cups/module/libcups_requests.cpp|#include "platform/draw/dc.h"|libcups_requests.cpp: includes "platform/draw/dc.h"'
   'src/export/export_run.cpp|#include <QWidget>|src/export/export_run.cpp: includes <QWidget> of QtWidgets'
+  'src/layout/fill_page.cpp|#include "platform/draw/page_drawing_p.h"|src/layout/fill_page.cpp: includes "platform/draw/page_drawing_p.h", a header private to the platform'
   'src/units/distance_text.cpp|#include <QString>|src/units/distance_text.cpp: includes <QString> of QtCore'
   'src/layout/pages/page_frame.h|#pragma once|src/layout/pages: a folder the layering check does not know'
   'src/units/CMakeLists.txt|target_link_libraries(korvel_units PUBLIC korvel_platform_ui)|korvel_units (src/units) links korvel_platform_ui'

@@ -1,6 +1,6 @@
 #include "support/main_window_fixture.h"
 
-#include "platform/core/detached_thread.h"
+#include "platform/core/detached_thread_p.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/help/help.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_p.h"
 
 class MessageBoxRecorder {
   public:

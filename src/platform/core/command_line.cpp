@@ -1,6 +1,6 @@
 // The program's command line: its two informational options, and the toolkit's options that
 // are let through to it.
-#include "command_line.h"
+#include "command_line_p.h"
 
 #include <algorithm>
 #include <iterator>

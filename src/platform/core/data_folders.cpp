@@ -1,5 +1,5 @@
 // ProgramDataFolders from the running program's identity.
-#include "platform/core/data_folders.h"
+#include "platform/core/data_folders_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Decimal text by integer arithmetic, so a length is written as exactly as it is held.
-#include "decimal_text.h"
+#include "decimal_text_p.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 // The locale's measurement system, through the C library's locale data.
 #include "platform/core/locale_measurement.h"
 
-#include "platform/core/user_locale.h"
+#include "platform/core/user_locale_p.h"
 
 namespace {
 // The value LC_MEASUREMENT holds for a locale that measures in inches (1 is metric).

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <utility>
 
-#include "answer_box.h"
+#include "answer_box_p.h"
 
 OffThreadWork::OffThreadWork()
     : Receiver(std::make_unique<QObject>()), Answers(std::make_unique<AnswerBox>(Receiver.get())) {}

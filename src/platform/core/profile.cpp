@@ -23,7 +23,7 @@
 #include "program_identity.h"
 #include "translation.h"
 #include "types.h"
-#include "whole_file.h"
+#include "whole_file_p.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The resources' texts for the translators, in the order they stand in the resources.
-#include "resource_texts.h"
+#include "resource_texts_p.h"
 
 #include <algorithm>
 #include <string>

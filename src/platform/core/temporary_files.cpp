@@ -1,6 +1,6 @@
 // The names are kept in fixed slots that a signal handler reads without taking a lock or
 // allocating: unlink, sigaction and raise are all it calls, and each is async-signal-safe.
-#include "temporary_files.h"
+#include "temporary_files_p.h"
 
 #include <unistd.h>
 #include <climits>

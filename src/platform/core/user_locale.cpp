@@ -1,5 +1,5 @@
 // UserLocale on the C library's locale objects.
-#include "platform/core/user_locale.h"
+#include "platform/core/user_locale_p.h"
 
 UserLocale::UserLocale(int mask) : Locale(newlocale(mask, "", static_cast<locale_t>(nullptr))) {}
 

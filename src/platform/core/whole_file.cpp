@@ -1,7 +1,7 @@
 // WholeFile on POSIX files: an unnamed temporary file in the folder of the file it replaces, or,
 // where the file system has none, one of a name of its own beside it; written, then given that
 // file's name. Each failing call names its own reason.
-#include "whole_file.h"
+#include "whole_file_p.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -18,9 +18,9 @@
 #include <ctime>
 #include <utility>
 
-#include "temporary_files.h"
+#include "temporary_files_p.h"
 #include "translation.h"
-#include "whole_file_test_seam.h"
+#include "whole_file_test_seam_p.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CupsSession: each request handed to the print-system module's session, opened at the first.
 #include "cups_client.h"
 
-#include "cups_module.h"
+#include "cups_module_p.h"
 #include "print_server_patience.h"
 
 CupsSession::CupsSession(const std::atomic<bool>* cancel) : Cancel(cancel) {}

@@ -1,7 +1,7 @@
 // Loading the print-system module: looked for beside the program first, so a build and an
 // installation each load their own, then at the installed path. Loaded once and kept for the
 // life of the process, since sessions and their threads may outlive any one caller.
-#include "cups_module.h"
+#include "cups_module_p.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

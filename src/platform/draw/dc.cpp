@@ -2,7 +2,7 @@
 // page for the page file writers.
 #include "dc.h"
 
-#include "page_drawing.h"
+#include "page_drawing_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Recording a page: the TDC's recording mode does the work.
-#include "page_drawing.h"
+#include "page_drawing_p.h"
 
 #include "dc.h"
 

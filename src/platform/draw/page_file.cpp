@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "page_drawing.h"
-#include "pdf_document.h"
-#include "platform/core/whole_file.h"
-#include "png_stream.h"
-#include "svg_document.h"
+#include "page_drawing_p.h"
+#include "pdf_document_p.h"
+#include "platform/core/whole_file_p.h"
+#include "png_stream_p.h"
+#include "svg_document_p.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Writes PDF 1.4 by hand: catalog, page tree, one content stream, the standard Helvetica font,
 // the document information and the cross-reference table. Every page object is the same small
 // dictionary pointing at the shared content stream, so a page costs a few dozen bytes.
-#include "pdf_document.h"
+#include "pdf_document_p.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <variant>
 #include <vector>
 
-#include "platform/core/decimal_text.h"
+#include "platform/core/decimal_text_p.h"
 
 namespace {
 

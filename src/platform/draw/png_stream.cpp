@@ -1,7 +1,7 @@
 // PNG on libpng: each band of rows takes the level and upright lines as merged rectangles of
 // exact coverage, then the painter draws the rest with Qt's anti-aliasing rasteriser, which takes a
 // shape's exact area in each pixel; the band goes to the encoder row by row.
-#include "png_stream.h"
+#include "png_stream_p.h"
 
 #include <png.h>
 
@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "page_file.h"
-#include "platform/core/decimal_text.h"
+#include "platform/core/decimal_text_p.h"
 #include "platform/core/types.h"
-#include "rectangle_coverage.h"
+#include "rectangle_coverage_p.h"
 
 namespace {
 

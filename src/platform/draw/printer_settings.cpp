@@ -1,5 +1,5 @@
 // The classic printer-settings record and Qt's page layout, each made from the other.
-#include "page_layouts.h"
+#include "page_layouts_p.h"
 
 #include <QSizeF>
 #include <cmath>

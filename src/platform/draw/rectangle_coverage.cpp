@@ -1,7 +1,7 @@
 // Rectangles of one colour merged in two steps: those of the same left and right edges (a
 // stave's lines, the bar lines of a column) into one where they overlap, before drawing; the rest
 // in each part of a row where no edge crosses it, by joining their spans.
-#include "rectangle_coverage.h"
+#include "rectangle_coverage_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Writes the SVG text by hand: the view box is the sheet in hundredths of a millimetre, the
 // drawing's own unit, so every position is written as the whole number it is held as.
-#include "svg_document.h"
+#include "svg_document_p.h"
 
 #include <cstdint>
 #include <variant>
 
-#include "platform/core/decimal_text.h"
+#include "platform/core/decimal_text_p.h"
 
 namespace {
 

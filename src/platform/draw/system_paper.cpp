@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "page_layouts.h"
+#include "page_layouts_p.h"
 #include "paper_names.h"
-#include "platform/core/user_locale.h"
+#include "platform/core/user_locale_p.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "help_cache.h"
-#include "help_collection.h"
-#include "help_engine.h"
-#include "help_placement.h"
-#include "help_window.h"
+#include "help_cache_p.h"
+#include "help_collection_p.h"
+#include "help_engine_p.h"
+#include "help_placement_p.h"
+#include "help_window_p.h"
 #include "platform/core/shown_text.h"
 #include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_handles.h"
+#include "platform/ui/message_box_p.h"
+#include "platform/ui/qt_handles_p.h"
 
 namespace {
 

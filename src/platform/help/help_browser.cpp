@@ -1,5 +1,5 @@
 // The topic pane: pages of the collection from the engine, links outside it to the system.
-#include "help_browser.h"
+#include "help_browser_p.h"
 
 #include <QHelpEngine>
 

@@ -1,5 +1,5 @@
 // The help collection in a place where its full-text search may keep its index.
-#include "help_cache.h"
+#include "help_cache_p.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The help collection's places: beside the program, an installation beside it, the build's data.
-#include "help_collection.h"
+#include "help_collection_p.h"
 
 #include <QFileInfo>
 
-#include "platform/core/data_folders.h"
+#include "platform/core/data_folders_p.h"
 
 HelpCollectionSearch FindHelpCollection(const std::string& helpFile) {
     const std::size_t slash = helpFile.find_last_of("/\\");

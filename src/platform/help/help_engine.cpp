@@ -1,5 +1,5 @@
 // Opening a help collection and asking its engine for topics.
-#include "help_engine.h"
+#include "help_engine_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The help window's place: a default that fits the screen it opens on, and the place it had
 // last time, kept in the program's settings file.
-#include "help_placement.h"
+#include "help_placement_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // The help window: the engine's contents, index and search widgets beside the topic, and how
 // they lead to one another.
-#include "help_window.h"
+#include "help_window_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +21,7 @@
 #include <QWindow>
 #include <utility>
 
-#include "help_browser.h"
+#include "help_browser_p.h"
 
 namespace {
 

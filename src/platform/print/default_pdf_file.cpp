@@ -1,5 +1,5 @@
 // The default PDF file of a print: the documents folder, the document's title as its name.
-#include "default_pdf_file.h"
+#include "default_pdf_file_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // A job's print-system options from the printer's paper, sides and orientation.
-#include "job_options.h"
+#include "job_options_p.h"
 
 #include <QPrinter>
 #include <string>

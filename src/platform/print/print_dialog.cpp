@@ -9,13 +9,13 @@
 #include <QPushButton>
 
 #include "platform/core/shown_text.h"
-#include "platform/core/whole_file.h"
+#include "platform/core/whole_file_p.h"
 #include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/qt_handles.h"
-#include "print_failure.h"
-#include "print_server_wait.h"
-#include "qt_printers.h"
+#include "platform/ui/message_box_p.h"
+#include "platform/ui/qt_handles_p.h"
+#include "print_failure_p.h"
+#include "print_server_wait_p.h"
+#include "qt_printers_p.h"
 
 namespace {
 

@@ -1,17 +1,14 @@
 // How a print that failed is told: the print server's answer in words, and the message that
 // names the document, where it was to go and the reason.
-#include "print_failure.h"
+#include "print_failure_p.h"
 
 #include <QCoreApplication>
-#include <QPrinter>
 #include <chrono>
 #include <vector>
 
-#include "platform/core/shown_text.h"
+#include "platform/cups/print_server_patience.h"
 #include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/window.h"
-#include "printer.h"
+#include "platform/ui/message_box_p.h"
 
 namespace {
 
@@ -78,18 +75,4 @@ std::string OnPrinter(const std::string& printer) {
 
 std::string ToFile(const std::string& file) {
     return Translated(QT_TRANSLATE_NOOP("PrintFailure", "to \"%1\""), {file});
-}
-
-void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
-                             const std::string& reason) const {
-    ReportFailureOn(parent, title,
-                    PrintsToFile()
-                        ? ToFile(EscapeControlBytes(Device().outputFileName().toStdString()))
-                        : OnPrinter(EscapeControlBytes(DeviceName())),
-                    reason);
-}
-
-void TPrinter::ReportFailureOn(TWindow* parent, const std::string& title, const std::string& where,
-                               const std::string& reason) const {
-    ReportNotPrinted(parent != nullptr ? parent->GetHandle() : nullptr, title, where, reason);
 }

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "platform/cups/cups_client.h"
-#include "print_failure.h"
-#include "print_server_wait.h"
-#include "qt_printers.h"
+#include "print_failure_p.h"
+#include "print_server_wait_p.h"
+#include "qt_printers_p.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <mutex>
 #include <utility>
 
-#include "pending_printer.h"
+#include "pending_printer_p.h"
 #include "platform/cups/cups_client.h"
 #include "platform/ui/window.h"
-#include "print_server_wait.h"
-#include "printing_dialog.h"
-#include "qt_printers.h"
+#include "print_server_wait_p.h"
+#include "printing_dialog_p.h"
+#include "qt_printers_p.h"
 
 // Start-up asks the print system for the default printer's name, paper and orientation only: Qt's
 // own look-up loads every printer and the default one's description. The question goes out on a

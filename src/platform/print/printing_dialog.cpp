@@ -1,5 +1,5 @@
 // TPrintingDialog: the "Printing" template as a modeless window whose Cancel ends the run.
-#include "printing_dialog.h"
+#include "printing_dialog_p.h"
 
 #include <QCoreApplication>
 #include <QLabel>

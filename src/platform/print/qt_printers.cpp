@@ -1,6 +1,6 @@
 // Printers of the platform: one made like another, the standard papers, where a printer's pages
 // go.
-#include "qt_printers.h"
+#include "qt_printers_p.h"
 
 #include <QCoreApplication>
 #include <QPrinterInfo>

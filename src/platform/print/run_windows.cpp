@@ -1,5 +1,5 @@
 // The windows during a print run: paced turns, and the main window held without input.
-#include "run_windows.h"
+#include "run_windows_p.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/ui/window.h"
-#include "printing_dialog.h"
+#include "printing_dialog_p.h"
 
 namespace {
 

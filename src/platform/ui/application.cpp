@@ -13,7 +13,7 @@
 #include "platform/core/program_identity.h"
 #include "platform/core/string_table.h"
 #include "platform/core/validator.h"
-#include "validator_message.h"
+#include "validator_message_p.h"
 
 namespace {
 TApplication* TheApplication = nullptr;

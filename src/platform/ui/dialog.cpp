@@ -7,11 +7,11 @@
 
 #include "application.h"
 #include "control.h"
-#include "dialog_controls.h"
-#include "dialog_units.h"
-#include "dialog_widget.h"
+#include "dialog_controls_p.h"
+#include "dialog_units_p.h"
+#include "dialog_widget_p.h"
 #include "platform/core/resource.h"
-#include "resource_text.h"
+#include "resource_text_p.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // One builder for each kind of control in a dialog template, chosen from a table by kind.
-#include "dialog_controls.h"
+#include "dialog_controls_p.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,10 +15,10 @@
 #include "platform/core/resource.h"
 #include "platform/core/types.h"
 #include "platform/draw/dc.h"
-#include "qt_handles.h"
-#include "qt_icon.h"
-#include "radio_group.h"
-#include "resource_text.h"
+#include "qt_handles_p.h"
+#include "qt_icon_p.h"
+#include "radio_group_p.h"
+#include "resource_text_p.h"
 #include "screen_resolution.h"
 
 namespace {

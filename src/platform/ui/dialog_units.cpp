@@ -1,5 +1,5 @@
 // Dialog units as the classic dialog manager measures them, from the font of the template.
-#include "dialog_units.h"
+#include "dialog_units_p.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/resource.h"
-#include "resource_text.h"
+#include "resource_text_p.h"
 
 QFont DialogFont(const DialogTemplate& dialog) {
     QFont font = QApplication::font();

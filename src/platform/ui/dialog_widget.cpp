@@ -1,13 +1,13 @@
 // The dialog's widget: the keys a classic dialog answers, and its endings sent to its owner.
-#include "dialog_widget.h"
+#include "dialog_widget_p.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "dialog.h"
-#include "dialog_controls.h"
-#include "radio_group.h"
+#include "dialog_controls_p.h"
+#include "radio_group_p.h"
 
 // A group of radio buttons is one stop, at its checked button, whatever the template says of
 // each button: the keyboard must reach the group, and the arrow keys the rest of it.

@@ -12,9 +12,9 @@
 
 #include "application.h"
 #include "command_enabler.h"
-#include "menu_key.h"
-#include "qt_icon.h"
-#include "resource_text.h"
+#include "menu_key_p.h"
+#include "qt_icon_p.h"
+#include "resource_text_p.h"
 
 class TFrameWidget : public QMainWindow {
   public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "application.h"
-#include "qt_icon.h"
+#include "qt_icon_p.h"
 
 QPixmap PixmapFromResource(int id, int size) {
     QPixmap pixmap(size, size);

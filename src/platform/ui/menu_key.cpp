@@ -1,5 +1,5 @@
 // Menu keys as Qt's standard keys, so each platform shows and answers its own combination.
-#include "menu_key.h"
+#include "menu_key_p.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // Message boxes on QMessageBox, with the classic styles and answers.
-#include "message_box.h"
+#include "message_box_p.h"
 
 #include <QMessageBox>
 
-#include "qt_handles.h"
+#include "qt_handles_p.h"
 
 namespace {
 

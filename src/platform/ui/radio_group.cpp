@@ -1,6 +1,6 @@
 // The radio buttons of one group: one tab stop at the checked button, the arrow keys walking the
 // group in template order and checking as they go, and a label that leads to the checked one.
-#include "radio_group.h"
+#include "radio_group_p.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "platform/core/lower_case.h"
-#include "qt_handles.h"
+#include "qt_handles_p.h"
 
 namespace {
 

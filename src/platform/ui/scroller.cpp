@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "platform/draw/dc.h"
-#include "platform/draw/page_drawing.h"
+#include "platform/draw/page_drawing_p.h"
 #include "screen_resolution.h"
-#include "sheet_view.h"
+#include "sheet_view_p.h"
 #include "window.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // TSheetView on QScrollArea: the desk, the sheet's edge and shadow, and the keys and wheel that
 // scroll it.
-#include "sheet_view.h"
+#include "sheet_view_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>

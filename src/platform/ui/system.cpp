@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qt_handles.h"
+#include "qt_handles_p.h"
 
 QString WidgetText(const QWidget* widget) {
     if (widget == nullptr) {

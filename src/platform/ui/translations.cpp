@@ -1,6 +1,6 @@
 // The program's .qm files and Qt's own, chosen by the interface languages the user's environment
 // names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them).
-#include "translations.h"
+#include "translations_p.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "platform/core/data_folders.h"
+#include "platform/core/data_folders_p.h"
 #include "platform/core/program_identity.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // A validator's message in a message box over the window the user is in.
-#include "validator_message.h"
+#include "validator_message_p.h"
 
 #include "application.h"
 #include "frame_window.h"
-#include "message_box.h"
+#include "message_box_p.h"
 #include "system.h"
 #include "window.h"
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "message_box.h"
+#include "message_box_p.h"
 #include "platform/draw/dc.h"
-#include "qt_handles.h"
+#include "qt_handles_p.h"
 #include "screen_resolution.h"
 #include "scroller.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/command_line.h"
-#include "translations.h"
+#include "platform/core/command_line_p.h"
+#include "translations_p.h"
 #include "window_program_main.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// One job of a print run: the printout's page recorded once and written by the program's own PDF
-// writer, the same bytes a page file of that sheet holds; then handed to the print system off
-// the window thread, or written whole to its file.
+// TPrinter's jobs: how the copies chosen in the Print dialog become jobs, and each job of a print
+// run, the printout's page recorded once and written by the program's own PDF writer, the same
+// bytes a page file of that sheet holds; then handed to the print system off the window thread,
+// or written whole to its file.
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -9,13 +10,13 @@
 #include <string>
 #include <utility>
 
-#include "job_options.h"
+#include "job_options_p.h"
 #include "platform/core/program_identity.h"
-#include "platform/core/whole_file.h"
+#include "platform/core/whole_file_p.h"
 #include "platform/draw/dc.h"
-#include "platform/draw/pdf_document.h"
-#include "print_failure.h"
-#include "print_run.h"
+#include "platform/draw/pdf_document_p.h"
+#include "print_failure_p.h"
+#include "printer_run_p.h"
 #include "printout.h"
 
 namespace {
@@ -56,6 +57,21 @@ PageSheet SheetOf(const QPageLayout& layout, const std::string& title) {
 }
 
 }  // namespace
+
+TPrinter::JobPlan TPrinter::PlanJobs() const {
+    JobPlan plan;
+    const bool makesCopies = !PrintsToFile() || WritesJobFiles();
+    if (makesCopies) {
+        const bool jobPerCopy = Collate && Copies > 1;
+        plan.jobs = jobPerCopy ? Copies : 1;
+        plan.copiesPerJob = jobPerCopy ? 1 : Copies;
+    } else if (Collate) {
+        plan.passes = Copies;
+    } else {
+        plan.repeatsPerPage = Copies;
+    }
+    return plan;
+}
 
 bool TPrinter::WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std::string& document) {
     const PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());

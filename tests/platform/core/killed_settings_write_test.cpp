@@ -21,7 +21,7 @@
 #include <thread>
 #include <tuple>
 
-#include "platform/settings_writer/settings_versions.h"
+#include "platform/core/settings_writer/settings_versions.h"
 #include "support/file_system_kinds.h"
 #include "support/orphans.h"
 #include "support/temp_folder.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "page_drawing.h"
+#include "page_drawing_p.h"
 
 class TDC;
 

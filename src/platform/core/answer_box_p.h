@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "detached_thread.h"
+#include "detached_thread_p.h"
 
 // Hands answers from threads that may wait to an object of the window thread, for as long as the
 // box lives: a window closed meanwhile never hears of them, and nothing waits for a thread given

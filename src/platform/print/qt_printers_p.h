@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/draw/page_layouts.h"
+#include "platform/draw/page_layouts_p.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "page_drawing.h"
+#include "page_drawing_p.h"
 
 // Appends the PNG of `drawing` on `sheet` at `dotsPerInch` to `out`; why it could not, if not.
 // Lines are anti-aliased by their exact coverage of each pixel, so every line of one width has

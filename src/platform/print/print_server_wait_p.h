@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/answer_box.h"
+#include "platform/core/answer_box_p.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
 

@@ -12,10 +12,10 @@
 #include <thread>
 #include <utility>
 
-#include "platform/core/detached_thread.h"
+#include "platform/core/detached_thread_p.h"
 #include "platform/cups/cups_client.h"
 #include "printer.h"
-#include "qt_printers.h"
+#include "qt_printers_p.h"
 
 // The start-up question about the default printer, shared by the thread that asks it and the
 // printer that takes the answer: either may end first.

@@ -1,13 +1,13 @@
-// The print run: the printer reached, the Print dialog, then each job made while the "Printing"
-// dialog shows, and a failure reported with its reason.
+// TPrinter's print run: the printer reached, the Print dialog, then each job made while the
+// "Printing" dialog shows, and a failure reported with its reason.
 #include <QPrinter>
 #include <atomic>
 #include <optional>
 
-#include "default_pdf_file.h"
+#include "default_pdf_file_p.h"
 #include "platform/ui/window.h"
-#include "print_failure.h"
-#include "print_run.h"
+#include "print_failure_p.h"
+#include "printer_run_p.h"
 #include "printout.h"
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {

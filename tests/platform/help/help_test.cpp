@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "platform/core/profile.h"
-#include "platform/help/help_placement.h"
+#include "platform/help/help_placement_p.h"
 #include "platform/ui/application.h"
-#include "platform/ui/qt_handles.h"
+#include "platform/ui/qt_handles_p.h"
 #include "support/event_waits.h"
 #include "support/modal.h"
 #include "support/recorders.h"

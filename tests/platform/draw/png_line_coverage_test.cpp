@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/png_stream.h"
+#include "platform/draw/png_stream_p.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The real message box: the buttons each style offers, the answer each gives, and Escape.
-#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>

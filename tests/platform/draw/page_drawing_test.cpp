@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/dc.h"
-#include "platform/draw/page_drawing.h"
+#include "platform/draw/page_drawing_p.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "platform/core/decimal_text.h"
-#include "platform/draw/pdf_document.h"
-#include "platform/draw/png_stream.h"
-#include "platform/draw/svg_document.h"
+#include "platform/core/decimal_text_p.h"
+#include "platform/draw/pdf_document_p.h"
+#include "platform/draw/png_stream_p.h"
+#include "platform/draw/svg_document_p.h"
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/temp_folder.h"

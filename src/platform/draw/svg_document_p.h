@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "page_drawing.h"
+#include "page_drawing_p.h"
 
 std::string SvgDocument(const PageSheet& sheet, const PageDrawing& drawing);

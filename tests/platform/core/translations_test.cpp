@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/core/program_identity.h"
-#include "platform/core/resource_texts.h"
+#include "platform/core/resource_texts_p.h"
 #include "platform/core/string_table.h"
 #include "platform/core/translation.h"
 #include "resources/resources.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/core/string_table.h"
-#include "platform/ui/resource_text.h"
+#include "platform/ui/resource_text_p.h"
 #include "platform/ui/window_program_main.h"
 #include "resources/ids.h"
 #include "resources/korvel_identity.h"

@@ -1,7 +1,7 @@
 // WholeFile where the process tests cannot reach: what an ordinary user may not replace, an
 // owner that cannot be given, outputs that change kind between Open and Commit, and the named
 // temporary file of a file system without unnamed files, taken here through the tests' seam.
-#include "platform/core/whole_file.h"
+#include "platform/core/whole_file_p.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/core/whole_file_test_seam.h"
+#include "platform/core/whole_file_test_seam_p.h"
 #include "support/output_cases.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
