@@ -234,20 +234,25 @@ unit of --unit; a comma is read as the decimal point, "0,5 mm"):
 
 Staff style (the staves of one system, top to bottom):
   --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab,
-                           choir, percussion or single (one five-line
-                           stave); the options after it change it (systems
-                           standing closer get a quarter more room between
-                           them than inside, unless --between-staves is
-                           given)
+                           choir, voice-piano, percussion or single (one
+                           five-line stave); the options after it change it
+                           (systems standing closer get a quarter more room
+                           between them than inside, unless --between-staves
+                           is given)
   --system SYSTEM          the staves' line counts joined by +, t after a
                            tablature stave: 5+6t is a staff over a six-line
-                           tablature stave; 1 to 4 staves of 1 to 9 lines
+                           tablature stave; 1 to 4 staves of 1 to 9 lines; a
+                           smaller stave's size after a colon, 0.5 to 1
+                           (5:0.75); a group with a brace or a bracket of
+                           its own in {} or []: 5+{5+5} is a voice over a
+                           piano, [5+5]+{5+5} two voices over a piano
   --system-space LENGTH    the space between the staves of a system,
                            measured as the space between staves is
   --bars N                 the bars ruled across each system, 0 (none) to 64
   --join none|line|brace|bracket
                            how the staves of a system are joined: a system
-                           line, and a brace or a bracket left of it
+                           line, and a brace or a bracket left of it (a
+                           system with groups: line or none)
   --brace-staves A-B       the staves the brace holds, counted from 1 at the
                            top, such as 1-2 (default: every stave)
   --bar-lines join|system|staves|between

@@ -36,6 +36,10 @@ std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, 
         !SpacingChangeIsSound(stored, job.design, unit, error)) {
         return BadInput(err, error);
     }
+    if (!JoinFitsGroups(job.design.Style)) {
+        return BadInput(err, "--join " + std::string(JoinWord(job.design.Style.Join)) + ": " +
+                                 LoadResourceString(IDS_GROUPS_JOIN));
+    }
     if (!StavesFitPage(job.page, job.design)) {
         // Lines below the bottom margin still make a page; margins that meet make none.
         if (CheckPageFit(job.page, job.design) == PageFit::MarginsMeet) {

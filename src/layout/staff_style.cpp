@@ -19,10 +19,50 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// One part of the system's text, "5" or "6t"; nothing unless it is 1 to 9 lines.
+// A whole number of 1 to 4 digits.
+std::optional<int> SmallNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.size() > 4 || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A ratio with up to three decimals, a comma serving as the point, in thousandths within
+// `least` to `most`.
+std::optional<std::int16_t> Thousandths(std::string_view text, int least, int most) {
+    text = Trimmed(text);
+    const auto point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 3 ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto units = SmallNumber(whole);
+    std::optional<int> parts = fraction.empty() ? std::optional(0) : SmallNumber(fraction);
+    if (!units || !parts)
+        return std::nullopt;
+    for (std::size_t digits = fraction.size(); digits < 3; ++digits)
+        *parts *= 10;
+    const long value = long{*units} * 1000 + *parts;
+    if (value < least || value > most)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+// One part of the system's text, "5", "6t" or "5:0.75"; nothing unless it is 1 to 9 lines of a
+// size from a half to the full.
 std::optional<StaveKind> StaveOf(std::string_view part) {
     part = Trimmed(part);
     StaveKind stave;
+    if (const auto colon = part.find(':'); colon != std::string_view::npos) {
+        const auto size = Thousandths(part.substr(colon + 1), kLeastStaveSize, kFullStaveSize);
+        if (!size)
+            return std::nullopt;
+        stave.Size = *size;
+        part = Trimmed(part.substr(0, colon));
+    }
     if (!part.empty() && (part.back() == 't' || part.back() == 'T')) {
         stave.Tablature = true;
         part.remove_suffix(1);
@@ -50,6 +90,7 @@ struct PresetShape {
     SystemJoin join = SystemJoin::None;
     std::int16_t braceFirst = 0;
     std::int16_t braceLast = 0;
+    std::initializer_list<StaveGroup> groups = {};
 };
 
 // The style at the default design: 2 mm between lines, spaces from top line to top line.
@@ -63,11 +104,14 @@ constexpr StaffStyle Style(PresetShape shape) {
     style.Join = shape.join;
     style.BraceFirst = shape.braceFirst;
     style.BraceLast = shape.braceLast;
+    for (const StaveGroup& group : shape.groups)
+        style.Groups[style.GroupCount++] = group;
     return style;
 }
 
-// The organ's brace holds the two manual staves; the pedal stave is joined by the system line.
-const std::array<StaffPreset, 8> kPresets{{
+// The organ's brace holds the two manual staves; the pedal stave is joined by the system line. A
+// voice stands over the piano's braced grand staff, the three joined by the system line.
+const std::array<StaffPreset, 9> kPresets{{
     {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({{kFive}})},
     {TRANSLATABLE("StaffStyle", "Piano"), "piano", Style({{kFive, kFive}, SystemJoin::Brace})},
     {TRANSLATABLE("StaffStyle", "Organ (three staves)"), "organ",
@@ -78,6 +122,8 @@ const std::array<StaffPreset, 8> kPresets{{
     {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab", Style({{{4, true}}})},
     {TRANSLATABLE("StaffStyle", "Choir (four staves)"), "choir",
      Style({{kFive, kFive, kFive, kFive}, SystemJoin::Bracket})},
+    {TRANSLATABLE("StaffStyle", "Voice and piano"), "voice-piano",
+     Style({{kFive, kFive, kFive}, SystemJoin::Line, 0, 0, {{1, 2, SystemJoin::Brace}}})},
     {TRANSLATABLE("StaffStyle", "Percussion"), "percussion", Style({{{1, false}}})},
 }};
 
@@ -94,15 +140,6 @@ std::optional<std::size_t> WordIndex(const std::array<std::string_view, N>& word
     return std::nullopt;
 }
 
-// A whole number of 1 to 4 digits.
-std::optional<int> SmallNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.size() > 4 || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::string FormatSystem(const StaffStyle& style) {
@@ -110,31 +147,87 @@ std::string FormatSystem(const StaffStyle& style) {
     for (int i = 0; i < style.StaveCount; ++i) {
         if (i > 0)
             text += '+';
-        text += std::to_string(style.Staves[i].Lines);
-        if (style.Staves[i].Tablature)
+        for (int g = 0; g < style.GroupCount; ++g)
+            if (style.Groups[g].First == i)
+                text += style.Groups[g].Join == SystemJoin::Bracket ? '[' : '{';
+        const StaveKind& stave = style.Staves[i];
+        text += std::to_string(stave.Lines);
+        if (stave.Tablature)
             text += 't';
+        if (stave.Size != kFullStaveSize)
+            text += ':' + FormatTabSpacing(stave.Size);
+        for (int g = 0; g < style.GroupCount; ++g)
+            if (style.Groups[g].Last == i)
+                text += style.Groups[g].Join == SystemJoin::Bracket ? ']' : '}';
     }
     return text;
 }
 
 bool ParseSystem(StaffStyle& style, std::string_view text) {
     std::array<StaveKind, kMostStavesInSystem> staves{};
+    std::array<StaveGroup, kMostGroupsInSystem> groups{};
     int count = 0;
+    int groupCount = 0;
+    std::optional<StaveGroup> open;
     while (true) {
         const auto plus = text.find('+');
         if (count == kMostStavesInSystem)
             return false;
-        const auto stave = StaveOf(text.substr(0, plus));
+        std::string_view part = Trimmed(text.substr(0, plus));
+        if (!part.empty() && (part.front() == '{' || part.front() == '[')) {
+            if (open)
+                return false;  // groups do not nest
+            open = StaveGroup{static_cast<std::int16_t>(count), 0,
+                              part.front() == '[' ? SystemJoin::Bracket : SystemJoin::Brace};
+            part.remove_prefix(1);
+        }
+        const char closing = open && open->Join == SystemJoin::Bracket ? ']' : '}';
+        const bool closes = !part.empty() && (part.back() == '}' || part.back() == ']');
+        if (closes) {
+            if (!open || part.back() != closing || open->First == count)
+                return false;  // closed without an opening, by the other kind, or round one stave
+            part.remove_suffix(1);
+        }
+        const auto stave = StaveOf(part);
         if (!stave)
             return false;
-        staves[count++] = *stave;
+        staves[count] = *stave;
+        if (closes) {
+            open->Last = static_cast<std::int16_t>(count);
+            groups[groupCount++] = *open;
+            open.reset();
+        }
+        ++count;
         if (plus == std::string_view::npos)
             break;
         text.remove_prefix(plus + 1);
     }
+    if (open)
+        return false;
     style.Staves = staves;
     style.StaveCount = static_cast<std::int16_t>(count);
+    style.Groups = groups;
+    style.GroupCount = static_cast<std::int16_t>(groupCount);
     return true;
+}
+
+std::vector<StaveGroup> JoinedGroups(const StaffStyle& style) {
+    if (style.GroupCount > 0)
+        return {style.Groups.begin(), style.Groups.begin() + style.GroupCount};
+    const auto last = static_cast<std::int16_t>(std::max<int>(style.StaveCount, 1) - 1);
+    if (style.Join == SystemJoin::Brace) {
+        const StaveRange braced = BracedStaves(style);
+        return {{static_cast<std::int16_t>(braced.first), static_cast<std::int16_t>(braced.last),
+                 SystemJoin::Brace}};
+    }
+    if (style.Join == SystemJoin::Bracket)
+        return {{0, last, SystemJoin::Bracket}};
+    return {};
+}
+
+bool JoinFitsGroups(const StaffStyle& style) {
+    return style.GroupCount == 0 || style.Join == SystemJoin::None ||
+           style.Join == SystemJoin::Line;
 }
 
 std::string_view JoinWord(SystemJoin join) {
@@ -200,25 +293,10 @@ std::string FormatTabSpacing(std::int16_t thousandths) {
 }
 
 bool ParseTabSpacing(std::string_view text, std::int16_t& thousandths) {
-    text = Trimmed(text);
-    const auto point = text.find_first_of(".,");
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty() || fraction.size() > 3 ||
-        (point != std::string_view::npos && fraction.empty()))
-        return false;
-    const auto units = SmallNumber(whole);
-    std::optional<int> parts = fraction.empty() ? std::optional(0) : SmallNumber(fraction);
-    if (!units || !parts)
-        return false;
-    for (std::size_t digits = fraction.size(); digits < 3; ++digits)
-        *parts *= 10;
-    const long value = long{*units} * 1000 + *parts;
-    if (value < kLeastTabSpacing || value > kMostTabSpacing)
-        return false;
-    thousandths = static_cast<std::int16_t>(value);
-    return true;
+    const auto value = Thousandths(text, kLeastTabSpacing, kMostTabSpacing);
+    if (value)
+        thousandths = *value;
+    return value.has_value();
 }
 
 std::span<const StaffPreset> StaffPresets() {

@@ -9,15 +9,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "units/distance.h"
 
 struct ManuscriptDesign;
 
-// One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB").
+// A stave's size: thousandths of the design's line spacing, full size or smaller down to half,
+// as cue and ossia staves are engraved.
+inline constexpr std::int16_t kFullStaveSize = 1000;
+inline constexpr std::int16_t kLeastStaveSize = 500;
+
+// One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB"), perhaps
+// smaller than the others.
 struct StaveKind {
     std::int16_t Lines = 5;
     bool Tablature = false;
+    std::int16_t Size = kFullStaveSize;
 
     bool operator==(const StaveKind&) const = default;
 };
@@ -30,12 +38,24 @@ enum class SystemJoin : std::int16_t { None, Line, Brace, Bracket };
 enum class BarLineSpan : std::int16_t { FollowJoin, System, EachStave, BetweenStaves };
 
 inline constexpr int kMostStavesInSystem = 4;
+// Groups hold two staves or more, so a system holds two at most.
+inline constexpr int kMostGroupsInSystem = kMostStavesInSystem / 2;
 inline constexpr int kMostLinesInStave = 9;
 inline constexpr std::int16_t kMostBars = 64;
 // A tablature stave's line spacing, in thousandths of the notation stave's.
 inline constexpr std::int16_t kDefaultTabSpacing = 1500;
 inline constexpr std::int16_t kLeastTabSpacing = 500;
 inline constexpr std::int16_t kMostTabSpacing = 4000;
+
+// Staves of a system joined by a brace or a bracket of their own (0-based, first to last), such
+// as a piano's grand staff under a voice.
+struct StaveGroup {
+    std::int16_t First = 0;
+    std::int16_t Last = 0;
+    SystemJoin Join = SystemJoin::Brace;
+
+    bool operator==(const StaveGroup&) const = default;
+};
 
 struct StaffStyle {
     // The staves of the system, top to bottom; StaveCount of them are used (1 to 4).
@@ -55,16 +75,29 @@ struct StaffStyle {
     std::int16_t TabSpacing = kDefaultTabSpacing;
     // The bar lines' pen; 0 for the engraved proportion to the staff lines (BarLinePenWidth).
     Distance BarLineWidth = 0;
+    // Groups of staves with their own join, as the system's text gives them; none for a system
+    // joined as a whole by `Join` (and `BraceFirst` to `BraceLast`).
+    std::array<StaveGroup, kMostGroupsInSystem> Groups{};
+    std::int16_t GroupCount = 0;
 
     bool operator==(const StaffStyle&) const = default;
 };
 
 // The system as text, as the settings file and korvel-export write it: each stave's line count,
-// "t" after a tablature stave, joined by "+": "5", "5+5", "5+6t".
+// "t" after a tablature stave and ":" with its size after a smaller one, joined by "+", with a
+// group of staves in braces or brackets: "5", "5+5", "5+6t", "5:0.75+{5+5}", "[5+5]+{5+5}".
 std::string FormatSystem(const StaffStyle& style);
-// Reads `text` into the staves of `style` (the rest stays); false, leaving `style` as it was,
-// unless it holds 1 to 4 staves of 1 to 9 lines. Blanks around the parts are allowed.
+// Reads `text` into the staves and groups of `style` (the rest stays); false, leaving `style` as
+// it was, unless it holds 1 to 4 staves of 1 to 9 lines, sizes of 0.5 to 1, and groups of two
+// staves or more, neither nested nor left open. Blanks around the parts are allowed.
 bool ParseSystem(StaffStyle& style, std::string_view text);
+
+// The staves joined by a brace or a bracket of their own: the style's groups, or else the
+// system's own brace (over `BraceFirst` to `BraceLast`) or bracket (over every stave).
+std::vector<StaveGroup> JoinedGroups(const StaffStyle& style);
+// False for a system with groups of its own that is also braced or bracketed as a whole: its
+// join can only be the system line or none.
+bool JoinFitsGroups(const StaffStyle& style);
 
 // The join's word in the settings file and korvel-export: "none", "line", "brace", "bracket".
 std::string_view JoinWord(SystemJoin join);

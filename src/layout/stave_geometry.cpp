@@ -11,12 +11,16 @@
 std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line) {
     // A stave of the style's own array: the geometry reads its kind there.
     assert(stave >= 0 && stave < kMostStavesInSystem);
+    const StaveKind& kind = design.Style.Staves[stave];
     const std::int64_t spaces = std::int64_t{line} * design.BetweenLines;
-    if (!design.Style.Staves[stave].Tablature)
+    if (!kind.Tablature && kind.Size == kFullStaveSize)
         return spaces;
-    // To the nearest micrometre, halves away from the stave's top line.
-    const std::int64_t scaled = spaces * design.Style.TabSpacing;
-    return (scaled + (scaled < 0 ? -500 : 500)) / 1000;
+    // A smaller stave's spaces and a tablature stave's wider ones, scaled together and rounded
+    // once to the nearest micrometre, halves away from the stave's top line.
+    const std::int64_t scale =
+        std::int64_t{kind.Size} * (kind.Tablature ? design.Style.TabSpacing : 1000);
+    const std::int64_t scaled = spaces * scale;
+    return (scaled + (scaled < 0 ? -500000 : 500000)) / 1000000;
 }
 
 std::int64_t StaveHeight(const ManuscriptDesign& design, int stave) {

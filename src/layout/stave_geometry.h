@@ -20,7 +20,8 @@ struct StaveLine {
 
 // A system's measures in micrometres, from the design's line spacing and staff style.
 // How far below its stave's top line line `line` of stave `stave` lies: whole line spaces on a
-// notation stave, the tablature spacing's on a tablature stave, each rounded once.
+// notation stave, the tablature spacing's on a tablature stave, either scaled by a smaller
+// stave's size, each rounded once.
 std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line);
 // From the top line of stave `stave` to its bottom line.
 std::int64_t StaveHeight(const ManuscriptDesign& design, int stave);

@@ -173,12 +173,16 @@ struct Span {
     std::int64_t bottom;
 };
 
-BarLineSpan SpanOf(const StaffStyle& style) {
+// The staves barred through as one under bar lines that follow the join: only a brace makes its
+// staves one instrument, so under a system's bracket or system line each stave is barred on its
+// own; a group the system's text gives is barred through, brace or bracket.
+std::vector<StaveGroup> BarredThrough(const StaffStyle& style) {
     if (style.BarLines != BarLineSpan::FollowJoin)
-        return style.BarLines;
-    // Only a brace makes its staves one instrument, barred through; under a bracket or a system
-    // line each stave is barred on its own.
-    return style.Join == SystemJoin::Brace ? BarLineSpan::FollowJoin : BarLineSpan::EachStave;
+        return {};
+    std::vector<StaveGroup> groups = JoinedGroups(style);
+    if (style.GroupCount == 0)
+        std::erase_if(groups, [](const StaveGroup& g) { return g.Join != SystemJoin::Brace; });
+    return groups;
 }
 
 std::vector<Span> BarSpans(const ManuscriptDesign& design) {
@@ -188,19 +192,20 @@ std::vector<Span> BarSpans(const ManuscriptDesign& design) {
         return Span{tops[index], tops[index] + StaveHeight(design, index)};
     };
     std::vector<Span> spans;
-    const BarLineSpan span = SpanOf(style);
-    if (span == BarLineSpan::System) {
+    if (style.BarLines == BarLineSpan::System) {
         spans.push_back({0, SystemHeight(design)});
-    } else if (span == BarLineSpan::BetweenStaves && style.StaveCount > 1) {
+    } else if (style.BarLines == BarLineSpan::BetweenStaves && style.StaveCount > 1) {
         for (int index = 0; index + 1 < style.StaveCount; ++index)
             spans.push_back({stave(index).bottom, stave(index + 1).top});
     } else {
-        const StaveRange braced =
-            span == BarLineSpan::FollowJoin ? BracedStaves(style) : StaveRange{-1, -1};
+        const std::vector<StaveGroup> through = BarredThrough(style);
         for (int index = 0; index < style.StaveCount; ++index) {
-            if (index == braced.first && braced.last > braced.first) {
-                spans.push_back({stave(index).top, stave(braced.last).bottom});
-                index = braced.last;
+            const auto group = std::find_if(through.begin(), through.end(), [&](const auto& g) {
+                return g.First == index && g.Last > g.First;
+            });
+            if (group != through.end()) {
+                spans.push_back({stave(index).top, stave(group->Last).bottom});
+                index = group->Last;
             } else {
                 spans.push_back(stave(index));
             }
@@ -226,7 +231,7 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
     const std::int32_t barPen = BarLinePenWidth(design);
     const auto tops = StaveTops(design);
     const std::vector<Span> spans = style.Bars > 0 ? BarSpans(design) : std::vector<Span>{};
-    const StaveRange braced = BracedStaves(style);
+    const std::vector<StaveGroup> groups = JoinedGroups(style);
 
     for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
         const std::int64_t top = design.MarginTop + system * pitch;
@@ -238,18 +243,21 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
             make.StartDrawn(MarkKind::SystemLine, barPen, {left, top});
             make.Line({left, bottom});
         }
-        if (style.Join == SystemJoin::Brace) {
-            const std::int64_t braceTop = top + tops[braced.first];
-            const std::int64_t braceBottom =
-                top + tops[braced.last] + StaveHeight(design, braced.last);
-            const std::int64_t width = std::min((braceBottom - braceTop) / 8, left - gap);
-            if (width > 0)
-                AddBrace(make, left - gap, width, braceTop, braceBottom);
-        } else if (style.Join == SystemJoin::Bracket) {
-            const std::int64_t thickness = between / 2;
-            const std::int64_t x = left - gap - thickness / 2;
-            if (x - thickness / 2 >= 0 && thickness > 0)
-                AddBracket(make, x, thickness, gap + thickness / 2 + between, top, bottom);
+        for (const StaveGroup& group : groups) {
+            const std::int64_t groupTop = top + tops[group.First];
+            const std::int64_t groupBottom =
+                top + tops[group.Last] + StaveHeight(design, group.Last);
+            if (group.Join == SystemJoin::Brace) {
+                const std::int64_t width = std::min((groupBottom - groupTop) / 8, left - gap);
+                if (width > 0)
+                    AddBrace(make, left - gap, width, groupTop, groupBottom);
+            } else {
+                const std::int64_t thickness = between / 2;
+                const std::int64_t x = left - gap - thickness / 2;
+                if (x - thickness / 2 >= 0 && thickness > 0)
+                    AddBracket(make, x, thickness, gap + thickness / 2 + between, groupTop,
+                               groupBottom);
+            }
         }
         for (std::int64_t bar = 1; bar <= style.Bars; ++bar) {
             const std::int64_t x = left + (right - left) * bar / style.Bars;

@@ -7,7 +7,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 23> kStrings{{
+extern constexpr std::array<StringEntry, 24> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -27,7 +27,9 @@ extern constexpr std::array<StringEntry, 23> kStrings{{
     {IDS_MARGINS_MEET, "The margins meet or pass each other and leave no room for the lines."},
     {IDS_SYSTEM_FORMAT,
      "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
-     "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\"."},
+     "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\". A smaller "
+     "stave has its size after a colon, 0.5 to 1: \"5:0.75\"; staves with a brace or a bracket "
+     "of their own stand in braces or brackets: \"5+{5+5}\"."},
     {IDS_BARS_FORMAT, "Please enter the number of bars, %s to %s."},
     {IDS_TAB_SPACING_FORMAT,
      "Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example "
@@ -44,6 +46,9 @@ extern constexpr std::array<StringEntry, 23> kStrings{{
     {IDS_MEASUREMENT_REFUSED,
      "The line is drawn %s long; a measurement of %s is too far from that to be right. Measure "
      "the line again with a ruler."},
+    {IDS_GROUPS_JOIN,
+     "A system with groups of staves of its own is joined by a system line or by none. Choose "
+     "one of them, or leave the braces and brackets out of the system."},
     {IDS_VALIDATOR_ERROR, "Validator error"},
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},

@@ -201,6 +201,13 @@ void DefaultsSection::ReadStyle(StaffStyle& style, DesignReading& reading) const
     readKey(
         kBraceKey, [&](const std::string& text) { return ParseBraceStaves(stored, text); },
         [&] { return FormatBraceStaves(stored); });
+    // Groups of the system's own are drawn with their braces and brackets under a system line.
+    if (!JoinFitsGroups(stored)) {
+        reading.notes.push_back({kSystemJoinKey, Note::Kind::OutOfRange,
+                                 Section.StoredText(kSystemJoinKey).value_or(""),
+                                 std::string(JoinWord(SystemJoin::Line))});
+        stored.Join = SystemJoin::Line;
+    }
     // The length field of the dialog takes no minus sign: the nearest length it takes is 0.
     if (stored.SystemSpace < 0) {
         reading.notes.push_back({kSystemSpaceKey, Note::Kind::OutOfRange,

@@ -30,7 +30,9 @@ namespace {
 constexpr std::int16_t kA4 = 9;
 const std::string kSystemMessage =
     "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
-    "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\".";
+    "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\". A smaller stave "
+    "has its size after a colon, 0.5 to 1: \"5:0.75\"; staves with a brace or a bracket of their "
+    "own stand in braces or brackets: \"5+{5+5}\".";
 const std::string kBarsMessage = "Please enter the number of bars, 0 to 64.";
 const std::string kTabSpacingMessage =
     "Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example "
@@ -85,7 +87,7 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
         EXPECT_EQ(listed,
                   (QStringList{"Single staff", "Piano", "Organ (three staves)",
                                "Notation and tablature", "Guitar tablature", "Bass tablature",
-                               "Choir (four staves)", "Percussion", "Custom"}));
+                               "Choir (four staves)", "Voice and piano", "Percussion", "Custom"}));
         EXPECT_EQ(Preset(dialog), "Single staff");
         EXPECT_EQ(Text(dialog, IDC_STYLE_SYSTEM), "5");
         EXPECT_EQ(Text(dialog, IDC_STYLE_SYSTEM_SPACE), "10 mm");
@@ -242,7 +244,7 @@ TEST_F(StaffStyleTest, KeysTheBoxesCannotTakeAreRefusedWithTheirMessage) {
         const std::string* message;  // null: none
     } rows[] = {
         {IDC_STYLE_SYSTEM, "5+6x", "5+6", &kSystemMessage},
-        {IDC_STYLE_SYSTEM, "5,6", "56", &kSystemMessage},
+        {IDC_STYLE_SYSTEM, "5;6", "56", &kSystemMessage},
         {IDC_STYLE_SYSTEM, "5+6T", "5+6t", nullptr},
         {IDC_STYLE_BARS, "-1", "1", &kBarsMessage},
         {IDC_STYLE_BARS, "4x", "4", &kBarsMessage},

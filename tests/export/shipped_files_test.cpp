@@ -113,7 +113,7 @@ TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
         {"--preset", "Pi", "piano\n"},
         {"--preset", "",
          "single\npiano\norgan\nnotation-tab\nguitar-tab\nbass-tab\nchoir\n"
-         "percussion\n"},
+         "voice-piano\npercussion\n"},
         {"--join", "BR", "brace\nbracket\n"},
         {"--join", "", "none\nline\nbrace\nbracket\n"},
         {"--bar-lines", "", "join\nsystem\nstaves\nbetween\n"},

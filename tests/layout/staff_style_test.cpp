@@ -147,7 +147,8 @@ TEST(StaffStyle, PresetsGiveTheSystemsMusiciansExpect) {
         {"single", "5", SystemJoin::None},         {"piano", "5+5", SystemJoin::Brace},
         {"organ", "5+5+5", SystemJoin::Brace},     {"notation-tab", "5+6t", SystemJoin::Line},
         {"guitar-tab", "6t", SystemJoin::None},    {"bass-tab", "4t", SystemJoin::None},
-        {"choir", "5+5+5+5", SystemJoin::Bracket}, {"percussion", "1", SystemJoin::None},
+        {"choir", "5+5+5+5", SystemJoin::Bracket}, {"voice-piano", "5+{5+5}", SystemJoin::Line},
+        {"percussion", "1", SystemJoin::None},
     };
     ASSERT_EQ(StaffPresets().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -156,6 +157,81 @@ TEST(StaffStyle, PresetsGiveTheSystemsMusiciansExpect) {
         EXPECT_EQ(FormatSystem(preset.style), rows[i].system) << preset.name;
         EXPECT_EQ(preset.style.Join, rows[i].join) << preset.name;
     }
+}
+
+// A system's text with its groups and smaller staves: read, written back as it reads, and the
+// joined staves the marks are drawn from.
+TEST(StaffStyle, GroupsAndSmallerStavesReadAndWriteBack) {
+    const struct {
+        const char* text;
+        const char* written;
+        int staves;
+        std::vector<StaveGroup> groups;
+        std::vector<std::int16_t> sizes;
+    } rows[] = {
+        {"5+{5+5}", "5+{5+5}", 3, {{1, 2, SystemJoin::Brace}}, {1000, 1000, 1000}},
+        {"[5+5]+{5+5}",
+         "[5+5]+{5+5}",
+         4,
+         {{0, 1, SystemJoin::Bracket}, {2, 3, SystemJoin::Brace}},
+         {1000, 1000, 1000, 1000}},
+        {" 5:0.75 + { 5 + 5 } ", "5:0.75+{5+5}", 3, {{1, 2, SystemJoin::Brace}}, {750, 1000, 1000}},
+        {"5:0,5+6t", "5:0.5+6t", 2, {}, {500, 1000}},
+        {"{5+5+5+5}", "{5+5+5+5}", 4, {{0, 3, SystemJoin::Brace}}, {1000, 1000, 1000, 1000}},
+        {"5:1+5", "5+5", 2, {}, {1000, 1000}},
+    };
+    for (const auto& row : rows) {
+        StaffStyle style;
+        ASSERT_TRUE(ParseSystem(style, row.text)) << row.text;
+        EXPECT_EQ(style.StaveCount, row.staves) << row.text;
+        EXPECT_EQ(FormatSystem(style), row.written) << row.text;
+        EXPECT_EQ(JoinedGroups(style), row.groups) << row.text;
+        for (int i = 0; i < row.staves; ++i)
+            EXPECT_EQ(style.Staves[i].Size, row.sizes[i]) << row.text << " stave " << i;
+        StaffStyle again;
+        ASSERT_TRUE(ParseSystem(again, FormatSystem(style))) << row.text;
+        EXPECT_EQ(again, style) << row.text;
+    }
+    // Unclosed, nested, mismatched or one-stave groups, and sizes out of a half to the full.
+    for (const char* wrong : {"{5+5", "5+5}", "{5}+5", "{[5+5]}", "{5+5]", "[5+{5]+5}", "{5+{5+5}}",
+                              "5:0.4", "5:1.25", "5:", "5:x", ":0.75", "{}+5", "{5+5}+{5+5}+5"}) {
+        StaffStyle style;
+        style.StaveCount = 2;
+        EXPECT_FALSE(ParseSystem(style, wrong)) << wrong;
+        EXPECT_EQ(style.StaveCount, 2) << wrong << ": the style stays as it was";
+    }
+}
+
+// Without groups the system's own join says what is joined, as before; groups take its place,
+// and only a system line (or none) may join a system that has them.
+TEST(StaffStyle, TheSystemsJoinGivesItsGroupsUnlessTheTextHasThem) {
+    StaffStyle piano = StaffPresets()[1].style;
+    ASSERT_EQ(piano.Join, SystemJoin::Brace);
+    EXPECT_EQ(JoinedGroups(piano), (std::vector<StaveGroup>{{0, 1, SystemJoin::Brace}}));
+    StaffStyle choir;
+    ASSERT_TRUE(ParseSystem(choir, "5+5+5+5"));
+    choir.Join = SystemJoin::Bracket;
+    EXPECT_EQ(JoinedGroups(choir), (std::vector<StaveGroup>{{0, 3, SystemJoin::Bracket}}));
+    choir.Join = SystemJoin::Line;
+    EXPECT_TRUE(JoinedGroups(choir).empty());
+    StaffStyle organ = piano;
+    ASSERT_TRUE(ParseSystem(organ, "5+5+5"));
+    organ.BraceFirst = 1;
+    organ.BraceLast = 2;
+    EXPECT_EQ(JoinedGroups(organ), (std::vector<StaveGroup>{{0, 1, SystemJoin::Brace}}));
+
+    StaffStyle voice;
+    ASSERT_TRUE(ParseSystem(voice, "5+{5+5}"));
+    for (const auto& [join, fits] : {std::pair{SystemJoin::None, true},
+                                     {SystemJoin::Line, true},
+                                     {SystemJoin::Brace, false},
+                                     {SystemJoin::Bracket, false}}) {
+        voice.Join = join;
+        EXPECT_EQ(JoinFitsGroups(voice), fits) << JoinWord(join);
+        EXPECT_EQ(JoinedGroups(voice), (std::vector<StaveGroup>{{1, 2, SystemJoin::Brace}}));
+    }
+    choir.Join = SystemJoin::Bracket;
+    EXPECT_TRUE(JoinFitsGroups(choir)) << "a system with no groups takes any join";
 }
 
 }  // namespace

@@ -16,9 +16,27 @@ TEST(SystemValidatorTest, LetsOnlyTheCharactersOfASystemBeTyped) {
         const char* typed;
         bool kept;
     } rows[] = {
-        {"", true},     {"5", true},     {"5+", true},   {"5+6t", true},   {"5 + 6t", true},
-        {"12", true},   {"++", true},    {"5x", false},  {"5T", false},    {"5-6", false},
-        {"5,6", false}, {"5\t6", false}, {"tab", false}, {"5+6t.", false},
+        {"", true},
+        {"5", true},
+        {"5+", true},
+        {"5+6t", true},
+        {"5 + 6t", true},
+        {"12", true},
+        {"++", true},
+        {"5x", false},
+        {"5T", false},
+        {"5-6", false},
+        {"5;6", false},
+        {"5\t6", false},
+        {"tab", false},
+        {"5+6t/", false},
+        // A group's braces and brackets, and a smaller stave's size after a colon.
+        {"5+{5+5}", true},
+        {"[5+5]+{5", true},
+        {"5:0.75", true},
+        {"5:0,75", true},
+        {"5(5)", false},
+        {"5:3/4", false},
     };
     for (const auto& row : rows) {
         SystemValidator validator;

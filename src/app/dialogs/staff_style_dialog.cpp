@@ -14,6 +14,7 @@
 #include "layout/staves_count.h"
 #include "layout/system_validator.h"
 #include "layout/tab_spacing_validator.h"
+#include "platform/core/string_table.h"
 #include "platform/core/translation.h"
 #include "platform/core/validator.h"
 #include "resources/ids.h"
@@ -189,6 +190,10 @@ bool DlgStaffStyle::CanClose() {
         return false;
     }
     ReadControls(Working);
+    if (!JoinFitsGroups(Working)) {
+        RefuseSpacing(*this, *SystemEdit, LoadResourceString(IDS_GROUPS_JOIN));
+        return false;
+    }
     ManuscriptDesign design = WithStyle(*Result, Working, LastChange);
     if (CheckSystemSpacing(design) == SystemSpacing::StavesMeet) {
         RefuseSpacing(*this, *SystemSpaceEdit, StavesMeetMessage(design, DefaultUnit));
