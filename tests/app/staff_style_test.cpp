@@ -232,6 +232,42 @@ TEST_F(StaffStyleTest, RefusedSystemGivesItsMessageAndKeepsTheDialog) {
     }
 }
 
+// Groups in the system take a system line or none: with the brace or bracket chosen for the whole
+// system OK is refused with the groups' message and the dialog stays on the system; with the
+// system line the groups are kept and drawn.
+TEST_F(StaffStyleTest, GroupsUnderABraceForTheWholeSystemAreRefused) {
+    StartProgram(PaperSetup(kA4));
+    for (const int join : {IDC_JOIN_BRACE, IDC_JOIN_BRACKET}) {
+        Messages.calls.clear();
+        const bool closed = Style([&](QDialog& dialog) {
+            Retype(dialog, IDC_STYLE_SYSTEM, "5+{5+5}");
+            Click(dialog, join);
+            QTest::keyClick(EditControl(dialog, IDC_STYLE_SYSTEM), Qt::Key_Return);
+            Settle();
+            ASSERT_EQ(Messages.calls.size(), 1u) << join;
+            EXPECT_EQ(Messages.calls[0].text,
+                      "A system with groups of staves of its own is joined by a system line or "
+                      "by none. Choose one of them, or leave the braces and brackets out of the "
+                      "system.");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), EditControl(dialog, IDC_STYLE_SYSTEM));
+        });
+        EXPECT_FALSE(closed) << join;
+        EXPECT_EQ(Shown(), StaffStyle{}) << join;
+    }
+    Messages.calls.clear();
+    const bool closed = Style([&](QDialog& dialog) {
+        Retype(dialog, IDC_STYLE_SYSTEM, "[5+5]+{5+5}");
+        Click(dialog, IDC_JOIN_LINE);
+        QTest::keyClick(EditControl(dialog, IDC_STYLE_SYSTEM), Qt::Key_Return);
+        Settle();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(FormatSystem(Shown()), "[5+5]+{5+5}");
+    EXPECT_EQ(JoinedGroups(Shown()),
+              (std::vector<StaveGroup>{{0, 1, SystemJoin::Bracket}, {2, 3, SystemJoin::Brace}}));
+}
+
 // A key the system, bars or tablature box cannot take is refused whole, and the box's own message
 // says why (it was once refused without a word, and the user wondered where the key went); the
 // box keeps the rest of what was typed. A capital "T" is lower-cased, not refused.

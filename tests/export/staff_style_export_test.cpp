@@ -106,3 +106,59 @@ TEST_F(StaffStyleExportTest, TabFillsTheTablatureStaveInEveryKindOfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A voice over a piano's grand staff, staves 20 mm apart: the brace holds the piano's staves
+// only, the bar lines run through the piano and through the voice on its own, and a smaller
+// voice stave's lines stand three quarters as far apart.
+TEST_F(StaffStyleExportTest, AVoiceOverAPianoIsBracedAndBarredByGroup) {
+    for (const std::string kind : {"pdf", "png"}) {
+        SCOPED_TRACE(kind);
+        const QImage image =
+            Exported({"--preset", "voice-piano", "--bars", "2", "--staves", "1"}, kind);
+        ASSERT_FALSE(image.isNull());
+        const std::vector<RuledLine> lines = FindRuledLines(image);
+        ASSERT_EQ(lines.size(), 15u);
+        EXPECT_NEAR(lines[5].Centre(), 454, 1);
+        EXPECT_NEAR(lines[14].Centre(), 734, 1);
+        // Left of the system line (column 254): the brace from the piano's top line to its
+        // bottom one, nothing beside the voice.
+        ExpectBox(DarkPixelsIn(image, 0, 440, 249, 750), {false, 209, 454, 244, 734}, 2, "the brace");
+        EXPECT_TRUE(DarkPixelsIn(image, 0, 240, 249, 350).empty) << "beside the voice";
+        // The middle bar line, at 105 mm: through the voice's stave and, apart, the piano's.
+        EXPECT_TRUE(DarkPixelsIn(image, 1045, 340, 1055, 445).empty)
+            << "no bar line between the voice and the piano";
+        EXPECT_NEAR(LongestDarkRun(image, 1050, 454, 0, 1, 300), 281, 3);
+    }
+    const QImage smaller = Exported({"--system", "5:0.75+5", "--system-space", "15mm"}, "png");
+    const std::vector<RuledLine> lines = FindRuledLines(smaller);
+    ASSERT_GE(lines.size(), 10u);
+    for (int line = 0; line < 5; ++line)
+        EXPECT_NEAR(lines[line].Centre(), 254 + line * 15, 1) << line;
+    EXPECT_NEAR(lines[9].Centre(), 254 + 150 + 80, 1);
+}
+
+// Groups take a system line or none as the system's join: a brace or a bracket for the whole
+// system as well is refused, naming the option.
+TEST_F(StaffStyleExportTest, ASystemWithGroupsTakesNoJoinOfItsOwn) {
+    for (const char* join : {"brace", "bracket"}) {
+        const ExportResult run =
+            RunProgram({"--settings", Folder.Write("korvel.ini", "[Defaults]\n"), "--system",
+                        "5+{5+5}", "--join", join, Folder.Path() + "page.pdf"});
+        EXPECT_EQ(run.status, 2) << join;
+        EXPECT_NE(run.err.find(std::string("--join ") + join +
+                               ": A system with groups of staves of its own is joined by a "
+                               "system line or by none."),
+                  std::string::npos)
+            << run.err;
+    }
+    for (const char* join : {"line", "none"}) {
+        const ExportResult run =
+            RunProgram({"--settings", Folder.Write("korvel.ini", "[Defaults]\n"), "--system",
+                        "[5+5]+{5+5}", "--join", join, Folder.Path() + "page.svg"});
+        EXPECT_EQ(run.status, 0) << join << ": " << run.err;
+    }
+}
+
+}  // namespace

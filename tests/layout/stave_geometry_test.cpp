@@ -369,3 +369,42 @@ TEST(StaveGeometryDeathTest, MoreStavesThanTheStyleHoldsAreStopped) {
     EXPECT_DEATH(LineOffset(design, kMostStavesInSystem, 0), "stave");
 }
 #endif
+
+namespace {
+
+// A smaller stave's lines stand its size's share of the line spacing apart, a tablature stave's
+// the tablature spacing's share of that, each place rounded once to the micrometre.
+TEST(StaveGeometry, ASmallerStavesLinesStandCloser) {
+    const struct {
+        const char* system;
+        Distance between;
+        int stave;
+        int line;
+        std::int64_t offset;
+    } rows[] = {
+        {"5:0.75+5", 2000, 0, 4, 6000}, {"5:0.75+5", 2000, 1, 4, 8000},
+        {"6t:0.5", 2000, 0, 5, 7500},   {"5:0.75", 1333, 0, 1, 1000},
+        {"5:0.75", 1333, 0, 3, 2999},   {"5:0.5+5", 2001, 0, 1, 1001},
+        {"5:0.999", 2000, 0, 4, 7992},  {"5", 2000, 0, 4, 8000},
+    };
+    for (const auto& row : rows) {
+        ManuscriptDesign design{.BetweenLines = row.between};
+        ASSERT_TRUE(ParseSystem(design.Style, row.system)) << row.system;
+        EXPECT_EQ(LineOffset(design, row.stave, row.line), row.offset)
+            << row.system << " stave " << row.stave << " line " << row.line;
+    }
+    // The system's height and the drawn lines follow: a 3/4 voice stave 10 mm over a stave of
+    // 2 mm spaces.
+    ManuscriptDesign design{.NumberStaves = 1};
+    ASSERT_TRUE(ParseSystem(design.Style, "5:0.75+5"));
+    design.Style.SystemSpace = 10000;
+    EXPECT_EQ(StaveHeight(design, 0), 6000);
+    EXPECT_EQ(SystemHeight(design), 18000);
+    const std::vector<StaveLine> lines = StaveLines(design, kA4, {0, 0});
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[1].y, -(25400 + 1500) / 10);
+    EXPECT_EQ(lines[4].y, -(25400 + 6000) / 10);
+    EXPECT_EQ(lines[9].y, -(25400 + 10000 + 8000) / 10);
+}
+
+}  // namespace

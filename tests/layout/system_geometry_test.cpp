@@ -213,43 +213,86 @@ TEST(SystemMarks, BarLinesCrossWhatTheJoinOrTheChoiceHolds) {
     using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
     const struct {
         const char* name;
+        const char* system;
         SystemJoin join;
         const char* brace;
         BarLineSpan span;
         Spans spans;
     } rows[] = {
-        {"a brace holds all", SystemJoin::Brace, "", BarLineSpan::FollowJoin, {{25400, 73400}}},
+        {"a brace holds all",
+         "5+5+5",
+         SystemJoin::Brace,
+         "",
+         BarLineSpan::FollowJoin,
+         {{25400, 73400}}},
         {"a brace holds the lower two",
+         "5+5+5",
          SystemJoin::Brace,
          "2-3",
          BarLineSpan::FollowJoin,
          {{25400, 33400}, {45400, 73400}}},
         {"a bracket",
+         "5+5+5",
          SystemJoin::Bracket,
          "",
          BarLineSpan::FollowJoin,
          {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
         {"a system line",
+         "5+5+5",
          SystemJoin::Line,
          "",
          BarLineSpan::FollowJoin,
          {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
-        {"through the system", SystemJoin::Bracket, "", BarLineSpan::System, {{25400, 73400}}},
+        {"through the system",
+         "5+5+5",
+         SystemJoin::Bracket,
+         "",
+         BarLineSpan::System,
+         {{25400, 73400}}},
         {"each stave under a brace",
+         "5+5+5",
          SystemJoin::Brace,
          "",
          BarLineSpan::EachStave,
          {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
         {"between the staves only",
+         "5+5+5",
          SystemJoin::Bracket,
          "",
          BarLineSpan::BetweenStaves,
          {{33400, 45400}, {53400, 65400}}},
+        // A group of the system's own is barred through, brace or bracket; the staves outside
+        // it each on their own.
+        {"a voice over a braced piano",
+         "5+{5+5}",
+         SystemJoin::Line,
+         "",
+         BarLineSpan::FollowJoin,
+         {{25400, 33400}, {45400, 73400}}},
+        {"a bracketed pair over a stave",
+         "[5+5]+5",
+         SystemJoin::None,
+         "",
+         BarLineSpan::FollowJoin,
+         {{25400, 53400}, {65400, 73400}}},
+        {"a group's staves each on their own",
+         "5+{5+5}",
+         SystemJoin::Line,
+         "",
+         BarLineSpan::EachStave,
+         {{25400, 33400}, {45400, 53400}, {65400, 73400}}},
+        // The brace key says nothing where the system's text has groups.
+        {"the text's group over the brace key",
+         "{5+5}+5",
+         SystemJoin::Line,
+         "2-3",
+         BarLineSpan::FollowJoin,
+         {{25400, 53400}, {65400, 73400}}},
     };
     for (const auto& row : rows) {
         ManuscriptDesign design;
         design.NumberStaves = 1;
-        ASSERT_TRUE(ParseSystem(design.Style, "5+5+5"));
+        ASSERT_TRUE(ParseSystem(design.Style, row.system)) << row.name;
         design.Style.SystemSpace = 20000;
         design.Style.Bars = 2;
         design.Style.Join = row.join;
@@ -264,6 +307,32 @@ TEST(SystemMarks, BarLinesCrossWhatTheJoinOrTheChoiceHolds) {
         }
         EXPECT_EQ(spans, row.spans) << row.name;
     }
+}
+
+// Two bracketed voices over a piano, staves 20 mm apart from 25.4 mm down, 2 mm line spaces: the
+// bracket holds the voices, 25.4 to 53.4 mm, its hooks rising half a line space and tipping a
+// half more beyond them (23.4 to 55.4 mm) and reaching 2 mm over the staves' start; the brace
+// holds the piano, 65.4 to 93.4 mm, its right end half a line space left of the system line, which
+// runs through all four.
+TEST(SystemMarks, EachGroupHasItsOwnBraceOrBracket) {
+    ManuscriptDesign design;
+    ASSERT_TRUE(ParseSystem(design.Style, "[5+5]+{5+5}"));
+    design.Style.SystemSpace = 20000;
+    design.Style.Join = SystemJoin::Line;
+    const auto boxes = MarkBoxes(design);
+    ASSERT_EQ(boxes.count(MarkKind::Brace), 1u);
+    ASSERT_EQ(boxes.count(MarkKind::Bracket), 1u);
+    const Box& brace = boxes.at(MarkKind::Brace);
+    EXPECT_EQ(brace.top, 65400);
+    EXPECT_EQ(brace.bottom, 93400);
+    EXPECT_EQ(brace.right, 24400);
+    const Box& bracket = boxes.at(MarkKind::Bracket);
+    EXPECT_EQ(bracket.top, 23400);
+    EXPECT_EQ(bracket.bottom, 55400);
+    EXPECT_EQ(bracket.right, 27400);
+    const Box& line = boxes.at(MarkKind::SystemLine);
+    EXPECT_EQ(line.top, 25400);
+    EXPECT_EQ(line.bottom, 93400);
 }
 
 // Bar lines and the system line are a thin bar line's weight: the staff line's widened by 16 to

@@ -220,6 +220,10 @@ TEST(StyleKeySave, AFileReadAndSavedIsTheSameByteForByte) {
         "BetweenStaves=60000\nLineWidth=150\nAddStaffWidth=0\nSystem=5+5+5\nSystemSpace=20000\n"
         "Bars=3\nSystemJoin=brace\nTabSpacing=2.5\nBarLines=system\nBarLineWidth=240\n"
         "Brace=1-2\n[Window]\nView=WholePage\n",
+        // A smaller voice stave over a braced piano, in the system's own text.
+        "[Defaults]\nMargins=25400 25400 25400 25400\nNumberStaves=2\nBetweenLines=2000\n"
+        "BetweenStaves=70000\nLineWidth=150\nAddStaffWidth=0\nSystem=5:0.75+{5+5}\n"
+        "SystemSpace=20000\nBars=0\nSystemJoin=line\n",
     };
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -377,6 +381,28 @@ TEST(StoredSpacing, TheNotesAreOfTheLastRead) {
     other.ReadDesign(design);
     EXPECT_FALSE(other.SpacingCorrected());
     EXPECT_TRUE(other.UnreadableStyleKeys().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A stored system with groups of its own under a brace or bracket for the whole system is drawn
+// with its groups under a system line, and the file is told of as not taken as written.
+TEST(StyleKeyRead, GroupsUnderAWholeSystemsBraceAreReadUnderASystemLine) {
+    for (const char* join : {"brace", "bracket"}) {
+        Beside beside("[Defaults]\nNumberStaves=1\nSystem=5+{5+5}\nSystemJoin="s + join + "\n");
+        SettingsFile settings(beside.program, kName);
+        ManuscriptDesign design;
+        settings.ReadDesign(design);
+        EXPECT_EQ(design.Style.Join, SystemJoin::Line) << join;
+        EXPECT_EQ(JoinedGroups(design.Style), (std::vector<StaveGroup>{{1, 2, SystemJoin::Brace}}))
+            << join;
+        EXPECT_EQ(settings.NotTakenAsWritten(),
+                  (std::vector<StoredValueNote>{
+                      {"SystemJoin", StoredValueNote::Kind::OutOfRange, join, "line"}}))
+            << join;
+    }
 }
 
 }  // namespace
