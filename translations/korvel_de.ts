@@ -385,10 +385,6 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <translation>Die Ränder treffen oder überschneiden sich und lassen keinen Platz für die Linien.</translation>
     </message>
     <message>
-        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
-        <translation>Bitte geben Sie die Systemgruppe als Linienzahl jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme, verbunden durch „+“, mit „t“ nach einem Tabulatursystem: zum Beispiel „5+6t“.</translation>
-    </message>
-    <message>
         <source>Validator error</source>
         <translation>Fehler bei der Eingabeprüfung</translation>
     </message>
@@ -578,6 +574,14 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
         <translation>Die Systemgruppen stehen enger als die Systeme in ihnen. Machen Sie den Systemabstand mindestens %s.</translation>
     </message>
+    <message>
+        <source>A system with groups of staves of its own is joined by a system line or by none. Choose one of them, or leave the braces and brackets out of the system.</source>
+        <translation>Eine Systemgruppe mit eigenen Gruppen von Systemen wird durch einen Systemstrich oder gar nicht verbunden. Wählen Sie eines davon, oder lassen Sie die geschweiften und eckigen Klammern aus der Systemgruppe weg.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
+        <translation>Bitte geben Sie die Systemgruppe als Linien jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme mit „+“: „t“ nach einem Tabulatursystem, „:0.75“ nach einem kleineren, eine Gruppe in Klammern. Zum Beispiel „5+6t“ oder „5:0.75+{5+5}“.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -632,6 +636,10 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Between the staves only</source>
         <translation>Nur zwischen den Systemen</translation>
+    </message>
+    <message>
+        <source>Voice and piano</source>
+        <translation>Gesang und Klavier</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@ Replace it? What it holds now will be lost.</source>
         <translation>Los márgenes se tocan o se cruzan y no dejan espacio para las líneas.</translation>
     </message>
     <message>
-        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
-        <translation>Por favor, introduzca el sistema como el número de líneas de cada pentagrama, de 1 a 9, para 1 a 4 pentagramas unidos por «+», con «t» tras un pentagrama de tablatura: por ejemplo «5+6t».</translation>
-    </message>
-    <message>
         <source>Validator error</source>
         <translation>Error de validación</translation>
     </message>
@@ -578,6 +574,14 @@ Replace it? What it holds now will be lost.</source>
         <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
         <translation>Los sistemas están más juntos que sus pentagramas. Haga el espacio entre pentagramas de al menos %s.</translation>
     </message>
+    <message>
+        <source>A system with groups of staves of its own is joined by a system line or by none. Choose one of them, or leave the braces and brackets out of the system.</source>
+        <translation>Un sistema con grupos de pentagramas propios se une con una línea de sistema o con nada. Elija una de las dos, o quite las llaves y los corchetes del sistema.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
+        <translation>Introduzca el sistema como las líneas de cada pentagrama, de 1 a 9, para 1 a 4 pentagramas unidos por «+»: «t» tras una tablatura, «:0.75» tras uno más pequeño, un grupo entre llaves o corchetes. Por ejemplo «5+6t» o «5:0.75+{5+5}».</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -632,6 +636,10 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Between the staves only</source>
         <translation>Solo entre los pentagramas</translation>
+    </message>
+    <message>
+        <source>Voice and piano</source>
+        <translation>Voz y piano</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <translation>Les marges se rejoignent ou se croisent et ne laissent aucune place aux lignes.</translation>
     </message>
     <message>
-        <source>Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;, with &quot;t&quot; after a tablature stave: for example &quot;5+6t&quot;.</source>
-        <translation>Veuillez indiquer le système par le nombre de lignes de chaque portée, de 1 à 9, pour 1 à 4 portées reliées par « + », avec « t » après une portée de tablature : par exemple « 5+6t ».</translation>
-    </message>
-    <message>
         <source>Validator error</source>
         <translation>Erreur de validation</translation>
     </message>
@@ -578,6 +574,14 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
         <translation>Les systèmes sont plus serrés que les portées qu’ils contiennent. Donnez à l’écart entre portées au moins %s.</translation>
     </message>
+    <message>
+        <source>A system with groups of staves of its own is joined by a system line or by none. Choose one of them, or leave the braces and brackets out of the system.</source>
+        <translation>Un système qui a ses propres groupes de portées est relié par une barre de système ou par rien. Choisissez l’un des deux, ou retirez les accolades et les crochets du système.</translation>
+    </message>
+    <message>
+        <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
+        <translation>Indiquez le système par les lignes de chaque portée, de 1 à 9, pour 1 à 4 portées reliées par « + » : « t » après une tablature, « :0.75 » après une portée plus petite, un groupe entre accolades ou crochets. Par exemple « 5+6t ».</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -632,6 +636,10 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Between the staves only</source>
         <translation>Entre les portées seulement</translation>
+    </message>
+    <message>
+        <source>Voice and piano</source>
+        <translation>Chant et piano</translation>
     </message>
 </context>
 <context>

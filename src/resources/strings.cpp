@@ -26,10 +26,9 @@ extern constexpr std::array<StringEntry, 24> kStrings{{
      "lost."},
     {IDS_MARGINS_MEET, "The margins meet or pass each other and leave no room for the lines."},
     {IDS_SYSTEM_FORMAT,
-     "Please enter the system as the number of lines of each stave, 1 to 9, for 1 to 4 staves "
-     "joined by \"+\", with \"t\" after a tablature stave: for example \"5+6t\". A smaller "
-     "stave has its size after a colon, 0.5 to 1: \"5:0.75\"; staves with a brace or a bracket "
-     "of their own stand in braces or brackets: \"5+{5+5}\"."},
+     "Please enter the system as each stave's lines, 1 to 9, for 1 to 4 staves joined by \"+\": "
+     "\"t\" after a tablature stave, \":0.75\" after a smaller one, a group in braces or "
+     "brackets. For example \"5+6t\" or \"5:0.75+{5+5}\"."},
     {IDS_BARS_FORMAT, "Please enter the number of bars, %s to %s."},
     {IDS_TAB_SPACING_FORMAT,
      "Please enter the tablature spacing as a ratio to the line spacing, 0.5 to 4: for example "
