@@ -26,6 +26,14 @@ class PrintSetupTest : public MainWindowTest {
         return seen;
     }
 
+    // Prints from the menu with the Print dialog's OK: the first job's page, read back.
+    RenderedPage PrintedPage() {
+        PrintDialogSeen printed;
+        WhenPrintDialogShown(&printed);
+        ChooseMenuItem(CM_PRINT);
+        return ReadPdfPage(JobFile(1));
+    }
+
     void ExpectOneWarning() {
         ASSERT_EQ(Messages.calls.size(), 1u);
         EXPECT_EQ(Messages.calls.front().text, kBelowMargin);
@@ -69,10 +77,7 @@ TEST_F(PrintSetupTest, LandscapeSwapsThePageAndWarns) {
     EXPECT_EQ(Client().GetDesign(), before) << "Print Setup never changes the design";
 
     // The choice stays for the next print and the next Print Setup.
-    PrintDialogSeen printed;
-    WhenPrintDialogShown(&printed);
-    ChooseMenuItem(CM_PRINT);
-    const RenderedPage page = ReadPdfPage(JobFile(1));
+    const RenderedPage page = PrintedPage();
     EXPECT_NEAR(page.width, 2970, 1);
     EXPECT_NEAR(page.height, 2100, 1);
     EXPECT_EQ(page.lines.size(), 40u) << "eight staves above the bottom limit";
@@ -91,10 +96,7 @@ TEST_F(PrintSetupTest, ChosenPaperBecomesThePage) {
     EXPECT_EQ(setup.dmPaperWidth, 2159);
     EXPECT_EQ(setup.dmPaperLength, 2794);
 
-    PrintDialogSeen printed;
-    WhenPrintDialogShown(&printed);
-    ChooseMenuItem(CM_PRINT);
-    const RenderedPage page = ReadPdfPage(JobFile(1));
+    const RenderedPage page = PrintedPage();
     EXPECT_NEAR(page.width, 2159, 1);
     EXPECT_NEAR(page.height, 2794, 1);
 }
@@ -114,10 +116,7 @@ TEST_F(PrintSetupTest, ADevicesScreenIsAPaperOfThePdfFile) {
     EXPECT_EQ(setup.dmPaperLength, 2104);
     EXPECT_EQ(Client().GetPageSize(), PaperSize({157800, 210400}));
 
-    PrintDialogSeen printed;
-    WhenPrintDialogShown(&printed);
-    ChooseMenuItem(CM_PRINT);
-    const RenderedPage page = ReadPdfPage(JobFile(1));
+    const RenderedPage page = PrintedPage();
     EXPECT_NEAR(page.width, 1578, 1);
     EXPECT_NEAR(page.height, 2104, 1);
 }

@@ -177,14 +177,19 @@ TEST(HelpCollection, ExportProgramHasItsTopic) {
         QString::fromUtf8(engine.fileData(contents.first().url)).contains("href=\"export.html\""));
 }
 
+// The files of the one book of `engine`'s collection whose names end in `extension`.
+QList<QUrl> BookFiles(QHelpEngineCore& engine, const QString& extension) {
+    engine.setReadOnly(true);
+    EXPECT_TRUE(engine.setupData()) << engine.error().toStdString();
+    const QStringList books = engine.registeredDocumentations();
+    EXPECT_EQ(books.size(), 1);
+    return books.isEmpty() ? QList<QUrl>() : engine.files(books.first(), QString(), extension);
+}
+
 // A topic that links to a page the book lacks would show the reader an empty window.
 TEST(HelpCollection, EveryLinkLeadsToAPageOfTheBook) {
     QHelpEngineCore engine(kCollection);
-    engine.setReadOnly(true);
-    ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
-    const QStringList books = engine.registeredDocumentations();
-    ASSERT_EQ(books.size(), 1);
-    const QList<QUrl> pages = engine.files(books.first(), QString(), QStringLiteral("html"));
+    const QList<QUrl> pages = BookFiles(engine, QStringLiteral("html"));
     ASSERT_GE(pages.size(), 7);
     const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]+)"));
     int links = 0;
@@ -205,11 +210,7 @@ TEST(HelpCollection, EveryLinkLeadsToAPageOfTheBook) {
 // is installed), each a ruled page of the size its rule asks for, each shown by its topic.
 TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
     QHelpEngineCore engine(kCollection);
-    engine.setReadOnly(true);
-    ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
-    const QStringList books = engine.registeredDocumentations();
-    ASSERT_EQ(books.size(), 1);
-    const QList<QUrl> pictures = engine.files(books.first(), QString(), QStringLiteral("png"));
+    const QList<QUrl> pictures = BookFiles(engine, QStringLiteral("png"));
     const struct {
         const char* name;
         QSize pixels;
