@@ -22,9 +22,15 @@
 
 namespace {
 
-constexpr char kAccepted[] =
-    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
-    "5080 mm, such as \"210mm x 297mm\"";
+// What --paper takes, the device pages named from their table.
+std::string Accepted() {
+    std::string devices;
+    for (const std::string& key : DevicePageKeys()) {
+        devices += (devices.empty() ? "" : ", ") + key;
+    }
+    return "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device's screen (" +
+           devices + ") or a width and height up to 5080 mm, such as \"210mm x 297mm\"";
+}
 constexpr char kNoUnit[] =
     "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
     "\"210 x 297 mm\" or \"1404 x 1872 px\"";
@@ -136,7 +142,7 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
     if (const std::optional<DevMode> standard = StandardPaperSetup(Trimmed(text))) {
         return PrinterPaperSize(*standard);
     }
-    why = kAccepted;
+    why = Accepted();
     const std::string lower = LowerCase(text);
     std::optional<std::pair<SideText, SideText>> sides = ReadSides(lower);
     if (!sides) {

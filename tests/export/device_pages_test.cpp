@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/arguments.h"
 #include "platform/draw/device_pages.h"
 #include "platform/draw/page_file.h"
 #include "support/export_process.h"
@@ -125,6 +126,18 @@ TEST_F(DevicePagesTest, ADevicePageIsItsSizeGivenByHand) {
             TempFolder::Read(Write(row.byHand, std::string("hand.") + row.extension));
         EXPECT_FALSE(named.empty());
         EXPECT_EQ(named, byHand);
+    }
+}
+
+// --help and the manual page name every device page, and a paper not taken is refused with them.
+TEST_F(DevicePagesTest, EveryDeviceIsNamedWhereThePapersAre) {
+    std::string manual = TempFolder::Read(KORVEL_SOURCE_DIR "/packaging/korvel-export.1.in");
+    const ExportResult refused = RunProgram({"--paper", "reMarkable", Folder.Path() + "page.png"});
+    EXPECT_EQ(refused.status, 2);
+    for (const std::string& key : DevicePageKeys()) {
+        EXPECT_NE(ExportUsageText().find(key), std::string::npos) << key;
+        EXPECT_NE(manual.find("\\fB" + key + "\\fR"), std::string::npos) << key;
+        EXPECT_NE(refused.err.find(key), std::string::npos) << key;
     }
 }
 
