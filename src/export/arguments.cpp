@@ -194,12 +194,15 @@ Output:
                            or a width and height with a unit, mm, cm or in,
                            such as "210mm x 297mm" or "8.5 x 11 in" (a bare
                            pair only with --unit), or px for the pixels of a
-                           PNG image at --dpi, such as "1404x1872px"; without
-                           it, the default printer's paper, else the locale's
+                           PNG image at --dpi, such as "1404x1872px", or a
+                           tablet's or e-paper notebook's screen (reMarkable2,
+                           KindleScribe, iPadPro12.9), portrait; without it,
+                           the default printer's paper, else the locale's
   --landscape              the paper on its side, the longer edge across
   --pages N                a PDF of N identical pages (1 to 1000; default 1)
   --dpi N                  the resolution of a PNG image (50 to 1200; default
-                           300); an image has at most 200 megapixels
+                           300, or a device's own for its screen, which then
+                           has exactly its pixels); at most 200 megapixels
   --settings FILE          read the design from FILE instead of the
                            program's settings file
 

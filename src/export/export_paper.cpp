@@ -14,6 +14,7 @@
 #include "platform/core/shown_text.h"
 #include "platform/core/types.h"
 #include "platform/cups/cups_client.h"
+#include "platform/draw/device_pages.h"
 #include "platform/draw/page_file.h"
 #include "platform/draw/paper_names.h"
 #include "platform/draw/printer_settings.h"
@@ -21,9 +22,15 @@
 
 namespace {
 
-constexpr char kAccepted[] =
-    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
-    "5080 mm, such as \"210mm x 297mm\"";
+// What --paper takes, the device pages named from their table.
+std::string Accepted() {
+    std::string devices;
+    for (const std::string& key : DevicePageKeys()) {
+        devices += (devices.empty() ? "" : ", ") + key;
+    }
+    return "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device's screen (" +
+           devices + ") or a width and height up to 5080 mm, such as \"210mm x 297mm\"";
+}
 constexpr char kNoUnit[] =
     "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
     "\"210 x 297 mm\" or \"1404 x 1872 px\"";
@@ -34,7 +41,6 @@ constexpr std::string_view kPixels = "px";
 // No unit word but "px" holds an "x", and that one ends it, so the "x" after it parts the sides.
 constexpr std::string_view kUnitWords[] = {UnitWord(kMillimetreUnit), UnitWord(kCentimetreUnit),
                                            UnitWord(kInchUnit), kPixels};
-constexpr std::int64_t kMicrometresPerInch = MicrometresPer(kInchUnit);
 constexpr std::size_t kLongestPixelCount = 9;
 
 std::string Trimmed(const std::string& text) {
@@ -106,7 +112,7 @@ bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, st
         return false;
     }
     const auto pixels = static_cast<std::int64_t>(count.magnitude);
-    const std::int64_t micrometres = (pixels * kMicrometresPerInch + dotsPerInch / 2) / dotsPerInch;
+    const std::int64_t micrometres = PixelsLength(pixels, dotsPerInch);
     if (micrometres > kLargestSheet) {
         why = "at " + std::to_string(dotsPerInch) + " dots per inch a side has at most " +
               std::to_string(PngPixels(kLargestSheet, dotsPerInch)) + " pixels (5080 mm)";
@@ -130,10 +136,13 @@ bool ReadSideLength(const SideText& side, UnitCode unit, int dotsPerInch, Distan
 
 std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<UnitCode> givenUnit,
                                        int dotsPerInch, std::string& why) {
+    if (const DevicePage* device = FindDevicePage(Trimmed(text))) {
+        return DevicePaperSize(*device);
+    }
     if (const std::optional<DevMode> standard = StandardPaperSetup(Trimmed(text))) {
         return PrinterPaperSize(*standard);
     }
-    why = kAccepted;
+    why = Accepted();
     const std::string lower = LowerCase(text);
     std::optional<std::pair<SideText, SideText>> sides = ReadSides(lower);
     if (!sides) {
@@ -161,6 +170,15 @@ std::optional<PaperSize> PaperFromText(const std::string& text, std::optional<Un
         return std::nullopt;
     }
     return page;
+}
+
+PaperSize DevicePaperSize(const DevicePage& device) {
+    return {DevicePageWidth(device), DevicePageHeight(device)};
+}
+
+int DeviceResolution(const std::optional<std::string>& paper, int otherwise) {
+    const DevicePage* device = paper ? FindDevicePage(Trimmed(*paper)) : nullptr;
+    return device ? device->pixelsPerInch : otherwise;
 }
 
 PaperSize DefaultPrinterPaper(std::vector<std::string>& notes) {

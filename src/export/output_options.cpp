@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "export/export_paper.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
 
@@ -92,7 +93,8 @@ bool ReadPages(const ExportArguments& line, PageFileSetup& setup, std::string& e
 }
 
 bool ReadDots(const ExportArguments& line, PageFileSetup& setup, std::string& error) {
-    setup.dotsPerInch = kDefaultDots;
+    // A device's screen comes at the device's own resolution unless --dpi says otherwise.
+    setup.dotsPerInch = DeviceResolution(line.paper, kDefaultDots);
     if (!line.dpi) {
         return true;
     }

@@ -5,11 +5,13 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/arguments.h"
 #include "export/style_words.h"
 #include "layout/staff_style.h"
+#include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
 
 namespace {
@@ -52,8 +54,11 @@ int main(int argc, char* argv[]) {
     std::ostringstream read;
     read << in.rdbuf();
     std::string text = read.str();
-    const bool filled = Fill(text, "PAPERS", StandardPaperNames()) &&
-                        Fill(text, "OPTIONS", LongOptionNames()) &&
+    std::vector<std::string> papers = StandardPaperNames();
+    for (std::string& device : DevicePageKeys()) {
+        papers.push_back(std::move(device));
+    }
+    const bool filled = Fill(text, "PAPERS", papers) && Fill(text, "OPTIONS", LongOptionNames()) &&
                         Fill(text, "PRESETS", PresetKeywords()) &&
                         Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords());
     if (!in || !filled) {

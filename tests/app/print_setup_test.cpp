@@ -26,6 +26,14 @@ class PrintSetupTest : public MainWindowTest {
         return seen;
     }
 
+    // Prints from the menu with the Print dialog's OK: the first job's page, read back.
+    RenderedPage PrintedPage() {
+        PrintDialogSeen printed;
+        WhenPrintDialogShown(&printed);
+        ChooseMenuItem(CM_PRINT);
+        return ReadPdfPage(JobFile(1));
+    }
+
     void ExpectOneWarning() {
         ASSERT_EQ(Messages.calls.size(), 1u);
         EXPECT_EQ(Messages.calls.front().text, kBelowMargin);
@@ -69,10 +77,7 @@ TEST_F(PrintSetupTest, LandscapeSwapsThePageAndWarns) {
     EXPECT_EQ(Client().GetDesign(), before) << "Print Setup never changes the design";
 
     // The choice stays for the next print and the next Print Setup.
-    PrintDialogSeen printed;
-    WhenPrintDialogShown(&printed);
-    ChooseMenuItem(CM_PRINT);
-    const RenderedPage page = ReadPdfPage(JobFile(1));
+    const RenderedPage page = PrintedPage();
     EXPECT_NEAR(page.width, 2970, 1);
     EXPECT_NEAR(page.height, 2100, 1);
     EXPECT_EQ(page.lines.size(), 40u) << "eight staves above the bottom limit";
@@ -91,12 +96,29 @@ TEST_F(PrintSetupTest, ChosenPaperBecomesThePage) {
     EXPECT_EQ(setup.dmPaperWidth, 2159);
     EXPECT_EQ(setup.dmPaperLength, 2794);
 
-    PrintDialogSeen printed;
-    WhenPrintDialogShown(&printed);
-    ChooseMenuItem(CM_PRINT);
-    const RenderedPage page = ReadPdfPage(JobFile(1));
+    const RenderedPage page = PrintedPage();
     EXPECT_NEAR(page.width, 2159, 1);
     EXPECT_NEAR(page.height, 2794, 1);
+}
+
+// The PDF file printer offers the screens of the device pages after the standard papers, and one
+// chosen is the page in the printer's tenths of a millimetre: the reMarkable 2's 1404 and 1872
+// pixels at 226 per inch are 157.795 and 210.393 mm.
+TEST_F(PrintSetupTest, ADevicesScreenIsAPaperOfThePdfFile) {
+    StartProgram(PaperSetup(9));
+    const SetupDialogSeen seen = RunSetup(SetupOk(QStringLiteral("reMarkable 2")));
+    ASSERT_GE(seen.papers.size(), 3);
+    EXPECT_EQ(seen.papers.mid(seen.papers.size() - 3),
+              QStringList({QStringLiteral("reMarkable 2"), QStringLiteral("Kindle Scribe"),
+                           QStringLiteral("iPad Pro 12.9-inch")}));
+    const DevMode setup = Printer().GetSetup();
+    EXPECT_EQ(setup.dmPaperWidth, 1578);
+    EXPECT_EQ(setup.dmPaperLength, 2104);
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({157800, 210400}));
+
+    const RenderedPage page = PrintedPage();
+    EXPECT_NEAR(page.width, 1578, 1);
+    EXPECT_NEAR(page.height, 2104, 1);
 }
 
 // The sheet on screen takes the size of each page Print Setup gives, at its true size.

@@ -21,9 +21,11 @@ const std::string kDistance =
     "Please enter the distance in the format \" 12.345 xx\" where xx is \"in\", \"cm\" or "
     "\"mm\".";
 const std::string kRange = "Value is not in the range 1 to 500.";
+// The device pages joined the papers, and the refusal names them.
 const std::string kPaper =
-    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...) or a width and height up to "
-    "5080 mm, such as \"210mm x 297mm\"";
+    "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device's screen "
+    "(reMarkable2, KindleScribe, iPadPro12.9) or a width and height up to 5080 mm, such as "
+    "\"210mm x 297mm\"";
 const std::string kNoUnit =
     "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
     "\"210 x 297 mm\" or \"1404 x 1872 px\"";

@@ -1,5 +1,6 @@
-// The korvel-export examples of the README and of the help book, run as they are written, each in
-// a folder of its own with no stored design: every one ends well and writes what its comment says.
+// The korvel-export examples of the README and of the help book's pages, run as they are written,
+// each in a folder of its own with no stored design: every one ends well and writes what its
+// comment says.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -116,6 +117,25 @@ const std::map<std::string, OutputCheck>& OutputChecks() {
              const QImage image(QString::fromStdString(folder + "template.png"));
              EXPECT_EQ(image.size(), QSize(1404, 1872));
          }},
+        // A Kindle Scribe's screen on its side: its pixels across, at its resolution.
+        {"scribe.png",
+         [](const std::string& folder) {
+             const QImage image(QString::fromStdString(folder + "scribe.png"));
+             EXPECT_EQ(image.size(), QSize(2480, 1860));
+             EXPECT_EQ(image.dotsPerMeterX(), 11811);  // 300 dots per inch
+         }},
+        // An iPad Pro's screen as a PDF page filled with staves: 2048 and 2732 pixels at 264 per
+        // inch are 197.04 and 262.85 mm, and the lowest line is within a stave of the bottom
+        // margin.
+        {"ipad.pdf",
+         [](const std::string& folder) {
+             const RenderedPage page = ReadPdfPage(folder + "ipad.pdf");
+             EXPECT_NEAR(page.width, 1970, 1);
+             EXPECT_NEAR(page.height, 2629, 1);
+             ASSERT_GE(page.lines.size(), 10u);
+             const int pitch = page.lines[5].top - page.lines[0].top;
+             EXPECT_GT(page.lines.back().Centre(), BottomMarginRow(page) - pitch);
+         }},
         // Six grand staves: twelve staves of five lines.
         {"piano.pdf",
          [](const std::string& folder) {
@@ -158,16 +178,18 @@ int RunExample(const std::string& example, const TempFolder& where) {
 struct DocumentRow {
     const char* name;
     std::string path;
+    std::size_t examples;
 };
 
 TEST(DocumentedExamplesTest, EachExampleWritesWhatItsCommentSays) {
     const DocumentRow documents[] = {
-        {"README", KORVEL_SOURCE_DIR "/README.md"},
-        {"help book", KORVEL_SOURCE_DIR "/help/export.html"},
+        {"README", KORVEL_SOURCE_DIR "/README.md", 7},
+        {"help book", KORVEL_SOURCE_DIR "/help/export.html", 7},
+        {"help book's device pages", KORVEL_SOURCE_DIR "/help/devices.html", 3},
     };
     for (const DocumentRow& document : documents) {
         const std::vector<std::string> examples = ExampleLines(TempFolder::Read(document.path));
-        EXPECT_EQ(examples.size(), OutputChecks().size()) << document.name;
+        EXPECT_EQ(examples.size(), document.examples) << document.name;
         for (const std::string& example : examples) {
             SCOPED_TRACE(std::string(document.name) + ": " + example);
             const auto check = OutputChecks().find(OutputOf(example));

@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/arguments.h"
 #include "layout/staff_style.h"
+#include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
 #include "support/event_waits.h"
 #include "support/temp_folder.h"
@@ -49,6 +51,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Every paper --paper takes by name: the standard papers, then the device pages.
+std::vector<std::string> PaperNames() {
+    std::vector<std::string> names = StandardPaperNames();
+    for (const std::string& device : DevicePageKeys()) {
+        names.push_back(device);
+    }
+    return names;
+}
+
 std::set<std::string> LongOptions(const std::string& text) {
     std::set<std::string> options;
     const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*[a-z]"));
@@ -81,15 +92,18 @@ TEST(ShippedFilesTest, CompletionOffersAPapersUnits) {
               "Letter\nLegal\nLedger\nLegalExtra\nLetterExtra\nLetterPlus\nLetterSmall\n");
 }
 
-// Nothing typed yet, the completion offers every paper the program takes, each once.
+// Nothing typed yet, the completion offers every paper the program takes, each once: the device
+// pages too, since they joined the papers.
 TEST(ShippedFilesTest, CompletionOffersEveryPaperName) {
-    const std::vector<std::string> names = StandardPaperNames();
-    ASSERT_GE(names.size(), 100u);
+    const std::vector<std::string> names = PaperNames();
+    ASSERT_GE(names.size(), 103u);
     std::vector<std::string> offered = Lines(Complete({QStringLiteral("--paper"), QString()}));
+    EXPECT_EQ(offered.size(), names.size());
     EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()),
               std::set<std::string>(names.begin(), names.end()));
     for (const std::string& name : names) {
-        EXPECT_TRUE(StandardPaperSetup(name)) << name << " is offered but not taken";
+        EXPECT_TRUE(StandardPaperSetup(name) || FindDevicePage(name))
+            << name << " is offered but not taken";
     }
 }
 
@@ -107,6 +121,9 @@ TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
         {"--paper", "isob1", "ISOB1\nISOB10\n"},
         {"--paper", "envmon", "EnvMonarch\n"},
         {"--paper", "tab", "Tabloid\nTabloidExtra\n"},
+        {"--paper", "rem", "reMarkable2\n"},
+        {"--paper", "KINDLES", "KindleScribe\n"},
+        {"--paper", "ipad", "iPadPro12.9\n"},
         {"--format", "P", "pdf\npng\n"},
         {"--format", "SV", "svg\n"},
         {"--unit", "C", "cm\n"},
@@ -131,7 +148,7 @@ TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
 
 // Each paper name typed in lower case or in capitals completes to itself.
 TEST(ShippedFilesTest, CompletionFindsEachPaperInEitherCase) {
-    for (const std::string& name : StandardPaperNames()) {
+    for (const std::string& name : PaperNames()) {
         for (const QString& typed :
              {QString::fromStdString(name).toLower(), QString::fromStdString(name).toUpper()}) {
             const std::vector<std::string> offered =

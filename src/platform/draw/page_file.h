@@ -25,6 +25,10 @@ struct PageFileSetup {
 // whole pixel; 64 bits, so that the size of an image too large to make can still be told.
 std::int64_t PngPixels(std::int32_t length, int dotsPerInch);
 
+// The micrometres that PngPixels turns back into `pixels` at `dotsPerInch`: the nearest to them,
+// halves away from zero, so off by at most half a micrometre.
+std::int64_t PixelsLength(std::int64_t pixels, int dotsPerInch);
+
 // Draws every page with `drawPage` and writes the file to `path`, or to standard output for "-".
 // An existing file is replaced only by the whole new one. Returns why it could not be written.
 std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,

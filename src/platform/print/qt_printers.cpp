@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QPrinterInfo>
+#include <QSizeF>
 #include <string>
 
 #include "platform/cups/cups_client.h"
+#include "platform/draw/device_pages.h"
 
 std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName) {
     std::unique_ptr<QPrinter> printer;
@@ -37,6 +39,14 @@ QList<QPageSize> StandardPapers() {
         if (id != QPageSize::Custom) {
             papers.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
         }
+    }
+    // The screens of tablets and e-paper notebooks, for a PDF file to write on them; matched
+    // exactly, so that none is taken for a standard paper of nearly its size.
+    for (const DevicePage& device : DevicePages()) {
+        const QSizeF millimetres(DevicePageWidth(device) / 1000.0,
+                                 DevicePageHeight(device) / 1000.0);
+        papers.append(QPageSize(millimetres, QPageSize::Millimeter, QString::fromUtf8(device.name),
+                                QPageSize::ExactMatch));
     }
     return papers;
 }

@@ -28,7 +28,8 @@ struct PrinterChoice {
 // paper, copies, collation and document name of `model`, drawing on the whole sheet.
 std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName);
 
-// Every standard paper: the papers of the PDF file printer and of a printer that names none.
+// Every standard paper, then the device pages: the papers of the PDF file printer and of a
+// printer that names none.
 QList<QPageSize> StandardPapers();
 
 // Where the pages of `printerName` go: its device address, asked within the print server's

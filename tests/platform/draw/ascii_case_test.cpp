@@ -10,6 +10,7 @@
 
 #include "platform/core/lower_case.h"
 #include "platform/core/profile.h"
+#include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
@@ -106,6 +107,26 @@ TEST_F(TurkishLocaleTest, StandardPapersAreFoundInAnyCase) {
     for (const auto& row : rows) {
         const std::optional<DevMode> setup = StandardPaperSetup(row.typed);
         EXPECT_EQ(setup ? setup->dmPaperSize : 0, row.code) << row.typed;
+    }
+}
+
+// The device pages' names hold an "I" and an "i": the locale's folding would lose them both.
+TEST_F(TurkishLocaleTest, DevicePagesAreFoundInAnyCase) {
+    const struct {
+        const char* typed;
+        const char* key;  // null for none
+    } rows[] = {
+        {"KINDLESCRIBE", "KindleScribe"},
+        {"kindle scribe", "KindleScribe"},
+        {"IPADPRO12.9", "iPadPro12.9"},
+        {"REMARKABLE 2", "reMarkable2"},
+        {"K\xc4\xb0NDLESCR\xc4\xb0"
+         "BE",
+         nullptr},
+    };
+    for (const auto& row : rows) {
+        const DevicePage* page = FindDevicePage(row.typed);
+        EXPECT_STREQ(page ? page->key : nullptr, row.key) << row.typed;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QHelpLink>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -174,14 +177,19 @@ TEST(HelpCollection, ExportProgramHasItsTopic) {
         QString::fromUtf8(engine.fileData(contents.first().url)).contains("href=\"export.html\""));
 }
 
+// The files of the one book of `engine`'s collection whose names end in `extension`.
+QList<QUrl> BookFiles(QHelpEngineCore& engine, const QString& extension) {
+    engine.setReadOnly(true);
+    EXPECT_TRUE(engine.setupData()) << engine.error().toStdString();
+    const QStringList books = engine.registeredDocumentations();
+    EXPECT_EQ(books.size(), 1);
+    return books.isEmpty() ? QList<QUrl>() : engine.files(books.first(), QString(), extension);
+}
+
 // A topic that links to a page the book lacks would show the reader an empty window.
 TEST(HelpCollection, EveryLinkLeadsToAPageOfTheBook) {
     QHelpEngineCore engine(kCollection);
-    engine.setReadOnly(true);
-    ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
-    const QStringList books = engine.registeredDocumentations();
-    ASSERT_EQ(books.size(), 1);
-    const QList<QUrl> pages = engine.files(books.first(), QString(), QStringLiteral("html"));
+    const QList<QUrl> pages = BookFiles(engine, QStringLiteral("html"));
     ASSERT_GE(pages.size(), 7);
     const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]+)"));
     int links = 0;
@@ -196,6 +204,46 @@ TEST(HelpCollection, EveryLinkLeadsToAPageOfTheBook) {
         }
     }
     EXPECT_GT(links, 20);
+}
+
+// The pictures korvel-export writes while the book is made are in the collection (which is what
+// is installed), each a ruled page of the size its rule asks for, each shown by its topic.
+TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
+    QHelpEngineCore engine(kCollection);
+    const QList<QUrl> pictures = BookFiles(engine, QStringLiteral("png"));
+    const struct {
+        const char* name;
+        QSize pixels;
+        const char* shownBy;
+    } rows[] = {
+        // A5 at 60 dots per inch: 148 and 210 mm are 349.6 and 496.1 pixels.
+        {"preset-piano.png", QSize(350, 496), "staff_style.html"},
+        {"preset-notation-tab.png", QSize(350, 496), "staff_style.html"},
+        // The screen's 1404 and 1872 pixels at 226 per inch are 347.9 and 463.9 at 56 per inch.
+        {"device-remarkable2.png", QSize(348, 464), "devices.html"},
+    };
+    EXPECT_EQ(pictures.size(), static_cast<qsizetype>(std::size(rows)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromUtf8(row.name);
+        const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                          [&](const QUrl& url) { return url.fileName() == name; });
+        ASSERT_NE(picture, pictures.end());
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(engine.fileData(*picture), "PNG"));
+        EXPECT_EQ(image.size(), row.pixels);
+        int ruled = 0;  // pixels a line darkens: staves were drawn, not a blank sheet
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ruled += qGray(image.pixel(x, y)) < 230 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ruled, 1000);
+        const QString topic = QString::fromUtf8(
+            engine.fileData(picture->resolved(QUrl(QString::fromUtf8(row.shownBy)))));
+        EXPECT_TRUE(topic.contains(QStringLiteral("<img src=\"") + name + QLatin1Char('"')))
+            << row.shownBy;
+    }
 }
 
 class HelpWindowTest : public ::testing::Test {
