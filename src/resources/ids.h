@@ -92,6 +92,7 @@ inline constexpr unsigned IDS_STAVES_MEET = 1015;
 inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
+inline constexpr unsigned IDS_COLOUR_FORMAT = 1220;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;
