@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "export/style_words.h"
+#include "layout/colour_validator.h"
 #include "layout/fill_page.h"
 #include "layout/ink_colour.h"
 #include "layout/rastral_size.h"
@@ -179,14 +180,13 @@ bool ReadTabSpacing(const std::string& option, const std::string& text, std::int
 
 bool ReadColour(const std::string& option, const std::string& text, InkColour& colour,
                 std::string& error) {
-    const std::optional<InkColour> read = ParseInkColour(text);
-    if (!read) {
-        error = Quoted(option, text) +
-                "give the colour as #rrggbb (six hexadecimal digits of red, green and blue), "
-                "black or grey";
+    ColourValidator validator;
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, text) + refusal;
         return false;
     }
-    colour = *read;
+    colour = *ParseInkColour(text);
     return true;
 }
 

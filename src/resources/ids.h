@@ -29,6 +29,9 @@ inline constexpr int IDC_MARGIN_TOP = 109;
 inline constexpr int IDC_MARGIN_BOTTOM = 110;
 inline constexpr int IDC_MARGIN_LEFT = 111;
 inline constexpr int IDC_MARGIN_RIGHT = 112;
+inline constexpr int IDC_RASTRAL = 113;
+inline constexpr int IDC_STAFF_COLOUR = 114;
+inline constexpr int IDC_MARK_COLOUR = 115;
 
 // Controls of the Staff Style dialog.
 inline constexpr int IDC_STYLE_PRESET = 101;

@@ -88,16 +88,19 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         }
         for (const char* label :
              {"&Space between lines", "Space between sta&ves", "&Number of staves",
-              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right"}) {
+              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right", "R&astral size",
+              "Staff colo&ur", "Mar&k colour", "black, grey or #rrggbb"}) {
             EXPECT_TRUE(labels.contains(label)) << label;
         }
-        EXPECT_EQ(texts, 11);
+        // The eleven of the classic dialog and the rastral size's and colours' four.
+        EXPECT_EQ(texts, 15);
         EXPECT_EQ(qobject_cast<QPushButton*>(Button(dialog, IDOK))->isDefault(), true);
 
         // The design in millimetres, the count as a plain number, top to top checked.
         const std::pair<int, const char*> shown[] = {
             {101, "2 mm"},    {102, "20 mm"},   {105, "2"},       {108, "0.15 mm"},
             {109, "25.4 mm"}, {110, "25.4 mm"}, {111, "25.4 mm"}, {112, "25.4 mm"},
+            {114, "black"},   {115, "black"},
         };
         for (const auto& [id, text] : shown) {
             EXPECT_EQ(Text(dialog, id), text) << id;
@@ -109,14 +112,15 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         // buttons is one stop, at the one checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < 16 && at != nullptr; ++i) {
+        for (int i = 0; i < 19 && at != nullptr; ++i) {
             order.push_back(at->property("controlId").toInt());
             QTest::keyClick(at, Qt::Key_Tab);
             Settle();
             at = QApplication::focusWidget();
         }
-        const std::vector<int> expected = {101, 102, 106, 104, 105, 107, 108, 109,
-                                           110, 111, 112, 1,   2,   998, 101, 102};
+        // The rastral size follows the space between lines, the two colours the margins.
+        const std::vector<int> expected = {101, 113, 102, 106, 104, 105, 107, 108, 109, 110,
+                                           111, 112, 114, 115, 1,   2,   998, 101, 113};
         EXPECT_EQ(order, expected);
 
         // Nine characters at most, capitals typed as lower case.

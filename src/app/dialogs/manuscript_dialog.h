@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs/design_window.h"
 #include "layout/design.h"
 #include "platform/help/window_help.h"
 #include "platform/ui/button.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/radio_button.h"
@@ -36,6 +38,9 @@ class KorvelManuscriptDlg : public TDialog {
     int ReadControls();
     void ShowDistance(TEdit& edit, Distance value);
     void ShowStaves();
+    std::optional<int> RastralInBox() const;
+    void ShowRastral();
+    void RastralChosen();
 
     DesignWindow* Owner;
     ManuscriptDesign* Result;
@@ -53,6 +58,9 @@ class KorvelManuscriptDlg : public TDialog {
     std::unique_ptr<TRadioButton> BottomToTopButton;
     std::unique_ptr<TButton> FillStavesButton;
     std::unique_ptr<TButton> FillSpaceButton;
+    std::unique_ptr<TComboBox> RastralList;
+    std::unique_ptr<TEdit> StaffColourEdit;
+    std::unique_ptr<TEdit> MarkColourEdit;
     WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit;
 };
