@@ -17,7 +17,7 @@ constexpr std::uint32_t kLengthEdit = WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES
 // Manuscript Design. Each label comes just before its box, so its mnemonic moves the focus
 // there. The boxes are 48 units wide, room for a length of ten characters such as
 // "246.193 mm" with the box's frame and margins in the fonts a Linux desktop has.
-constexpr std::array<ControlTemplate, 33> kDesignControls{{
+constexpr std::array<ControlTemplate, 35> kDesignControls{{
     {K::RightText, -1, "&Space between lines", 116, 12, 80, 12},
     {K::Edit, IDC_BETWEEN_LINES, "", 204, 12, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "R&astral size", 116, 28, 80, 8},
@@ -44,8 +44,10 @@ constexpr std::array<ControlTemplate, 33> kDesignControls{{
     {K::Edit, IDC_MARGIN_RIGHT, "", 48, 109, 48, 12, kLengthEdit},
     {K::RightText, -1, "Staff colo&ur", 116, 144, 80, 8},
     {K::Edit, IDC_STAFF_COLOUR, "", 204, 142, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_CHOOSE_STAFF_COLOUR, "Choose…", 256, 142, 36, 12, WS_TABSTOP},
     {K::RightText, -1, "Mar&k colour", 116, 160, 80, 8},
     {K::Edit, IDC_MARK_COLOUR, "", 204, 158, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_CHOOSE_MARK_COLOUR, "Choose…", 256, 158, 36, 12, WS_TABSTOP},
     {K::LeftText, -1, "black, grey or #rrggbb", 12, 146, 96, 24},
     {K::DefPushButton, IDOK, "&OK", 68, 180, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 128, 180, 50, 14, WS_TABSTOP},

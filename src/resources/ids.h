@@ -32,6 +32,8 @@ inline constexpr int IDC_MARGIN_RIGHT = 112;
 inline constexpr int IDC_RASTRAL = 113;
 inline constexpr int IDC_STAFF_COLOUR = 114;
 inline constexpr int IDC_MARK_COLOUR = 115;
+inline constexpr int IDC_CHOOSE_STAFF_COLOUR = 116;
+inline constexpr int IDC_CHOOSE_MARK_COLOUR = 117;
 
 // Controls of the Staff Style dialog.
 inline constexpr int IDC_STYLE_PRESET = 101;

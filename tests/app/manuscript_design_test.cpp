@@ -2,6 +2,7 @@
 // driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,15 +115,16 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         // buttons is one stop, at the one checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < 19 && at != nullptr; ++i) {
+        for (int i = 0; i < 21 && at != nullptr; ++i) {
             order.push_back(at->property("controlId").toInt());
             QTest::keyClick(at, Qt::Key_Tab);
             Settle();
             at = QApplication::focusWidget();
         }
-        // The rastral size follows the space between lines, the two colours the margins.
-        const std::vector<int> expected = {101, 113, 102, 106, 104, 105, 107, 108, 109, 110,
-                                           111, 112, 114, 115, 1,   2,   998, 101, 113};
+        // The rastral size follows the space between lines, the two colours and their Choose
+        // buttons the margins.
+        const std::vector<int> expected = {101, 113, 102, 106, 104, 105, 107, 108, 109, 110, 111,
+                                           112, 114, 116, 115, 117, 1,   2,   998, 101, 113};
         EXPECT_EQ(order, expected);
 
         // Nine characters at most, capitals typed as lower case.
@@ -829,6 +832,50 @@ TEST_F(ManuscriptDesignTest, RastralSizeFillsInTheSpacingAndFollowsIt) {
         Retype(dialog, IDC_BETWEEN_LINES, "1.6");
         EXPECT_EQ(list->currentIndex(), -1);
     });
+}
+
+// Choose opens the colour dialog on the box's colour; the colour chosen is put in the box as
+// OK reads it, and Cancel leaves the box as it was.
+TEST_F(ManuscriptDesignTest, ChooseButtonsPutTheColourChosenInTheirBox) {
+    StartProgram(PaperSetup(kA4));
+    const auto choose = [](std::optional<QColor> chosen, QColor* started, QString* title) {
+        WhenModalShown([=](QWidget* shown) {
+            auto* colours = qobject_cast<QColorDialog*>(shown);
+            ASSERT_NE(colours, nullptr);
+            *started = colours->currentColor();
+            *title = colours->windowTitle();
+            if (chosen) {
+                colours->setCurrentColor(*chosen);
+                colours->accept();
+            } else {
+                colours->reject();
+            }
+        });
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        QColor started;
+        QString title;
+        Retype(dialog, IDC_STAFF_COLOUR, "#a0522d");
+        choose(QColor(0x12, 0x34, 0x56), &started, &title);
+        Click(dialog, IDC_CHOOSE_STAFF_COLOUR);
+        EXPECT_EQ(started, QColor(0xa0, 0x52, 0x2d));
+        EXPECT_EQ(title, "Staff colour");
+        EXPECT_EQ(Text(dialog, IDC_STAFF_COLOUR), "#123456");
+
+        choose(std::nullopt, &started, &title);
+        Click(dialog, IDC_CHOOSE_MARK_COLOUR);
+        EXPECT_EQ(started, QColor(Qt::black));
+        EXPECT_EQ(title, "Mark colour");
+        EXPECT_EQ(Text(dialog, IDC_MARK_COLOUR), "black");
+
+        choose(QColor(0x80, 0x80, 0x80), &started, &title);
+        Click(dialog, IDC_CHOOSE_MARK_COLOUR);
+        EXPECT_EQ(Text(dialog, IDC_MARK_COLOUR), "grey");
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Client().GetDesign().StaffColour, InkColour{0x123456});
+    EXPECT_EQ(Client().GetDesign().MarkColour, kGreyInk);
 }
 
 // The preview draws the staff lines in their colour where the black ones were.

@@ -16,7 +16,9 @@
 #include "layout/rastral_size.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
+#include "platform/core/translation.h"
 #include "platform/core/validator.h"
+#include "platform/ui/colour_dialog.h"
 #include "resources/ids.h"
 #include "units/distance_text.h"
 #include "units/validator.h"
@@ -55,6 +57,8 @@ KorvelManuscriptDlg::KorvelManuscriptDlg(DesignWindow* parent, ManuscriptDesign*
     FillStavesButton = std::make_unique<TButton>(this, IDC_FILL_STAVES);
     FillSpaceButton = std::make_unique<TButton>(this, IDC_FILL_SPACE);
     RastralList = std::make_unique<TComboBox>(this, IDC_RASTRAL);
+    ChooseStaffColourButton = std::make_unique<TButton>(this, IDC_CHOOSE_STAFF_COLOUR);
+    ChooseMarkColourButton = std::make_unique<TButton>(this, IDC_CHOOSE_MARK_COLOUR);
     RastralList->SetChangeHandler([this] { RastralChosen(); });
     BetweenLinesEdit->SetChangeHandler([this] { ShowRastral(); });
 }
@@ -76,12 +80,16 @@ KorvelManuscriptDlg::~KorvelManuscriptDlg() {
     FillStavesButton.reset();
     FillSpaceButton.reset();
     RastralList.reset();
+    ChooseStaffColourButton.reset();
+    ChooseMarkColourButton.reset();
 }
 
 TCommandHandler KorvelManuscriptDlg::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelManuscriptDlg>, 3> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelManuscriptDlg>, 5> kCommands{{
         {IDC_FILL_SPACE, &KorvelManuscriptDlg::CmFillSpace},
         {IDC_FILL_STAVES, &KorvelManuscriptDlg::CmFillStaves},
+        {IDC_CHOOSE_STAFF_COLOUR, &KorvelManuscriptDlg::CmChooseStaffColour},
+        {IDC_CHOOSE_MARK_COLOUR, &KorvelManuscriptDlg::CmChooseMarkColour},
         {IDHELP, &KorvelManuscriptDlg::CmHelp},
     }};
     return FindInTableOrBase<TDialog>(this, kCommands, id);
@@ -166,6 +174,27 @@ void KorvelManuscriptDlg::CmFillStaves() {
 
 void KorvelManuscriptDlg::CmHelp() {
     Help.ShowKeyword(GetHandle(), "manuscript design dialog");
+}
+
+// The colour dialog's captions.
+constexpr char kStaffColourTitle[] = TRANSLATABLE("ManuscriptDesign", "Staff colour");
+constexpr char kMarkColourTitle[] = TRANSLATABLE("ManuscriptDesign", "Mark colour");
+
+void KorvelManuscriptDlg::CmChooseStaffColour() {
+    ChooseColourInto(*StaffColourEdit, Working.StaffColour, kStaffColourTitle);
+}
+
+void KorvelManuscriptDlg::CmChooseMarkColour() {
+    ChooseColourInto(*MarkColourEdit, Working.MarkColour, kMarkColourTitle);
+}
+
+// The box's text is what OK reads, so the choice goes there, in the text the box takes.
+void KorvelManuscriptDlg::ChooseColourInto(TEdit& box, InkColour shown, const char* title) {
+    const InkColour start = ParseInkColour(BoxText(box)).value_or(shown);
+    if (const std::optional<std::uint32_t> chosen =
+            ChooseColour(GetHandle(), start.Rgb, Translate("ManuscriptDesign", title))) {
+        box.SetWindowText(FormatInkColour(InkColour{*chosen}));
+    }
 }
 
 void KorvelManuscriptDlg::Destroy(int retVal) {

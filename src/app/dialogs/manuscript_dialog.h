@@ -30,6 +30,8 @@ class KorvelManuscriptDlg : public TDialog {
     void CmFillSpace();
     void CmFillStaves();
     void CmHelp();
+    void CmChooseStaffColour();
+    void CmChooseMarkColour();
 
   protected:
     void SetupWindow() override;
@@ -41,6 +43,8 @@ class KorvelManuscriptDlg : public TDialog {
     std::optional<int> RastralInBox() const;
     void ShowRastral();
     void RastralChosen();
+    // Opens the colour dialog on the colour `box` holds, else `shown`, and puts the choice there.
+    void ChooseColourInto(TEdit& box, InkColour shown, const char* title);
 
     DesignWindow* Owner;
     ManuscriptDesign* Result;
@@ -61,6 +65,8 @@ class KorvelManuscriptDlg : public TDialog {
     std::unique_ptr<TComboBox> RastralList;
     std::unique_ptr<TEdit> StaffColourEdit;
     std::unique_ptr<TEdit> MarkColourEdit;
+    std::unique_ptr<TButton> ChooseStaffColourButton;
+    std::unique_ptr<TButton> ChooseMarkColourButton;
     WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit;
 };
