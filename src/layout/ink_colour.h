@@ -13,8 +13,6 @@ struct InkColour {
     std::uint8_t Red() const { return static_cast<std::uint8_t>(Rgb >> 16); }
     std::uint8_t Green() const { return static_cast<std::uint8_t>(Rgb >> 8); }
     std::uint8_t Blue() const { return static_cast<std::uint8_t>(Rgb); }
-    // Black and the greys: a page in them needs no colour in its file.
-    bool IsGrey() const { return Red() == Green() && Green() == Blue(); }
 
     bool operator==(const InkColour&) const = default;
 };

@@ -59,15 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"NulInside", std::string("grey\0", 5), std::nullopt, ""}),
     RowName());
 
-TEST(InkColour, GreysAreTheColoursOfEqualParts) {
-    EXPECT_TRUE(kBlackInk.IsGrey());
-    EXPECT_TRUE(kGreyInk.IsGrey());
-    EXPECT_TRUE(InkColour{0xfefefe}.IsGrey());
-    EXPECT_FALSE(InkColour{0x808081}.IsGrey());
-    EXPECT_FALSE(InkColour{0x818080}.IsGrey());
-    EXPECT_FALSE(InkColour{0x800080}.IsGrey());
-}
-
 // While typing, a box takes what could grow into a colour and nothing else.
 TEST(ColourValidator, TakesTheCharactersOfAColourWhileTyping) {
     ColourValidator validator;

@@ -40,14 +40,10 @@ std::string Component(std::uint32_t colour, int shift) {
     return DecimalText(ScaleRounded((colour >> shift) & 0xFF, 1000, 255), 3);
 }
 
-bool IsGrey(std::uint32_t colour) {
-    return (colour >> 16 & 0xFF) == (colour & 0xFF) && (colour >> 8 & 0xFF) == (colour & 0xFF);
-}
-
 // The operator that sets a colour, in DeviceGray for black and the greys, so that a grey page
 // stays one ink, else in DeviceRGB: "G" or "RG" for strokes, `fill` "g" or "rg".
 std::string ColourOperator(std::uint32_t colour, bool fill) {
-    if (IsGrey(colour)) {
+    if (IsGreyColour(colour)) {
         return Component(colour, 0) + (fill ? " g\n" : " G\n");
     }
     return Component(colour, 16) + ' ' + Component(colour, 8) + ' ' + Component(colour, 0) +

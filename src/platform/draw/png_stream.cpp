@@ -167,14 +167,10 @@ void Paint(QPainter& painter, const Shape& shape) {
                      Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text.text));
 }
 
-bool IsGrey(std::uint32_t rgb) {
-    return qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb);
-}
-
 // Black and grey pages stay 8-bit grey images, a third of the size of colour ones.
 bool AllGrey(const PageDrawing& drawing) {
     return std::all_of(drawing.items.begin(), drawing.items.end(),
-                       [](const DrawnItem& item) { return IsGrey(ColourOfItem(item)); });
+                       [](const DrawnItem& item) { return IsGreyColour(ColourOfItem(item)); });
 }
 
 // A row's coverage in `ink` over the white of the band: a pixel covered by a part takes that
