@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>ManuscriptDesign</name>
+    <message>
+        <source>Staff colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Mark colour</source>
+        <translation>Zeichenfarbe</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -581,6 +592,30 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
         <translation>Bitte geben Sie die Systemgruppe als Linien jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme mit „+“: „t“ nach einem Tabulatursystem, „:0.75“ nach einem kleineren, eine Gruppe in Klammern. Zum Beispiel „5+6t“ oder „5:0.75+{5+5}“.</translation>
+    </message>
+    <message>
+        <source>R&amp;astral size</source>
+        <translation>Rastral&amp;größe</translation>
+    </message>
+    <message>
+        <source>Staff colo&amp;ur</source>
+        <translation>Linien&amp;farbe</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k colour</source>
+        <translation>&amp;Zeichenfarbe</translation>
+    </message>
+    <message>
+        <source>black, grey or #rrggbb</source>
+        <translation>black, grey oder #rrggbb</translation>
+    </message>
+    <message>
+        <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
+        <translation>Bitte geben Sie die Farbe als „#rrggbb“ ein, sechs Hexadezimalziffern für Rot, Grün und Blau, oder als „black“ oder „grey“: zum Beispiel „#808080“.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>ManuscriptDesign</name>
+    <message>
+        <source>Staff colour</source>
+        <translation>Color de líneas</translation>
+    </message>
+    <message>
+        <source>Mark colour</source>
+        <translation>Color de signos</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -581,6 +592,30 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
         <translation>Introduzca el sistema como las líneas de cada pentagrama, de 1 a 9, para 1 a 4 pentagramas unidos por «+»: «t» tras una tablatura, «:0.75» tras uno más pequeño, un grupo entre llaves o corchetes. Por ejemplo «5+6t» o «5:0.75+{5+5}».</translation>
+    </message>
+    <message>
+        <source>R&amp;astral size</source>
+        <translation>&amp;Tamaño rastral</translation>
+    </message>
+    <message>
+        <source>Staff colo&amp;ur</source>
+        <translation>Color de &amp;líneas</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k colour</source>
+        <translation>Color de &amp;signos</translation>
+    </message>
+    <message>
+        <source>black, grey or #rrggbb</source>
+        <translation>black, grey o #rrggbb</translation>
+    </message>
+    <message>
+        <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
+        <translation>Introduzca el color como «#rrggbb», seis cifras hexadecimales de rojo, verde y azul, o como «black» o «grey»: por ejemplo «#808080».</translation>
     </message>
 </context>
 <context>

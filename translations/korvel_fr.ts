@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>ManuscriptDesign</name>
+    <message>
+        <source>Staff colour</source>
+        <translation>Couleur des lignes</translation>
+    </message>
+    <message>
+        <source>Mark colour</source>
+        <translation>Couleur des signes</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -581,6 +592,30 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
         <translation>Indiquez le système par les lignes de chaque portée, de 1 à 9, pour 1 à 4 portées reliées par « + » : « t » après une tablature, « :0.75 » après une portée plus petite, un groupe entre accolades ou crochets. Par exemple « 5+6t ».</translation>
+    </message>
+    <message>
+        <source>R&amp;astral size</source>
+        <translation>Taille &amp;rastrale</translation>
+    </message>
+    <message>
+        <source>Staff colo&amp;ur</source>
+        <translation>&amp;Couleur des lignes</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Mar&amp;k colour</source>
+        <translation>Couleur des sign&amp;es</translation>
+    </message>
+    <message>
+        <source>black, grey or #rrggbb</source>
+        <translation>black, grey ou #rrggbb</translation>
+    </message>
+    <message>
+        <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
+        <translation>Veuillez indiquer la couleur sous la forme « #rrggbb », six chiffres hexadécimaux de rouge, vert et bleu, ou « black » ou « grey » : par exemple « #808080 ».</translation>
     </message>
 </context>
 <context>

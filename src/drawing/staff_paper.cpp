@@ -6,7 +6,8 @@
 #include "platform/draw/dc.h"
 
 void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page) {
-    const TPen pen(0, 0, 0, StavePenWidth(design), PS_SOLID);
+    const InkColour staff = design.StaffColour;
+    const TPen pen(staff.Red(), staff.Green(), staff.Blue(), StavePenWidth(design), PS_SOLID);
     dc.SetMapMode(MM_HIMETRIC);
     const TPoint origin = dc.GetWindowOrg();
     const std::vector<StaveLine> lines = StaveLines(design, page, origin);
@@ -15,17 +16,18 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
         dc.MoveTo(line.xStart, line.y);
         dc.LineTo(line.xEnd, line.y);
     }
-    ForEachSystemsMarks(design, page, origin,
-                        [&dc](const std::vector<MarkPath>& marks) { DrawSystemMarks(dc, marks); });
+    ForEachSystemsMarks(design, page, origin, [&dc, &design](const std::vector<MarkPath>& marks) {
+        DrawSystemMarks(dc, marks, design.MarkColour);
+    });
     dc.RestorePen();
 }
 
-void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
+void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks, InkColour colour) {
     for (const MarkPath& mark : marks) {
+        // A filled mark takes the pen's colour too.
+        dc.SelectObject(TPen(colour.Red(), colour.Green(), colour.Blue(), mark.penWidth, PS_SOLID));
         if (mark.filled)
             dc.BeginPath();
-        else
-            dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
         dc.MoveTo(mark.start.x, mark.start.y);
         for (const MarkStep& step : mark.steps) {
             if (step.curve)

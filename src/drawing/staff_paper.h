@@ -13,5 +13,5 @@ class TDC;
 // corner at its window origin.
 void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page);
 
-// Strokes or fills each mark with its own pen.
-void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks);
+// Strokes or fills each mark with its own pen, in `colour`.
+void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks, InkColour colour = kBlackInk);

@@ -15,7 +15,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 33> kOptions{{
+constexpr std::array<OptionEntry, 38> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -45,6 +45,11 @@ constexpr std::array<OptionEntry, 33> kOptions{{
     {"--bar-lines", Kind::Value},
     {"--bar-line-width", Kind::Value},
     {"--tab-spacing", Kind::Value},
+    {"--rastral", Kind::Value},
+    {"--staff-colour", Kind::Value},
+    {"--staff-color", Kind::Value},
+    {"--mark-colour", Kind::Value},
+    {"--mark-color", Kind::Value},
     {"--fill-space", Kind::Switch},
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
@@ -52,12 +57,14 @@ constexpr std::array<OptionEntry, 33> kOptions{{
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 20> kDesignOptions{
+constexpr std::array<std::string_view, 25> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
     "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
     "--system",          "--system-space",  "--bars",           "--join",
     "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
+    "--rastral",         "--staff-colour",  "--staff-color",    "--mark-colour",
+    "--mark-color",
 };
 
 // FindOption takes the first entry of a name, so a second would never be read.
@@ -214,6 +221,9 @@ unit of --unit; a comma is read as the decimal point, "0,5 mm"):
   --staves N               the number of staves (of systems, for a system of
                            several), 1 to 500
   --between-lines LENGTH   the space between the lines of a stave
+  --rastral N              the space between lines of a staff of rastral size
+                           N, 0 (9.2 mm high) to 8 (3.7 mm high): a quarter
+                           of the staff's height
   --between-staves LENGTH  the space between staves (between systems),
                            measured as one of:
   --from-bottom-to-top       from the bottom line of a stave to the top line
@@ -268,6 +278,13 @@ Staff style (the staves of one system, top to bottom):
                            (the default) is the lines' width times 16/13
   --tab-spacing RATIO      a tablature stave's line spacing as a ratio of the
                            space between lines, 0.5 to 4 (default 1.5)
+
+Colour:
+  --staff-colour COLOUR    the colour of the staff lines: #rrggbb (six
+                           hexadecimal digits), black (the default) or grey
+  --mark-colour COLOUR     the colour of every other mark: bar lines, the
+                           system line, brace, bracket and TAB
+                           (--staff-color and --mark-color too)
 
 A preset's room inside its systems is six line spaces of the final design,
 whatever option changes the line spacing or the way of measuring after it,

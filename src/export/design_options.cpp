@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "export/style_words.h"
+#include "layout/colour_validator.h"
 #include "layout/fill_page.h"
+#include "layout/ink_colour.h"
+#include "layout/rastral_size.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "layout/system_room.h"
@@ -172,6 +175,36 @@ bool ReadTabSpacing(const std::string& option, const std::string& text, std::int
                 FormatTabSpacing(kDefaultTabSpacing);
         return false;
     }
+    return true;
+}
+
+bool ReadColour(const std::string& option, const std::string& text, InkColour& colour,
+                std::string& error) {
+    ColourValidator validator;
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, text) + refusal;
+        return false;
+    }
+    colour = *ParseInkColour(text);
+    return true;
+}
+
+// A rastral number sets the space between lines; the design keeps that length, not the number.
+bool ReadRastral(const std::string& option, const std::string& text, Distance& betweenLines,
+                 std::string& error) {
+    const bool oneDigit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+    const std::optional<Distance> spacing =
+        oneDigit ? RastralLineSpacing(text[0] - '0') : std::nullopt;
+    if (!spacing) {
+        error = Quoted(option, text) + "give a rastral number from " +
+                std::to_string(kLargestRastral) + " (a staff " +
+                FormatDistance(*RastralStaffHeight(kLargestRastral), kMillimetreUnit) +
+                " high) to " + std::to_string(kSmallestRastral) + " (" +
+                FormatDistance(*RastralStaffHeight(kSmallestRastral), kMillimetreUnit) + ")";
+        return false;
+    }
+    betweenLines = *spacing;
     return true;
 }
 
@@ -346,6 +379,12 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             read = ReadLength(edit.option, edit.text, unit, design.Style.BarLineWidth, error);
         } else if (edit.option == "--tab-spacing") {
             read = ReadTabSpacing(edit.option, edit.text, design.Style.TabSpacing, error);
+        } else if (edit.option == "--rastral") {
+            read = ReadRastral(edit.option, edit.text, design.BetweenLines, error);
+        } else if (edit.option == "--staff-colour" || edit.option == "--staff-color") {
+            read = ReadColour(edit.option, edit.text, design.StaffColour, error);
+        } else if (edit.option == "--mark-colour" || edit.option == "--mark-color") {
+            read = ReadColour(edit.option, edit.text, design.MarkColour, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         } else {

@@ -1,6 +1,6 @@
 // Writes korvel-export's bash completion at build time from its template, with the words the
-// program itself takes filled in (every paper name, option, preset, join and way of barring), so
-// the completion offers exactly what the program accepts.
+// program itself takes filled in (every paper name, option, preset, join, way of barring and
+// rastral number), so the completion offers exactly what the program accepts.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +10,7 @@
 
 #include "export/arguments.h"
 #include "export/style_words.h"
+#include "layout/rastral_size.h"
 #include "layout/staff_style.h"
 #include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
@@ -22,6 +23,14 @@ std::string Joined(const std::vector<std::string>& words) {
         text += (text.empty() ? "" : " ") + word;
     }
     return text;
+}
+
+std::vector<std::string> RastralNumbers() {
+    std::vector<std::string> numbers;
+    for (int number = kLargestRastral; number <= kSmallestRastral; ++number) {
+        numbers.push_back(std::to_string(number));
+    }
+    return numbers;
 }
 
 std::vector<std::string> PresetKeywords() {
@@ -60,7 +69,8 @@ int main(int argc, char* argv[]) {
     }
     const bool filled = Fill(text, "PAPERS", papers) && Fill(text, "OPTIONS", LongOptionNames()) &&
                         Fill(text, "PRESETS", PresetKeywords()) &&
-                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords());
+                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords()) &&
+                        Fill(text, "RASTRALS", RastralNumbers());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "layout/ink_colour.h"
 #include "layout/staff_style.h"
 #include "units/distance.h"
 
@@ -20,6 +21,10 @@ struct ManuscriptDesign {
     std::int16_t AddStaffWidth = 0;
     // The staves of each system; the classic style is one five-line stave.
     StaffStyle Style{};
+    // The staff lines' colour, and the one colour of every other mark (bar lines, system line,
+    // brace, bracket, "TAB"); black for both draws the page as it has always been drawn.
+    InkColour StaffColour{};
+    InkColour MarkColour{};
 
     bool operator==(const ManuscriptDesign&) const = default;
 };

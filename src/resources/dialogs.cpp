@@ -17,20 +17,22 @@ constexpr std::uint32_t kLengthEdit = WS_BORDER | WS_TABSTOP | ES_LOWERCASE | ES
 // Manuscript Design. Each label comes just before its box, so its mnemonic moves the focus
 // there. The boxes are 48 units wide, room for a length of ten characters such as
 // "246.193 mm" with the box's frame and margins in the fonts a Linux desktop has.
-constexpr std::array<ControlTemplate, 26> kDesignControls{{
+constexpr std::array<ControlTemplate, 35> kDesignControls{{
     {K::RightText, -1, "&Space between lines", 116, 12, 80, 12},
     {K::Edit, IDC_BETWEEN_LINES, "", 204, 12, 48, 12, kLengthEdit | WS_GROUP},
-    {K::RightText, -1, "Space between sta&ves", 116, 44, 80, 12},
-    {K::Edit, IDC_BETWEEN_STAVES, "", 204, 44, 48, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, IDC_FILL_SPACE, "Fill page", 256, 44, 36, 12, WS_TABSTOP},
-    {K::AutoRadioButton, IDC_BOTTOM_TO_TOP, "From botto&m to top", 200, 60, 76, 12,
+    {K::RightText, -1, "R&astral size", 116, 28, 80, 8},
+    {K::ComboBox, IDC_RASTRAL, "", 204, 26, 88, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::RightText, -1, "Space between sta&ves", 116, 50, 80, 12},
+    {K::Edit, IDC_BETWEEN_STAVES, "", 204, 50, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_FILL_SPACE, "Fill page", 256, 50, 36, 12, WS_TABSTOP},
+    {K::AutoRadioButton, IDC_BOTTOM_TO_TOP, "From botto&m to top", 200, 66, 76, 12,
      WS_TABSTOP | WS_GROUP},
-    {K::AutoRadioButton, IDC_TOP_TO_TOP, "From to&p to top", 124, 60, 64, 12, WS_TABSTOP},
-    {K::RightText, -1, "&Number of staves", 116, 88, 80, 12, WS_GROUP},
-    {K::Edit, IDC_NUMBER_STAVES, "", 204, 88, 48, 12, kLengthEdit | WS_GROUP},
-    {K::PushButton, IDC_FILL_STAVES, "Fill page", 256, 88, 36, 12, WS_TABSTOP},
-    {K::RightText, -1, "&Width of lines", 116, 112, 80, 12},
-    {K::Edit, IDC_LINE_WIDTH, "", 204, 112, 48, 12, kLengthEdit | WS_GROUP},
+    {K::AutoRadioButton, IDC_TOP_TO_TOP, "From to&p to top", 124, 66, 64, 12, WS_TABSTOP},
+    {K::RightText, -1, "&Number of staves", 116, 94, 80, 12, WS_GROUP},
+    {K::Edit, IDC_NUMBER_STAVES, "", 204, 94, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_FILL_STAVES, "Fill page", 256, 94, 36, 12, WS_TABSTOP},
+    {K::RightText, -1, "&Width of lines", 116, 118, 80, 12},
+    {K::Edit, IDC_LINE_WIDTH, "", 204, 118, 48, 12, kLengthEdit | WS_GROUP},
     {K::CentredText, -1, "Margins", 24, 12, 64, 8},
     {K::RightText, -1, "&Top", 12, 32, 28, 8},
     {K::Edit, IDC_MARGIN_TOP, "", 48, 32, 48, 12, kLengthEdit | WS_GROUP},
@@ -40,10 +42,17 @@ constexpr std::array<ControlTemplate, 26> kDesignControls{{
     {K::Edit, IDC_MARGIN_LEFT, "", 48, 85, 48, 12, kLengthEdit},
     {K::RightText, -1, "&Right", 12, 108, 28, 8},
     {K::Edit, IDC_MARGIN_RIGHT, "", 48, 109, 48, 12, kLengthEdit},
-    {K::DefPushButton, IDOK, "&OK", 68, 136, 50, 14, WS_TABSTOP | WS_GROUP},
-    {K::PushButton, IDCANCEL, "&Cancel", 128, 136, 50, 14, WS_TABSTOP},
-    {K::PushButton, IDHELP, "&Help", 188, 136, 50, 14, WS_TABSTOP},
-    {K::BlackFrame, -1, "", 112, 36, 184, 40},
+    {K::RightText, -1, "Staff colo&ur", 116, 144, 80, 8},
+    {K::Edit, IDC_STAFF_COLOUR, "", 204, 142, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_CHOOSE_STAFF_COLOUR, "Choose…", 256, 142, 36, 12, WS_TABSTOP},
+    {K::RightText, -1, "Mar&k colour", 116, 160, 80, 8},
+    {K::Edit, IDC_MARK_COLOUR, "", 204, 158, 48, 12, kLengthEdit | WS_GROUP},
+    {K::PushButton, IDC_CHOOSE_MARK_COLOUR, "Choose…", 256, 158, 36, 12, WS_TABSTOP},
+    {K::LeftText, -1, "black, grey or #rrggbb", 12, 146, 96, 24},
+    {K::DefPushButton, IDOK, "&OK", 68, 180, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 128, 180, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 188, 180, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 112, 42, 184, 40},
     {K::BlackFrame, -1, "", 8, 8, 96, 120},
 }};
 
@@ -140,7 +149,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 }  // namespace
 
 extern constexpr std::array<DialogTemplate, 7> kDialogs{{
-    {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 154, kModal,
+    {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 200, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
     {DIALOG_PAPER_SIZE, "Unknown Paper Size", "MS Sans Serif", 8, 35, 28, 189, 92, kModal,

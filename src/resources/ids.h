@@ -29,6 +29,11 @@ inline constexpr int IDC_MARGIN_TOP = 109;
 inline constexpr int IDC_MARGIN_BOTTOM = 110;
 inline constexpr int IDC_MARGIN_LEFT = 111;
 inline constexpr int IDC_MARGIN_RIGHT = 112;
+inline constexpr int IDC_RASTRAL = 113;
+inline constexpr int IDC_STAFF_COLOUR = 114;
+inline constexpr int IDC_MARK_COLOUR = 115;
+inline constexpr int IDC_CHOOSE_STAFF_COLOUR = 116;
+inline constexpr int IDC_CHOOSE_MARK_COLOUR = 117;
 
 // Controls of the Staff Style dialog.
 inline constexpr int IDC_STYLE_PRESET = 101;
@@ -92,6 +97,7 @@ inline constexpr unsigned IDS_STAVES_MEET = 1015;
 inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
+inline constexpr unsigned IDS_COLOUR_FORMAT = 1220;
 inline constexpr unsigned IDS_GROUPS_JOIN = 1300;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;

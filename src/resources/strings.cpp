@@ -7,7 +7,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 24> kStrings{{
+extern constexpr std::array<StringEntry, 25> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -52,6 +52,9 @@ extern constexpr std::array<StringEntry, 24> kStrings{{
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},
     {IDS_VALIDATOR_INVALID_CHAR, "Invalid character in input"},
+    {IDS_COLOUR_FORMAT,
+     "Please enter the colour as \"#rrggbb\", six hexadecimal digits of red, green and blue, or "
+     "as \"black\" or \"grey\": for example \"#808080\"."},
 }};
 static_assert(EachIdOnce(kStrings), "two strings share an id");
 

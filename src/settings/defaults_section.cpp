@@ -52,7 +52,21 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
         {{kBraceKey, FormatBraceStaves(style)},
          style.BraceFirst == classic.BraceFirst && style.BraceLast == classic.BraceLast},
     };
+    const struct {
+        ProfileEntry entry;
+        bool isDefault;
+    } furnitureKeys[] = {
+        {{kStaffColourKey, FormatInkColour(design.StaffColour)},
+         design.StaffColour == kDefaultDesign.StaffColour},
+        {{kMarkColourKey, FormatInkColour(design.MarkColour)},
+         design.MarkColour == kDefaultDesign.MarkColour},
+    };
     for (const auto& [entry, isDefault] : laterStyleKeys) {
+        if (!isDefault || Section.FindValue(entry.key)) {
+            entries.push_back(entry);
+        }
+    }
+    for (const auto& [entry, isDefault] : furnitureKeys) {
         if (!isDefault || Section.FindValue(entry.key)) {
             entries.push_back(entry);
         }

@@ -113,6 +113,22 @@ DesignReading DefaultsSection::ReadDesign(ManuscriptDesign& design) const {
     }
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
 
+    // A colour that cannot be read draws its part black, as a file without it does.
+    const auto readColour = [&](const char* key, InkColour& field) {
+        field = kBlackInk;
+        const std::optional<std::string> text = Section.StoredText(key);
+        if (!text) {
+            return;
+        }
+        const std::optional<InkColour> colour = ParseInkColour(*text);
+        if (!colour) {
+            note(key, Note::Kind::Unreadable, *text, FormatInkColour(field));
+        }
+        field = colour.value_or(field);
+    };
+    readColour(kStaffColourKey, design.StaffColour);
+    readColour(kMarkColourKey, design.MarkColour);
+
     // The style: its unreadable keys are noted as they are read, then its counts and lengths.
     ReadStyle(design.Style, reading);
     if (reading.StyleUnreadable()) {

@@ -60,11 +60,17 @@ constexpr KeyPart kKeyParts[] = {
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
          return a.Style.BraceFirst == b.Style.BraceFirst && a.Style.BraceLast == b.Style.BraceLast;
      }},
+    {kStaffColourKey, [](const ManuscriptDesign& a,
+                         const ManuscriptDesign& b) { return a.StaffColour == b.StaffColour; }},
+    {kMarkColourKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.MarkColour == b.MarkColour; }},
 };
-// The style's keys follow the classic six in the table.
+// The style's keys follow the classic six in the table; the furniture's follow the style's.
 constexpr std::size_t kFirstStyleKey = 6;
+constexpr std::size_t kEndOfStyleKeys = 14;
 static_assert(kKeyParts[kFirstStyleKey - 1].key == kAddStaffWidthKey &&
-              kKeyParts[kFirstStyleKey].key == kSystemKey);
+              kKeyParts[kFirstStyleKey].key == kSystemKey &&
+              kKeyParts[kEndOfStyleKeys - 1].key == kBraceKey);
 
 }  // namespace
 
@@ -76,7 +82,8 @@ std::string MarginsText(const ManuscriptDesign& design) {
 }
 
 bool IsStyleKey(const std::string& key) {
-    return std::any_of(std::begin(kKeyParts) + kFirstStyleKey, std::end(kKeyParts),
+    return std::any_of(std::begin(kKeyParts) + kFirstStyleKey,
+                       std::begin(kKeyParts) + kEndOfStyleKeys,
                        [&key](const KeyPart& part) { return key == part.key; });
 }
 

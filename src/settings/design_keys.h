@@ -26,6 +26,9 @@ inline constexpr char kTabSpacingKey[] = "TabSpacing";
 inline constexpr char kBarLinesKey[] = "BarLines";
 inline constexpr char kBarLineWidthKey[] = "BarLineWidth";
 inline constexpr char kBraceKey[] = "Brace";
+// The page's furniture, each key written only when its part is set.
+inline constexpr char kStaffColourKey[] = "StaffColour";
+inline constexpr char kMarkColourKey[] = "MarkColour";
 
 // A key the file lacks, or cannot be read, takes the value the design has when nobody changed it.
 inline constexpr ManuscriptDesign kDefaultDesign{};

@@ -2,6 +2,8 @@
 // driven by keys and clicks, with both Fill page buttons, the fit question, help and the units.
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,16 +91,19 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         }
         for (const char* label :
              {"&Space between lines", "Space between sta&ves", "&Number of staves",
-              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right"}) {
+              "&Width of lines", "Margins", "&Top", "&Bottom", "&Left", "&Right", "R&astral size",
+              "Staff colo&ur", "Mar&k colour", "black, grey or #rrggbb"}) {
             EXPECT_TRUE(labels.contains(label)) << label;
         }
-        EXPECT_EQ(texts, 11);
+        // The eleven of the classic dialog and the rastral size's and colours' four.
+        EXPECT_EQ(texts, 15);
         EXPECT_EQ(qobject_cast<QPushButton*>(Button(dialog, IDOK))->isDefault(), true);
 
         // The design in millimetres, the count as a plain number, top to top checked.
         const std::pair<int, const char*> shown[] = {
             {101, "2 mm"},    {102, "20 mm"},   {105, "2"},       {108, "0.15 mm"},
             {109, "25.4 mm"}, {110, "25.4 mm"}, {111, "25.4 mm"}, {112, "25.4 mm"},
+            {114, "black"},   {115, "black"},
         };
         for (const auto& [id, text] : shown) {
             EXPECT_EQ(Text(dialog, id), text) << id;
@@ -109,14 +115,16 @@ TEST_F(ManuscriptDesignTest, OpensOnTheDesignAsTheTemplateLaysItOut) {
         // buttons is one stop, at the one checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < 16 && at != nullptr; ++i) {
+        for (int i = 0; i < 21 && at != nullptr; ++i) {
             order.push_back(at->property("controlId").toInt());
             QTest::keyClick(at, Qt::Key_Tab);
             Settle();
             at = QApplication::focusWidget();
         }
-        const std::vector<int> expected = {101, 102, 106, 104, 105, 107, 108, 109,
-                                           110, 111, 112, 1,   2,   998, 101, 102};
+        // The rastral size follows the space between lines, the two colours and their Choose
+        // buttons the margins.
+        const std::vector<int> expected = {101, 113, 102, 106, 104, 105, 107, 108, 109, 110, 111,
+                                           112, 114, 116, 115, 117, 1,   2,   998, 101, 113};
         EXPECT_EQ(order, expected);
 
         // Nine characters at most, capitals typed as lower case.
@@ -729,6 +737,163 @@ TEST_F(ManuscriptDesignTest, EnterEndsTheAboutBox) {
         ChooseMenuItem(CM_ABOUT);
         EXPECT_TRUE(closed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+QComboBox* RastralList(QWidget& dialog) {
+    return dialog.findChild<QComboBox*>(QStringLiteral("control%1").arg(IDC_RASTRAL));
+}
+
+// A colour typed is taken on OK; one that is not a colour is refused with the message that says
+// what to type, the focus back in its box and the design as it was.
+TEST_F(ManuscriptDesignTest, ColoursTypedAreTakenAndOthersRefused) {
+    const std::string kColourMessage =
+        "Please enter the colour as \"#rrggbb\", six hexadecimal digits of red, green and blue, "
+        "or as \"black\" or \"grey\": for example \"#808080\".";
+    const struct {
+        int box;
+        const char* typed;
+        bool taken;
+        InkColour staff;
+        InkColour mark;
+    } rows[] = {
+        {IDC_STAFF_COLOUR, "#A0522D", true, {0xa0522d}, kBlackInk},
+        {IDC_MARK_COLOUR, "Grey", true, kBlackInk, kGreyInk},
+        {IDC_STAFF_COLOUR, "reddish", false, kBlackInk, kBlackInk},
+        {IDC_MARK_COLOUR, "#12345", false, kBlackInk, kBlackInk},
+        {IDC_MARK_COLOUR, "", false, kBlackInk, kBlackInk},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        App.reset();
+        StartProgram(PaperSetup(kA4));
+        Messages.calls.clear();
+        const bool closed = Design([&](QDialog& dialog) {
+            Retype(dialog, row.box, row.typed);
+            Click(dialog, IDOK);
+            if (row.taken) {
+                EXPECT_TRUE(Messages.calls.empty());
+                return;
+            }
+            ASSERT_EQ(Messages.calls.size(), 1u);
+            EXPECT_EQ(Messages.calls[0].text, kColourMessage);
+            EXPECT_EQ(QApplication::focusWidget(), Box(dialog, row.box));
+        });
+        EXPECT_EQ(closed, row.taken);
+        EXPECT_EQ(Client().GetDesign().StaffColour, row.staff);
+        EXPECT_EQ(Client().GetDesign().MarkColour, row.mark);
+    }
+}
+
+// Choosing a size by keys fills in its spacing, which OK takes exactly even where the unit shows
+// it rounded; a spacing typed shows its size, and one of no size shows none.
+TEST_F(ManuscriptDesignTest, RastralSizeFillsInTheSpacingAndFollowsIt) {
+    const struct {
+        UnitCode unit;
+        int downs;  // Down presses from no size shown: the size is one less
+        const char* shown;
+        Distance taken;
+    } rows[] = {
+        {kMillimetreUnit, 1, "2.3 mm", 2300},
+        {kMillimetreUnit, 4, "1.75 mm", 1750},
+        {kCentimetreUnit, 9, "0.0925 cm", 925},
+        {kInchUnit, 2, "0.0778 in", 1975},  // 1976 micrometres read back as typed
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shown);
+        App.reset();
+        StartProgram(PaperSetup(kA4), "Units=" + std::to_string(row.unit) + "\n");
+        const bool closed = Design([&](QDialog& dialog) {
+            QComboBox* list = RastralList(dialog);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->count(), 9);
+            EXPECT_EQ(list->currentIndex(), -1);  // 2 mm is no size's
+            for (int i = 0; i < row.downs; ++i) {
+                QTest::keyClick(list, Qt::Key_Down);
+                Settle();
+            }
+            EXPECT_EQ(list->currentIndex(), row.downs - 1);
+            EXPECT_EQ(Text(dialog, IDC_BETWEEN_LINES), row.shown);
+            Click(dialog, IDOK);
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Client().GetDesign().BetweenLines, row.taken);
+    }
+    App.reset();
+    StartProgram(PaperSetup(kA4));
+    Design([&](QDialog& dialog) {
+        QComboBox* list = RastralList(dialog);
+        Retype(dialog, IDC_BETWEEN_LINES, "1.5");
+        EXPECT_EQ(list->currentIndex(), 5);
+        EXPECT_EQ(list->currentText().toStdString(), "5: 6 mm");
+        Retype(dialog, IDC_BETWEEN_LINES, "1.6");
+        EXPECT_EQ(list->currentIndex(), -1);
+    });
+}
+
+// Choose opens the colour dialog on the box's colour; the colour chosen is put in the box as
+// OK reads it, and Cancel leaves the box as it was.
+TEST_F(ManuscriptDesignTest, ChooseButtonsPutTheColourChosenInTheirBox) {
+    StartProgram(PaperSetup(kA4));
+    const auto choose = [](std::optional<QColor> chosen, QColor* started, QString* title) {
+        WhenModalShown([=](QWidget* shown) {
+            auto* colours = qobject_cast<QColorDialog*>(shown);
+            ASSERT_NE(colours, nullptr);
+            *started = colours->currentColor();
+            *title = colours->windowTitle();
+            if (chosen) {
+                colours->setCurrentColor(*chosen);
+                colours->accept();
+            } else {
+                colours->reject();
+            }
+        });
+    };
+    const bool closed = Design([&](QDialog& dialog) {
+        QColor started;
+        QString title;
+        Retype(dialog, IDC_STAFF_COLOUR, "#a0522d");
+        choose(QColor(0x12, 0x34, 0x56), &started, &title);
+        Click(dialog, IDC_CHOOSE_STAFF_COLOUR);
+        EXPECT_EQ(started, QColor(0xa0, 0x52, 0x2d));
+        EXPECT_EQ(title, "Staff colour");
+        EXPECT_EQ(Text(dialog, IDC_STAFF_COLOUR), "#123456");
+
+        choose(std::nullopt, &started, &title);
+        Click(dialog, IDC_CHOOSE_MARK_COLOUR);
+        EXPECT_EQ(started, QColor(Qt::black));
+        EXPECT_EQ(title, "Mark colour");
+        EXPECT_EQ(Text(dialog, IDC_MARK_COLOUR), "black");
+
+        choose(QColor(0x80, 0x80, 0x80), &started, &title);
+        Click(dialog, IDC_CHOOSE_MARK_COLOUR);
+        EXPECT_EQ(Text(dialog, IDC_MARK_COLOUR), "grey");
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Client().GetDesign().StaffColour, InkColour{0x123456});
+    EXPECT_EQ(Client().GetDesign().MarkColour, kGreyInk);
+}
+
+// The preview draws the staff lines in their colour where the black ones were.
+TEST_F(ManuscriptDesignTest, PreviewShowsTheStaffColourAfterOk) {
+    StartProgram(PaperSetup(kA4));
+    const std::vector<RuledLine> black = FindRuledLines(Client().Widget()->grab().toImage());
+    ASSERT_EQ(black.size(), 10u);
+    Design([](QDialog& dialog) {
+        Retype(dialog, IDC_STAFF_COLOUR, "#0000ff");
+        Click(dialog, IDOK);
+    });
+    PaintsAfterEvents();
+    const QImage image = Client().Widget()->grab().toImage();
+    const RuledLine& line = black[0];
+    const QColor pixel = image.pixelColor((line.firstColumn + line.lastColumn) / 2, line.top);
+    EXPECT_GT(pixel.blue(), 200);
+    EXPECT_LT(pixel.red(), 128);
+    EXPECT_EQ(pixel.red(), pixel.green());
 }
 
 }  // namespace

@@ -41,8 +41,17 @@ TEST_F(PrintedFileTest, PrintedPdfIsTheExportedFile) {
         int copies;
         bool collate;
         std::size_t lines;
+        std::vector<std::string> colourOperators = {};  // the printed file's, in its content
     } rows[] = {
         {"default design on A4", PaperSetup(kA4Paper), {"--paper", "A4"}, "", 1, true, 10},
+        {"dark grey staff lines and red bar lines on A4",
+         PaperSetup(kA4Paper),
+         {"--paper", "A4"},
+         "Bars=3\nStaffColour=#404040\nMarkColour=#c00000\n",
+         1,
+         true,
+         10,
+         {"0.251 G\n", "0.753 0 0 RG\n"}},
         {"Letter landscape",
          PaperSetup(kLetterPaper, DMORIENT_LANDSCAPE),
          {"--paper", "Letter", "--landscape"},
@@ -90,6 +99,9 @@ TEST_F(PrintedFileTest, PrintedPdfIsTheExportedFile) {
         const std::string printedBytes = Bytes(printed);
         ASSERT_FALSE(printedBytes.empty());
         EXPECT_TRUE(printedBytes == Bytes(exported)) << "the printed file differs";
+        for (const std::string& colour : row.colourOperators) {
+            EXPECT_NE(printedBytes.find(colour), std::string::npos) << colour;
+        }
         ASSERT_EQ(PdfPageCount(printed), row.copies);
         for (int page = 1; page <= row.copies; ++page) {
             EXPECT_EQ(ReadPdfPage(printed, page).lines.size(), row.lines) << "page " << page;

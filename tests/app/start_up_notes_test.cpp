@@ -39,6 +39,8 @@ TEST_F(StartUpNotesTest, TheStatusLineNamesTheValuesNotTakenAsWritten) {
         {"an unreadable width and too many staves", "LineWidth=thin\nNumberStaves=501\n",
          kUnreadableNote + std::string("LineWidth. ") + kOutsideNote + "NumberStaves.", 500, 2000,
          150},
+        {"an unreadable staff colour, drawn black", "StaffColour=reddish\nMarkColour=grey\n",
+         kUnreadableNote + std::string("StaffColour."), 2, 2000, 150},
         {"an unreadable style too", "System=5+x\nNumberStaves=-3\n",
          "The stored staff style could not be read: the single five-line stave is used. " +
              std::string(kOutsideNote) + "NumberStaves.",

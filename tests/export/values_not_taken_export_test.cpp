@@ -55,6 +55,9 @@ TEST(ValuesNotTakenExport, EachIsSaidInOneLineAndThePageIsDrawnAsSaid) {
          "korvel-export: the stored staff style lets staves run into one another: they are drawn "
          "at the nearest spacing that keeps them apart\n",
          10},
+        // Drawn black: the lines are found as dark as ever.
+        {"an unreadable colour", "StaffColour=#12345\n",
+         "korvel-export: the stored StaffColour could not be read: its default is used\n", 10},
         {"sound values say nothing", "NumberStaves=1\nBetweenLines=2000\nLineWidth=0\n", "", 5},
     };
     for (const auto& row : rows) {

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs/design_window.h"
 #include "layout/design.h"
 #include "platform/help/window_help.h"
 #include "platform/ui/button.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/radio_button.h"
@@ -28,6 +30,8 @@ class KorvelManuscriptDlg : public TDialog {
     void CmFillSpace();
     void CmFillStaves();
     void CmHelp();
+    void CmChooseStaffColour();
+    void CmChooseMarkColour();
 
   protected:
     void SetupWindow() override;
@@ -36,6 +40,11 @@ class KorvelManuscriptDlg : public TDialog {
     int ReadControls();
     void ShowDistance(TEdit& edit, Distance value);
     void ShowStaves();
+    std::optional<int> RastralInBox() const;
+    void ShowRastral();
+    void RastralChosen();
+    // Opens the colour dialog on the colour `box` holds, else `shown`, and puts the choice there.
+    void ChooseColourInto(TEdit& box, InkColour shown, const char* title);
 
     DesignWindow* Owner;
     ManuscriptDesign* Result;
@@ -53,6 +62,11 @@ class KorvelManuscriptDlg : public TDialog {
     std::unique_ptr<TRadioButton> BottomToTopButton;
     std::unique_ptr<TButton> FillStavesButton;
     std::unique_ptr<TButton> FillSpaceButton;
+    std::unique_ptr<TComboBox> RastralList;
+    std::unique_ptr<TEdit> StaffColourEdit;
+    std::unique_ptr<TEdit> MarkColourEdit;
+    std::unique_ptr<TButton> ChooseStaffColourButton;
+    std::unique_ptr<TButton> ChooseMarkColourButton;
     WindowHelp Help{HelpFilePath};
     UnitCode DefaultUnit;
 };

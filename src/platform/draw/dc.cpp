@@ -278,7 +278,8 @@ void TDC::FillPath() {
     if (OpenPainterPath != nullptr) {
         const bool smooth = Painter->testRenderHint(QPainter::Antialiasing);
         Painter->setRenderHint(QPainter::Antialiasing, true);
-        Painter->fillPath(*OpenPainterPath, Qt::black);
+        Painter->fillPath(*OpenPainterPath,
+                          QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
         Painter->setRenderHint(QPainter::Antialiasing, smooth);
         OpenPainterPath.reset();
         return;
@@ -287,6 +288,7 @@ void TDC::FillPath() {
     OpenDrawnPath.reset();
     if (filled.steps.size() > 1) {
         filled.filled = true;
+        filled.colour = CurrentPen->Colour();
         Drawing->items.emplace_back(std::move(filled));
     }
 }

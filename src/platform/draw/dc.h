@@ -47,7 +47,7 @@ class TDC {
     // A cubic curve from the current position through the control points to `end`.
     void CurveTo(TPoint control1, TPoint control2, TPoint end);
     // The path bracket: the moves, lines and curves between BeginPath and EndPath make a path
-    // instead of being drawn; FillPath then fills it in black and lets it go.
+    // instead of being drawn; FillPath then fills it in the pen's colour and lets it go.
     void BeginPath();
     void EndPath();
     void FillPath();

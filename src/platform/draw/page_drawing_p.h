@@ -48,6 +48,11 @@ struct DrawnPath {
     bool filled = false;
 };
 
+// Black and the greys, red, green and blue in equal parts: a page file keeps them as one ink.
+constexpr bool IsGreyColour(std::uint32_t rgb) {
+    return (rgb >> 16 & 0xFF) == (rgb & 0xFF) && (rgb >> 8 & 0xFF) == (rgb & 0xFF);
+}
+
 // One line of text in Helvetica; `at` is the top left corner of its line.
 struct DrawnText {
     PagePoint at;

@@ -40,8 +40,14 @@ std::string Component(std::uint32_t colour, int shift) {
     return DecimalText(ScaleRounded((colour >> shift) & 0xFF, 1000, 255), 3);
 }
 
-std::string ColourOperands(std::uint32_t colour) {
-    return Component(colour, 16) + ' ' + Component(colour, 8) + ' ' + Component(colour, 0);
+// The operator that sets a colour, in DeviceGray for black and the greys, so that a grey page
+// stays one ink, else in DeviceRGB: "G" or "RG" for strokes, `fill` "g" or "rg".
+std::string ColourOperator(std::uint32_t colour, bool fill) {
+    if (IsGreyColour(colour)) {
+        return Component(colour, 0) + (fill ? " g\n" : " G\n");
+    }
+    return Component(colour, 16) + ' ' + Component(colour, 8) + ' ' + Component(colour, 0) +
+           (fill ? " rg\n" : " RG\n");
 }
 
 // UTF-8 to the code points it holds; a malformed byte stands for itself.
@@ -138,7 +144,7 @@ class ContentStream {
                 WidthSet = true;
             }
             if (path.colour != StrokeColour) {
-                Out += ColourOperands(path.colour) + " RG\n";
+                Out += ColourOperator(path.colour, false);
                 StrokeColour = path.colour;
             }
         }
@@ -186,7 +192,7 @@ class ContentStream {
     // Text and filled paths share the fill colour.
     void SetFillColour(std::uint32_t colour) {
         if (colour != FillColour) {
-            Out += ColourOperands(colour) + " rg\n";
+            Out += ColourOperator(colour, true);
             FillColour = colour;
         }
     }

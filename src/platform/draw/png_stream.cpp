@@ -39,6 +39,11 @@ QColor ColourOf(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb));
 }
 
+std::uint32_t ColourOfItem(const DrawnItem& item) {
+    const DrawnPath* path = std::get_if<DrawnPath>(&item);
+    return path != nullptr ? path->colour : std::get<DrawnText>(item).colour;
+}
+
 QPainterPath PathOf(const DrawnPath& drawn) {
     QPainterPath path;
     for (const PathStep& step : drawn.steps) {
@@ -111,12 +116,8 @@ std::optional<std::vector<std::array<double, 4>>> RectanglesOf(const DrawnPath& 
 
 // Every item in one colour, as the staves are: only then may the lines be drawn out of order.
 bool OneColour(const PageDrawing& drawing) {
-    const auto colour = [](const DrawnItem& item) {
-        const DrawnPath* path = std::get_if<DrawnPath>(&item);
-        return path != nullptr ? path->colour : std::get<DrawnText>(item).colour;
-    };
     return std::all_of(drawing.items.begin(), drawing.items.end(), [&](const DrawnItem& item) {
-        return colour(item) == colour(drawing.items.front());
+        return ColourOfItem(item) == ColourOfItem(drawing.items.front());
     });
 }
 
@@ -166,19 +167,25 @@ void Paint(QPainter& painter, const Shape& shape) {
                      Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text.text));
 }
 
-// The grey of an item's colour, as the image takes it.
-int GreyOf(const DrawnItem& item) {
-    const DrawnPath* path = std::get_if<DrawnPath>(&item);
-    return qGray(
-        static_cast<QRgb>(path != nullptr ? path->colour : std::get<DrawnText>(item).colour));
+// Black and grey pages stay 8-bit grey images, a third of the size of colour ones.
+bool AllGrey(const PageDrawing& drawing) {
+    return std::all_of(drawing.items.begin(), drawing.items.end(),
+                       [](const DrawnItem& item) { return IsGreyColour(ColourOfItem(item)); });
 }
 
 // A row's coverage in `ink` over the white of the band: a pixel covered by a part takes that
-// part of the ink, rounded to the nearest level.
-void PaintCoverage(const std::vector<double>& coverage, int ink, uchar* row) {
+// part of the ink, rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
+void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
+                   uchar* row) {
+    const std::array<int, 3> inks = channels == 1
+                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
+                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
     for (std::size_t x = 0; x < coverage.size(); ++x) {
         if (coverage[x] > 0) {
-            row[x] = static_cast<uchar>(std::lround(255.0 - (255.0 - ink) * coverage[x]));
+            for (int channel = 0; channel < channels; ++channel) {
+                row[x * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
+                    static_cast<uchar>(std::lround(255.0 - (255.0 - inks[channel]) * coverage[x]));
+            }
         }
     }
 }
@@ -193,12 +200,12 @@ void NoFlush(png_structp) {}
 // libpng reports its errors by a long jump: each step that can fail is a function of its own
 // with no object that needs destroying, so the jump skips nothing.
 bool Start(png_structp png, png_infop info, std::string* out, png_uint_32 width, png_uint_32 height,
-           png_uint_32 dotsPerMetre) {
+           png_uint_32 dotsPerMetre, int colourType) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     png_set_write_fn(png, out, AppendBytes, NoFlush);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // The physical resolution goes into the file, so the image prints at the sheet's size.
     png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
@@ -250,7 +257,9 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
                " pixels is too large to make";
     }
     const int bandRows = static_cast<int>(std::clamp<std::int64_t>(kBandPixels / width, 1, height));
-    QImage band(static_cast<int>(width), bandRows, QImage::Format_Grayscale8);
+    const bool grey = AllGrey(drawing);
+    QImage band(static_cast<int>(width), bandRows,
+                grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     PngWriter writer;
     if (band.isNull() || writer.Info == nullptr) {
         return "there is not memory enough to draw the image";
@@ -258,7 +267,8 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     const auto dotsPerMetre =
         static_cast<png_uint_32>(ScaleRounded(dotsPerInch, 1000000, kMicrometresPerInch));
     if (!Start(writer.Png, writer.Info, &out, static_cast<png_uint_32>(width),
-               static_cast<png_uint_32>(height), dotsPerMetre)) {
+               static_cast<png_uint_32>(height), dotsPerMetre,
+               grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB)) {
         return "the PNG encoder could not start";
     }
     // Letters come from the system's fonts, which only a program with the Gui application object
@@ -272,13 +282,14 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
     RectangleCoverage rectangles(static_cast<int>(width), static_cast<int>(height));
     const std::vector<Shape> shapes = ShapesOf(drawing, scale, rectangles);
-    const int ink = drawing.items.empty() ? 0 : GreyOf(drawing.items.front());
+    const std::uint32_t ink = drawing.items.empty() ? 0 : ColourOfItem(drawing.items.front());
+    const int channels = grey ? 1 : 3;
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
         band.fill(Qt::white);
         if (!rectangles.Empty()) {
             for (int row = 0; row < rows; ++row) {
-                PaintCoverage(rectangles.Row(top + row), ink, band.scanLine(row));
+                PaintCoverage(rectangles.Row(top + row), ink, channels, band.scanLine(row));
             }
         }
         const auto reaches = [&](const Shape& shape) {

@@ -221,6 +221,8 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         {"preset-notation-tab.png", QSize(350, 496), "staff_style.html"},
         // The screen's 1404 and 1872 pixels at 226 per inch are 347.9 and 463.9 at 56 per inch.
         {"device-remarkable2.png", QSize(348, 464), "devices.html"},
+        // 120 by 50 mm at 150 dots per inch: 708.7 by 295.3 pixels.
+        {"colour-example.png", QSize(709, 295), "colour.html"},
     };
     EXPECT_EQ(pictures.size(), static_cast<qsizetype>(std::size(rows)));
     for (const auto& row : rows) {
