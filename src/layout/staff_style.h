@@ -14,10 +14,26 @@
 
 struct ManuscriptDesign;
 
-// One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB").
+// The clef printed at a stave's start: the G clef (treble), the F clef (bass), the C clef on the
+// middle line (alto) or the fourth (tenor), the G and F clefs with an 8 below (sounding an octave
+// lower), and the percussion clef.
+enum class Clef : std::int16_t {
+    None,
+    Treble,
+    Bass,
+    Alto,
+    Tenor,
+    TrebleOctaveDown,
+    BassOctaveDown,
+    Percussion
+};
+
+// One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB"), perhaps with a
+// clef at its start.
 struct StaveKind {
     std::int16_t Lines = 5;
     bool Tablature = false;
+    Clef StartClef = Clef::None;
 
     bool operator==(const StaveKind&) const = default;
 };
@@ -55,6 +71,8 @@ struct StaffStyle {
     std::int16_t TabSpacing = kDefaultTabSpacing;
     // The bar lines' pen; 0 for the engraved proportion to the staff lines (BarLinePenWidth).
     Distance BarLineWidth = 0;
+    // The clefs on the first system of each page only, rather than on every system.
+    bool ClefsFirstOnly = false;
 
     bool operator==(const StaffStyle&) const = default;
 };
@@ -62,9 +80,33 @@ struct StaffStyle {
 // The system as text, as the settings file and korvel-export write it: each stave's line count,
 // "t" after a tablature stave, joined by "+": "5", "5+5", "5+6t".
 std::string FormatSystem(const StaffStyle& style);
-// Reads `text` into the staves of `style` (the rest stays); false, leaving `style` as it was,
-// unless it holds 1 to 4 staves of 1 to 9 lines. Blanks around the parts are allowed.
+// Reads `text` into the staves of `style` (the rest stays, and each stave keeps its clef where it
+// can still carry it); false, leaving `style` as it was, unless it holds 1 to 4 staves of 1 to 9
+// lines. Blanks around the parts are allowed.
 bool ParseSystem(StaffStyle& style, std::string_view text);
+
+// A clef's word in the settings file and korvel-export: "none", "treble", "bass", "alto", "tenor",
+// "treble8", "bass8", "percussion".
+std::string_view ClefWord(Clef clef);
+std::optional<Clef> ClefNamed(std::string_view word);
+// The clefs of the system's staves as text, their words joined by "+" ("treble+bass"); "" when
+// no stave has one.
+std::string FormatClefs(const StaffStyle& style);
+// Reads "treble+bass" into the clefs of the first staves, the others getting none; false, leaving
+// `style` as it was, unless it holds known words for no more staves than the system has. Whether
+// each stave can carry its clef is StaveClefFit's to say.
+bool ParseClefs(StaffStyle& style, std::string_view text);
+// Whether any stave of the system has a clef.
+bool HasClefs(const StaffStyle& style);
+// Whether a stave can carry its clef: a tablature stave has its "TAB" and no clef, and a stave
+// of fewer than five lines takes only the percussion clef.
+enum class ClefFit { Fits, OnTablature, TooFewLines };
+ClefFit StaveClefFit(const StaveKind& stave);
+// The first stave of the system (0-based) that cannot carry its clef, or -1 when all can.
+int FirstRefusedClef(const StaffStyle& style);
+// Where the clefs are printed: "every" system or the "first" of each page.
+std::string_view ClefsOnWord(bool firstOnly);
+std::optional<bool> ClefsOnNamed(std::string_view word);
 
 // The join's word in the settings file and korvel-export: "none", "line", "brace", "bracket".
 std::string_view JoinWord(SystemJoin join);

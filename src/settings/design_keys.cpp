@@ -36,7 +36,8 @@ constexpr KeyPart kKeyParts[] = {
      }},
     {kSystemKey,
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
-         return a.Style.StaveCount == b.Style.StaveCount && a.Style.Staves == b.Style.Staves;
+         // The staves' lines and tablature; their clefs are the Clefs key's.
+         return FormatSystem(a.Style) == FormatSystem(b.Style);
      }},
     {kSystemSpaceKey,
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
@@ -59,6 +60,14 @@ constexpr KeyPart kKeyParts[] = {
     {kBraceKey,
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
          return a.Style.BraceFirst == b.Style.BraceFirst && a.Style.BraceLast == b.Style.BraceLast;
+     }},
+    {kClefsKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return FormatClefs(a.Style) == FormatClefs(b.Style);
+     }},
+    {kClefsOnKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.ClefsFirstOnly == b.Style.ClefsFirstOnly;
      }},
 };
 // The style's keys follow the classic six in the table.

@@ -26,6 +26,8 @@ inline constexpr char kTabSpacingKey[] = "TabSpacing";
 inline constexpr char kBarLinesKey[] = "BarLines";
 inline constexpr char kBarLineWidthKey[] = "BarLineWidth";
 inline constexpr char kBraceKey[] = "Brace";
+inline constexpr char kClefsKey[] = "Clefs";
+inline constexpr char kClefsOnKey[] = "ClefsOn";
 
 // A key the file lacks, or cannot be read, takes the value the design has when nobody changed it.
 inline constexpr ManuscriptDesign kDefaultDesign{};
