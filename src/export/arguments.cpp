@@ -15,7 +15,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 33> kOptions{{
+constexpr std::array<OptionEntry, 35> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -45,6 +45,8 @@ constexpr std::array<OptionEntry, 33> kOptions{{
     {"--bar-lines", Kind::Value},
     {"--bar-line-width", Kind::Value},
     {"--tab-spacing", Kind::Value},
+    {"--clefs", Kind::Value},
+    {"--clefs-on", Kind::Value},
     {"--fill-space", Kind::Switch},
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
@@ -52,12 +54,13 @@ constexpr std::array<OptionEntry, 33> kOptions{{
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 20> kDesignOptions{
+constexpr std::array<std::string_view, 22> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
     "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
     "--system",          "--system-space",  "--bars",           "--join",
     "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
+    "--clefs",           "--clefs-on",
 };
 
 // FindOption takes the first entry of a name, so a second would never be read.
@@ -260,6 +263,12 @@ Staff style (the staves of one system, top to bottom):
                            (the default) is the lines' width times 16/13
   --tab-spacing RATIO      a tablature stave's line spacing as a ratio of the
                            space between lines, 0.5 to 4 (default 1.5)
+  --clefs CLEFS            the clef at the start of each stave, top to bottom,
+                           joined by +: none, treble, bass, alto, tenor,
+                           treble8, bass8 (an 8 below: an octave lower) or
+                           percussion, such as treble+bass; none for all
+  --clefs-on every|first   clefs on every system (the default) or on the
+                           first of each page only
 
 A preset's room inside its systems is six line spaces of the final design,
 whatever option changes the line spacing or the way of measuring after it,

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "export/style_words.h"
+#include "layout/clef_message.h"
 #include "layout/fill_page.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
@@ -172,6 +173,37 @@ bool ReadTabSpacing(const std::string& option, const std::string& text, std::int
                 FormatTabSpacing(kDefaultTabSpacing);
         return false;
     }
+    return true;
+}
+
+// Clefs for the staves of the system as it stands; "none" alone takes every clef away.
+bool ReadClefs(const std::string& option, const std::string& text, StaffStyle& style,
+               std::string& error) {
+    const std::string typed = AsTyped(text);
+    StaffStyle read = style;
+    if (!ParseClefs(read, typed == "none" ? std::string{} : typed)) {
+        error = Quoted(option, text) + "give a clef for each stave, at most " +
+                std::to_string(style.StaveCount) +
+                " (the system's staves), joined by +: " + OneOf(ClefWords());
+        return false;
+    }
+    int refused = -1;
+    if (const std::string refusal = ClefRefusal(read, refused); refused >= 0) {
+        error = Quoted(option, text) + refusal;
+        return false;
+    }
+    style = read;
+    return true;
+}
+
+bool ReadClefsOn(const std::string& option, const std::string& text, bool& firstOnly,
+                 std::string& error) {
+    const std::optional<bool> named = ClefsOnNamed(AsTyped(text));
+    if (!named) {
+        error = Quoted(option, text) + "give " + OneOf(ClefsOnWords());
+        return false;
+    }
+    firstOnly = *named;
     return true;
 }
 
@@ -346,6 +378,10 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             read = ReadLength(edit.option, edit.text, unit, design.Style.BarLineWidth, error);
         } else if (edit.option == "--tab-spacing") {
             read = ReadTabSpacing(edit.option, edit.text, design.Style.TabSpacing, error);
+        } else if (edit.option == "--clefs") {
+            read = ReadClefs(edit.option, edit.text, design.Style, error);
+        } else if (edit.option == "--clefs-on") {
+            read = ReadClefsOn(edit.option, edit.text, design.Style.ClefsFirstOnly, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         } else {
@@ -361,6 +397,14 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
                 std::to_string(design.Style.StaveCount) +
                 (design.Style.StaveCount == 1 ? " stave" : " staves");
         return false;
+    }
+    // Clefs the command line asks for must be drawn; a stored design's are left out with a note.
+    if (FormatClefs(design.Style) != FormatClefs(storedStyle)) {
+        int refused = -1;
+        if (std::string refusal = ClefRefusal(design.Style, refused); !refusal.empty()) {
+            error = std::move(refusal);
+            return false;
+        }
     }
     // A preset sets its staves six line spaces apart in the design as it ends up, whichever
     // option changes the line spacing or the way spaces are measured after it.

@@ -52,10 +52,11 @@ int main(int argc, char* argv[]) {
     std::ostringstream read;
     read << in.rdbuf();
     std::string text = read.str();
-    const bool filled = Fill(text, "PAPERS", StandardPaperNames()) &&
-                        Fill(text, "OPTIONS", LongOptionNames()) &&
-                        Fill(text, "PRESETS", PresetKeywords()) &&
-                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords());
+    const bool filled =
+        Fill(text, "PAPERS", StandardPaperNames()) && Fill(text, "OPTIONS", LongOptionNames()) &&
+        Fill(text, "PRESETS", PresetKeywords()) && Fill(text, "JOINS", JoinWords()) &&
+        Fill(text, "BAR_LINES", BarLineWords()) && Fill(text, "CLEFS", ClefWords()) &&
+        Fill(text, "CLEFS_ON", ClefsOnWords());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;

@@ -7,7 +7,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 23> kStrings{{
+extern constexpr std::array<StringEntry, 27> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -48,6 +48,15 @@ extern constexpr std::array<StringEntry, 23> kStrings{{
     {IDS_VALIDATOR_SYNTAX, "Input does not conform to picture:\n\"%s\""},
     {IDS_VALIDATOR_RANGE, "Value is not in the range %ld to %ld."},
     {IDS_VALIDATOR_INVALID_CHAR, "Invalid character in input"},
+    {IDS_CLEF_ON_TABLATURE,
+     "Stave %s is a tablature stave: it carries \"TAB\" and takes no clef. Choose no clef for it."},
+    {IDS_CLEF_FEW_LINES,
+     "Stave %s has %s lines: a stave of fewer than five lines takes only the percussion clef."},
+    {IDS_MUSIC_FONT_MISSING,
+     "The music font %s is not installed, so the clefs cannot be drawn. Install it, or choose no "
+     "clefs."},
+    {IDS_MUSIC_FONT_MISSING_NOTE,
+     "The music font %s is not installed: the page is drawn without its clefs."},
 }};
 static_assert(EachIdOnce(kStrings), "two strings share an id");
 
