@@ -237,11 +237,11 @@ unit of --unit; a comma is read as the decimal point, "0,5 mm"):
 
 Staff style (the staves of one system, top to bottom):
   --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab,
-                           choir, percussion or single (one five-line
-                           stave); the options after it change it (systems
-                           standing closer get a quarter more room between
-                           them than inside, unless --between-staves is
-                           given)
+                           choir, percussion, bass-notation-tab or single
+                           (one five-line stave); the options after it
+                           change it (systems standing closer get a quarter
+                           more room between them than inside, unless
+                           --between-staves is given)
   --system SYSTEM          the staves' line counts joined by +, t after a
                            tablature stave: 5+6t is a staff over a six-line
                            tablature stave; 1 to 4 staves of 1 to 9 lines

@@ -71,8 +71,9 @@ constexpr StaffStyle Style(PresetShape shape) {
 
 // The organ's brace holds the two manual staves; the pedal stave is joined by the system line.
 // Each preset carries the clefs its instruments read: the choir's tenors read the treble clef an
-// octave down, the guitar's notation is the treble clef an octave down, over its tablature.
-const std::array<StaffPreset, 8> kPresets{{
+// octave down, the guitar's notation is the treble clef an octave down, over its tablature, and
+// the bass guitar's the bass clef over its own.
+const std::array<StaffPreset, 9> kPresets{{
     {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({{kFive}})},
     {TRANSLATABLE("StaffStyle", "Piano"), "piano", Style({{kTreble, kBass}, SystemJoin::Brace})},
     {TRANSLATABLE("StaffStyle", "Organ (three staves)"), "organ",
@@ -80,12 +81,13 @@ const std::array<StaffPreset, 8> kPresets{{
     {TRANSLATABLE("StaffStyle", "Notation and tablature"), "notation-tab",
      Style({{kTrebleOctaveDown, {6, true}}, SystemJoin::Line})},
     {TRANSLATABLE("StaffStyle", "Guitar tablature"), "guitar-tab", Style({{{6, true}}})},
-    {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab",
-     Style({{kBass, {4, true}}, SystemJoin::Line})},
+    {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab", Style({{{4, true}}})},
     {TRANSLATABLE("StaffStyle", "Choir (four staves)"), "choir",
      Style({{kTreble, kTreble, kTrebleOctaveDown, kBass}, SystemJoin::Bracket})},
     {TRANSLATABLE("StaffStyle", "Percussion"), "percussion",
      Style({{{1, false, Clef::Percussion}}})},
+    {TRANSLATABLE("StaffStyle", "Bass notation and tablature"), "bass-notation-tab",
+     Style({{kBass, {4, true}}, SystemJoin::Line})},
 }};
 
 constexpr std::array<std::string_view, 8> kClefWords{"none",  "treble",  "bass",  "alto",
