@@ -131,25 +131,17 @@ bool ReadBars(const std::string& option, const std::string& text, std::int16_t& 
     return true;
 }
 
-bool ReadJoin(const std::string& option, const std::string& text, SystemJoin& join,
-              std::string& error) {
-    const std::optional<SystemJoin> named = JoinNamed(AsTyped(text));
-    if (!named) {
-        error = Quoted(option, text) + "give " + OneOf(JoinWords());
+// One of the words `words` into `field`, through `named`.
+template <class Value>
+bool ReadWord(const std::string& option, const std::string& text,
+              std::optional<Value> (*named)(std::string_view),
+              const std::vector<std::string>& words, Value& field, std::string& error) {
+    const std::optional<Value> value = named(AsTyped(text));
+    if (!value) {
+        error = Quoted(option, text) + "give " + OneOf(words);
         return false;
     }
-    join = *named;
-    return true;
-}
-
-bool ReadBarLines(const std::string& option, const std::string& text, BarLineSpan& span,
-                  std::string& error) {
-    const std::optional<BarLineSpan> named = BarLineNamed(AsTyped(text));
-    if (!named) {
-        error = Quoted(option, text) + "give " + OneOf(BarLineWords());
-        return false;
-    }
-    span = *named;
+    field = *value;
     return true;
 }
 
@@ -193,17 +185,6 @@ bool ReadClefs(const std::string& option, const std::string& text, StaffStyle& s
         return false;
     }
     style = read;
-    return true;
-}
-
-bool ReadClefsOn(const std::string& option, const std::string& text, bool& firstOnly,
-                 std::string& error) {
-    const std::optional<bool> named = ClefsOnNamed(AsTyped(text));
-    if (!named) {
-        error = Quoted(option, text) + "give " + OneOf(ClefsOnWords());
-        return false;
-    }
-    firstOnly = *named;
     return true;
 }
 
@@ -368,12 +349,14 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         } else if (edit.option == "--bars") {
             read = ReadBars(edit.option, edit.text, design.Style.Bars, error);
         } else if (edit.option == "--join") {
-            read = ReadJoin(edit.option, edit.text, design.Style.Join, error);
+            read =
+                ReadWord(edit.option, edit.text, JoinNamed, JoinWords(), design.Style.Join, error);
         } else if (edit.option == "--brace-staves") {
             read = ReadBraceStaves(edit.option, edit.text, design.Style, error);
             braceGiven = &edit;
         } else if (edit.option == "--bar-lines") {
-            read = ReadBarLines(edit.option, edit.text, design.Style.BarLines, error);
+            read = ReadWord(edit.option, edit.text, BarLineNamed, BarLineWords(),
+                            design.Style.BarLines, error);
         } else if (edit.option == "--bar-line-width") {
             read = ReadLength(edit.option, edit.text, unit, design.Style.BarLineWidth, error);
         } else if (edit.option == "--tab-spacing") {
@@ -381,7 +364,8 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         } else if (edit.option == "--clefs") {
             read = ReadClefs(edit.option, edit.text, design.Style, error);
         } else if (edit.option == "--clefs-on") {
-            read = ReadClefsOn(edit.option, edit.text, design.Style.ClefsFirstOnly, error);
+            read = ReadWord(edit.option, edit.text, ClefsOnNamed, ClefsOnWords(),
+                            design.Style.ClefsFirstOnly, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         } else {

@@ -106,6 +106,34 @@ std::optional<std::size_t> WordIndex(const std::array<std::string_view, N>& word
     return std::nullopt;
 }
 
+// The value whose word, in the order of the values, `word` is.
+template <class Value, std::size_t N>
+std::optional<Value> ValueNamed(const std::array<std::string_view, N>& words,
+                                std::string_view word) {
+    const auto index = WordIndex(words, word);
+    return index ? std::optional(static_cast<Value>(*index)) : std::nullopt;
+}
+
+// The parts of `text` joined by "+", each read by `read` into `parts`; false unless there are no
+// more than `most` and each reads.
+template <class Part, class Read>
+bool ReadPlusParts(std::string_view text, int most, const Read& read,
+                   std::array<Part, kMostStavesInSystem>& parts, int& count) {
+    count = 0;
+    while (true) {
+        const auto plus = text.find('+');
+        if (count == most)
+            return false;
+        const std::optional<Part> part = read(text.substr(0, plus));
+        if (!part)
+            return false;
+        parts[count++] = *part;
+        if (plus == std::string_view::npos)
+            return true;
+        text.remove_prefix(plus + 1);
+    }
+}
+
 // A whole number of 1 to 4 digits.
 std::optional<int> SmallNumber(std::string_view text) {
     int value = 0;
@@ -132,18 +160,8 @@ std::string FormatSystem(const StaffStyle& style) {
 bool ParseSystem(StaffStyle& style, std::string_view text) {
     std::array<StaveKind, kMostStavesInSystem> staves{};
     int count = 0;
-    while (true) {
-        const auto plus = text.find('+');
-        if (count == kMostStavesInSystem)
-            return false;
-        const auto stave = StaveOf(text.substr(0, plus));
-        if (!stave)
-            return false;
-        staves[count++] = *stave;
-        if (plus == std::string_view::npos)
-            break;
-        text.remove_prefix(plus + 1);
-    }
+    if (!ReadPlusParts(text, kMostStavesInSystem, StaveOf, staves, count))
+        return false;
     // Each stave keeps its clef where it can still carry it.
     for (int i = 0; i < count; ++i) {
         staves[i].StartClef = style.Staves[i].StartClef;
@@ -160,8 +178,7 @@ std::string_view ClefWord(Clef clef) {
 }
 
 std::optional<Clef> ClefNamed(std::string_view word) {
-    const auto index = WordIndex(kClefWords, word);
-    return index ? std::optional(static_cast<Clef>(*index)) : std::nullopt;
+    return ValueNamed<Clef>(kClefWords, word);
 }
 
 std::string FormatClefs(const StaffStyle& style) {
@@ -179,20 +196,8 @@ std::string FormatClefs(const StaffStyle& style) {
 bool ParseClefs(StaffStyle& style, std::string_view text) {
     std::array<Clef, kMostStavesInSystem> clefs{};
     int count = 0;
-    if (!Trimmed(text).empty()) {
-        while (true) {
-            const auto plus = text.find('+');
-            if (count == style.StaveCount)
-                return false;
-            const auto clef = ClefNamed(text.substr(0, plus));
-            if (!clef)
-                return false;
-            clefs[count++] = *clef;
-            if (plus == std::string_view::npos)
-                break;
-            text.remove_prefix(plus + 1);
-        }
-    }
+    if (!Trimmed(text).empty() && !ReadPlusParts(text, style.StaveCount, ClefNamed, clefs, count))
+        return false;
     for (std::size_t i = 0; i < clefs.size(); ++i)
         style.Staves[i].StartClef = clefs[i];
     return true;
@@ -234,8 +239,7 @@ std::string_view JoinWord(SystemJoin join) {
 }
 
 std::optional<SystemJoin> JoinNamed(std::string_view word) {
-    const auto index = WordIndex(kJoinWords, word);
-    return index ? std::optional(static_cast<SystemJoin>(*index)) : std::nullopt;
+    return ValueNamed<SystemJoin>(kJoinWords, word);
 }
 
 std::string_view BarLineWord(BarLineSpan span) {
@@ -243,8 +247,7 @@ std::string_view BarLineWord(BarLineSpan span) {
 }
 
 std::optional<BarLineSpan> BarLineNamed(std::string_view word) {
-    const auto index = WordIndex(kBarLineWords, word);
-    return index ? std::optional(static_cast<BarLineSpan>(*index)) : std::nullopt;
+    return ValueNamed<BarLineSpan>(kBarLineWords, word);
 }
 
 std::string FormatBraceStaves(const StaffStyle& style) {
