@@ -111,12 +111,8 @@ LoadedFont* FontOf(const std::string& file) {
     return loaded->face != nullptr ? loaded : nullptr;
 }
 
-}  // namespace
-
-std::string MusicFontFile() {
-    if (const char* chosen = std::getenv(kFontVariable); chosen != nullptr && *chosen != '\0') {
-        return chosen;
-    }
+// The newest installed LilyPond's font, when several are installed side by side.
+std::string InstalledFontFile() {
     std::error_code error;
     std::vector<std::string> found;
     for (const auto& version : std::filesystem::directory_iterator(kLilyPondShare, error)) {
@@ -125,9 +121,21 @@ std::string MusicFontFile() {
             found.push_back(file.string());
         }
     }
-    // The newest LilyPond's, when several are installed side by side.
     std::sort(found.begin(), found.end());
     return found.empty() ? std::string{} : found.back();
+}
+
+}  // namespace
+
+std::string MusicFontFile() {
+    const char* chosen = std::getenv(kFontVariable);
+    if (chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    // The installed LilyPond's folders are looked through once: a clef drawn on every system
+    // asks again each time.
+    static const std::string installed = InstalledFontFile();
+    return installed;
 }
 
 bool MusicFontInstalled() {
