@@ -617,6 +617,30 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
         <translation>Bitte geben Sie die Farbe als „#rrggbb“ ein, sechs Hexadezimalziffern für Rot, Grün und Blau, oder als „black“ oder „grey“: zum Beispiel „#808080“.</translation>
     </message>
+    <message>
+        <source>Cle&amp;fs</source>
+        <translation>S&amp;chlüssel</translation>
+    </message>
+    <message>
+        <source>Clefs &amp;drawn on</source>
+        <translation>&amp;Gezeichnet auf</translation>
+    </message>
+    <message>
+        <source>Stave %s is a tablature stave: it carries &quot;TAB&quot; and takes no clef. Choose no clef for it.</source>
+        <translation>System %s ist ein Tabulatursystem: Es trägt „TAB“ und keinen Schlüssel. Wählen Sie dafür keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Stave %s has %s lines: a stave of fewer than five lines takes only the percussion clef.</source>
+        <translation>System %s hat %s Linien: Ein System mit weniger als fünf Linien trägt nur den Schlagzeugschlüssel.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed, so the clefs cannot be drawn. Install it, or choose no clefs.</source>
+        <translation>Die Notenschrift %s ist nicht installiert, daher können die Schlüssel nicht gezeichnet werden. Installieren Sie sie, oder wählen Sie keine Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed: the page is drawn without its clefs.</source>
+        <translation>Die Notenschrift %s ist nicht installiert: Die Seite wird ohne ihre Schlüssel gezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -675,6 +699,46 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Voice and piano</source>
         <translation>Gesang und Klavier</translation>
+    </message>
+    <message>
+        <source>No clef</source>
+        <translation>Kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <source>Treble, 8 below</source>
+        <translation>Violin, 8 darunter</translation>
+    </message>
+    <message>
+        <source>Bass, 8 below</source>
+        <translation>Bass, 8 darunter</translation>
+    </message>
+    <message>
+        <source>Every system</source>
+        <translation>Jeder Systemgruppe</translation>
+    </message>
+    <message>
+        <source>The first system of each page</source>
+        <translation>Der ersten Systemgruppe jeder Seite</translation>
+    </message>
+    <message>
+        <source>Bass notation and tablature</source>
+        <translation>Bassnoten und Tabulatur</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,30 @@ Replace it? What it holds now will be lost.</source>
         <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
         <translation>Introduzca el color como «#rrggbb», seis cifras hexadecimales de rojo, verde y azul, o como «black» o «grey»: por ejemplo «#808080».</translation>
     </message>
+    <message>
+        <source>Cle&amp;fs</source>
+        <translation>Claves al inici&amp;o</translation>
+    </message>
+    <message>
+        <source>Clefs &amp;drawn on</source>
+        <translation>Claves &amp;dibujadas en</translation>
+    </message>
+    <message>
+        <source>Stave %s is a tablature stave: it carries &quot;TAB&quot; and takes no clef. Choose no clef for it.</source>
+        <translation>El pentagrama %s es de tablatura: lleva «TAB» y no lleva clave. No le dé ninguna clave.</translation>
+    </message>
+    <message>
+        <source>Stave %s has %s lines: a stave of fewer than five lines takes only the percussion clef.</source>
+        <translation>El pentagrama %s tiene %s líneas: un pentagrama de menos de cinco líneas solo lleva la clave de percusión.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed, so the clefs cannot be drawn. Install it, or choose no clefs.</source>
+        <translation>La fuente musical %s no está instalada, así que no se pueden dibujar las claves. Instálela o no elija claves.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed: the page is drawn without its clefs.</source>
+        <translation>La fuente musical %s no está instalada: la página se dibuja sin sus claves.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -675,6 +699,46 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Voice and piano</source>
         <translation>Voz y piano</translation>
+    </message>
+    <message>
+        <source>No clef</source>
+        <translation>Sin clave</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clave de fa</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Clave de do 3.ª</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Clave de do 4.ª</translation>
+    </message>
+    <message>
+        <source>Treble, 8 below</source>
+        <translation>Sol, 8 abajo</translation>
+    </message>
+    <message>
+        <source>Bass, 8 below</source>
+        <translation>Fa, 8 abajo</translation>
+    </message>
+    <message>
+        <source>Every system</source>
+        <translation>Cada sistema</translation>
+    </message>
+    <message>
+        <source>The first system of each page</source>
+        <translation>El primer sistema de cada página</translation>
+    </message>
+    <message>
+        <source>Bass notation and tablature</source>
+        <translation>Notación y tablatura de bajo</translation>
     </message>
 </context>
 <context>

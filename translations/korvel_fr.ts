@@ -617,6 +617,30 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <source>Please enter the colour as &quot;#rrggbb&quot;, six hexadecimal digits of red, green and blue, or as &quot;black&quot; or &quot;grey&quot;: for example &quot;#808080&quot;.</source>
         <translation>Veuillez indiquer la couleur sous la forme « #rrggbb », six chiffres hexadécimaux de rouge, vert et bleu, ou « black » ou « grey » : par exemple « #808080 ».</translation>
     </message>
+    <message>
+        <source>Cle&amp;fs</source>
+        <translation>Cle&amp;fs</translation>
+    </message>
+    <message>
+        <source>Clefs &amp;drawn on</source>
+        <translation>Clefs &amp;placées sur</translation>
+    </message>
+    <message>
+        <source>Stave %s is a tablature stave: it carries &quot;TAB&quot; and takes no clef. Choose no clef for it.</source>
+        <translation>La portée %s est une portée de tablature : elle porte « TAB » et ne prend pas de clef. Ne lui donnez aucune clef.</translation>
+    </message>
+    <message>
+        <source>Stave %s has %s lines: a stave of fewer than five lines takes only the percussion clef.</source>
+        <translation>La portée %s a %s lignes : une portée de moins de cinq lignes ne prend que la clef de percussion.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed, so the clefs cannot be drawn. Install it, or choose no clefs.</source>
+        <translation>La police musicale %s n’est pas installée : les clefs ne peuvent pas être dessinées. Installez-la, ou ne choisissez aucune clef.</translation>
+    </message>
+    <message>
+        <source>The music font %s is not installed: the page is drawn without its clefs.</source>
+        <translation>La police musicale %s n’est pas installée : la page est dessinée sans ses clefs.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -675,6 +699,46 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Voice and piano</source>
         <translation>Chant et piano</translation>
+    </message>
+    <message>
+        <source>No clef</source>
+        <translation>Aucune clef</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clef de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clef de fa</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Clef d’ut 3e</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Clef d’ut 4e</translation>
+    </message>
+    <message>
+        <source>Treble, 8 below</source>
+        <translation>Sol, 8 en dessous</translation>
+    </message>
+    <message>
+        <source>Bass, 8 below</source>
+        <translation>Fa, 8 en dessous</translation>
+    </message>
+    <message>
+        <source>Every system</source>
+        <translation>Chaque système</translation>
+    </message>
+    <message>
+        <source>The first system of each page</source>
+        <translation>Le premier système de chaque page</translation>
+    </message>
+    <message>
+        <source>Bass notation and tablature</source>
+        <translation>Notation et tablature de basse</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/start_up_notes.h"
+#include "layout/clef_message.h"
 #include "platform/core/translation.h"
 #include "platform/help/help.h"
 #include "platform/ui/application.h"
@@ -57,7 +58,9 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
                                "drawn at the nearest spacing that keeps them apart.");
     }
     // The other stored values read otherwise than written, and a system paper that names none.
-    for (const std::string& note : {StoredValuesNote(settings), UnknownSystemPaperNote()}) {
+    // Stored clefs without the music font are left out of the page.
+    for (const std::string& note :
+         {StoredValuesNote(settings), ClefsLeftOutNote(Design->Style), UnknownSystemPaperNote()}) {
         styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
     }
     if (!styleNote.empty()) {

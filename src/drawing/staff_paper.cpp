@@ -30,7 +30,9 @@ void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks, InkColour colo
             dc.BeginPath();
         dc.MoveTo(mark.start.x, mark.start.y);
         for (const MarkStep& step : mark.steps) {
-            if (step.curve)
+            if (step.move)
+                dc.MoveTo(step.end.x, step.end.y);
+            else if (step.curve)
                 dc.CurveTo(step.control1, step.control2, step.end);
             else
                 dc.LineTo(step.end.x, step.end.y);

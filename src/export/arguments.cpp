@@ -15,7 +15,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 38> kOptions{{
+constexpr std::array<OptionEntry, 40> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -50,6 +50,8 @@ constexpr std::array<OptionEntry, 38> kOptions{{
     {"--staff-color", Kind::Value},
     {"--mark-colour", Kind::Value},
     {"--mark-color", Kind::Value},
+    {"--clefs", Kind::Value},
+    {"--clefs-on", Kind::Value},
     {"--fill-space", Kind::Switch},
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
@@ -57,14 +59,14 @@ constexpr std::array<OptionEntry, 38> kOptions{{
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 25> kDesignOptions{
+constexpr std::array<std::string_view, 27> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
     "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
     "--system",          "--system-space",  "--bars",           "--join",
     "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
     "--rastral",         "--staff-colour",  "--staff-color",    "--mark-colour",
-    "--mark-color",
+    "--mark-color",      "--clefs",         "--clefs-on",
 };
 
 // FindOption takes the first entry of a name, so a second would never be read.
@@ -247,11 +249,11 @@ unit of --unit; a comma is read as the decimal point, "0,5 mm"):
 
 Staff style (the staves of one system, top to bottom):
   --preset NAME            piano, organ, notation-tab, guitar-tab, bass-tab,
-                           choir, voice-piano, percussion or single (one
-                           five-line stave); the options after it change it
-                           (systems standing closer get a quarter more room
-                           between them than inside, unless --between-staves
-                           is given)
+                           choir, voice-piano, percussion, bass-notation-tab
+                           or single (one five-line stave); the options
+                           after it change it (systems standing closer get a
+                           quarter more room between them than inside,
+                           unless --between-staves is given)
   --system SYSTEM          the staves' line counts joined by +, t after a
                            tablature stave: 5+6t is a staff over a six-line
                            tablature stave; 1 to 4 staves of 1 to 9 lines; a
@@ -278,6 +280,12 @@ Staff style (the staves of one system, top to bottom):
                            (the default) is the lines' width times 16/13
   --tab-spacing RATIO      a tablature stave's line spacing as a ratio of the
                            space between lines, 0.5 to 4 (default 1.5)
+  --clefs CLEFS            the clef at the start of each stave, top to bottom,
+                           joined by +: none, treble, bass, alto, tenor,
+                           treble8, bass8 (an 8 below: an octave lower) or
+                           percussion, such as treble+bass; none for all
+  --clefs-on every|first   clefs on every system (the default) or on the
+                           first of each page only
 
 Colour:
   --staff-colour COLOUR    the colour of the staff lines: #rrggbb (six

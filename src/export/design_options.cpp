@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "export/style_words.h"
+#include "layout/clef_message.h"
 #include "layout/colour_validator.h"
 #include "layout/fill_page.h"
 #include "layout/ink_colour.h"
@@ -133,25 +134,17 @@ bool ReadBars(const std::string& option, const std::string& text, std::int16_t& 
     return true;
 }
 
-bool ReadJoin(const std::string& option, const std::string& text, SystemJoin& join,
-              std::string& error) {
-    const std::optional<SystemJoin> named = JoinNamed(AsTyped(text));
-    if (!named) {
-        error = Quoted(option, text) + "give " + OneOf(JoinWords());
+// One of the words `words` into `field`, through `named`.
+template <class Value>
+bool ReadWord(const std::string& option, const std::string& text,
+              std::optional<Value> (*named)(std::string_view),
+              const std::vector<std::string>& words, Value& field, std::string& error) {
+    const std::optional<Value> value = named(AsTyped(text));
+    if (!value) {
+        error = Quoted(option, text) + "give " + OneOf(words);
         return false;
     }
-    join = *named;
-    return true;
-}
-
-bool ReadBarLines(const std::string& option, const std::string& text, BarLineSpan& span,
-                  std::string& error) {
-    const std::optional<BarLineSpan> named = BarLineNamed(AsTyped(text));
-    if (!named) {
-        error = Quoted(option, text) + "give " + OneOf(BarLineWords());
-        return false;
-    }
-    span = *named;
+    field = *value;
     return true;
 }
 
@@ -205,6 +198,26 @@ bool ReadRastral(const std::string& option, const std::string& text, Distance& b
         return false;
     }
     betweenLines = *spacing;
+    return true;
+}
+
+// Clefs for the staves of the system as it stands; "none" alone takes every clef away.
+bool ReadClefs(const std::string& option, const std::string& text, StaffStyle& style,
+               std::string& error) {
+    const std::string typed = AsTyped(text);
+    StaffStyle read = style;
+    if (!ParseClefs(read, typed == "none" ? std::string{} : typed)) {
+        error = Quoted(option, text) + "give a clef for each stave, at most " +
+                std::to_string(style.StaveCount) +
+                " (the system's staves), joined by +: " + OneOf(ClefWords());
+        return false;
+    }
+    int refused = -1;
+    if (const std::string refusal = ClefRefusal(read, refused); refused >= 0) {
+        error = Quoted(option, text) + refusal;
+        return false;
+    }
+    style = read;
     return true;
 }
 
@@ -369,12 +382,14 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         } else if (edit.option == "--bars") {
             read = ReadBars(edit.option, edit.text, design.Style.Bars, error);
         } else if (edit.option == "--join") {
-            read = ReadJoin(edit.option, edit.text, design.Style.Join, error);
+            read =
+                ReadWord(edit.option, edit.text, JoinNamed, JoinWords(), design.Style.Join, error);
         } else if (edit.option == "--brace-staves") {
             read = ReadBraceStaves(edit.option, edit.text, design.Style, error);
             braceGiven = &edit;
         } else if (edit.option == "--bar-lines") {
-            read = ReadBarLines(edit.option, edit.text, design.Style.BarLines, error);
+            read = ReadWord(edit.option, edit.text, BarLineNamed, BarLineWords(),
+                            design.Style.BarLines, error);
         } else if (edit.option == "--bar-line-width") {
             read = ReadLength(edit.option, edit.text, unit, design.Style.BarLineWidth, error);
         } else if (edit.option == "--tab-spacing") {
@@ -385,6 +400,11 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             read = ReadColour(edit.option, edit.text, design.StaffColour, error);
         } else if (edit.option == "--mark-colour" || edit.option == "--mark-color") {
             read = ReadColour(edit.option, edit.text, design.MarkColour, error);
+        } else if (edit.option == "--clefs") {
+            read = ReadClefs(edit.option, edit.text, design.Style, error);
+        } else if (edit.option == "--clefs-on") {
+            read = ReadWord(edit.option, edit.text, ClefsOnNamed, ClefsOnWords(),
+                            design.Style.ClefsFirstOnly, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
         } else {
@@ -400,6 +420,14 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
                 std::to_string(design.Style.StaveCount) +
                 (design.Style.StaveCount == 1 ? " stave" : " staves");
         return false;
+    }
+    // Clefs the command line asks for must be drawn; a stored design's are left out with a note.
+    if (FormatClefs(design.Style) != FormatClefs(storedStyle)) {
+        int refused = -1;
+        if (std::string refusal = ClefRefusal(design.Style, refused); !refusal.empty()) {
+            error = std::move(refusal);
+            return false;
+        }
     }
     // A preset sets its staves six line spaces apart in the design as it ends up, whichever
     // option changes the line spacing or the way spaces are measured after it.

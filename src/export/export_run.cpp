@@ -8,6 +8,7 @@
 #include "export/design_and_paper.h"
 #include "export/design_options.h"
 #include "export/output_options.h"
+#include "layout/clef_message.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/program_identity.h"
 #include "platform/core/shown_text.h"
@@ -39,6 +40,9 @@ std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, 
     if (!JoinFitsGroups(job.design.Style)) {
         return BadInput(err, "--join " + std::string(JoinWord(job.design.Style.Join)) + ": " +
                                  LoadResourceString(IDS_GROUPS_JOIN));
+    }
+    if (const std::string note = ClefsLeftOutNote(job.design.Style); !note.empty()) {
+        job.notes.push_back(note);
     }
     if (!StavesFitPage(job.page, job.design)) {
         // Lines below the bottom margin still make a page; margins that meet make none.

@@ -1,4 +1,4 @@
-// The words korvel-export takes for a staff style's joins and bar lines, in the order the
+// The words korvel-export takes for a staff style's joins, bar lines and clefs, in the order the
 // program lists them, for its messages and its bash completion alike.
 #pragma once
 
@@ -24,6 +24,19 @@ inline std::vector<std::string> BarLineWords() {
         words.emplace_back(BarLineWord(span));
     }
     return words;
+}
+
+inline std::vector<std::string> ClefWords() {
+    std::vector<std::string> words;
+    for (const Clef clef : {Clef::None, Clef::Treble, Clef::Bass, Clef::Alto, Clef::Tenor,
+                            Clef::TrebleOctaveDown, Clef::BassOctaveDown, Clef::Percussion}) {
+        words.emplace_back(ClefWord(clef));
+    }
+    return words;
+}
+
+inline std::vector<std::string> ClefsOnWords() {
+    return {std::string(ClefsOnWord(false)), std::string(ClefsOnWord(true))};
 }
 
 // "a, b, c or d", as a message offers the words.

@@ -67,10 +67,11 @@ int main(int argc, char* argv[]) {
     for (std::string& device : DevicePageKeys()) {
         papers.push_back(std::move(device));
     }
-    const bool filled = Fill(text, "PAPERS", papers) && Fill(text, "OPTIONS", LongOptionNames()) &&
-                        Fill(text, "PRESETS", PresetKeywords()) &&
-                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords()) &&
-                        Fill(text, "RASTRALS", RastralNumbers());
+    const bool filled =
+        Fill(text, "PAPERS", papers) && Fill(text, "OPTIONS", LongOptionNames()) &&
+        Fill(text, "PRESETS", PresetKeywords()) && Fill(text, "JOINS", JoinWords()) &&
+        Fill(text, "BAR_LINES", BarLineWords()) && Fill(text, "RASTRALS", RastralNumbers()) &&
+        Fill(text, "CLEFS", ClefWords()) && Fill(text, "CLEFS_ON", ClefsOnWords());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;

@@ -78,6 +78,9 @@ std::optional<StaveKind> StaveOf(std::string_view part) {
 }
 
 constexpr StaveKind kFive{5, false};
+constexpr StaveKind kTreble{5, false, kFullStaveSize, Clef::Treble};
+constexpr StaveKind kBass{5, false, kFullStaveSize, Clef::Bass};
+constexpr StaveKind kTrebleOctaveDown{5, false, kFullStaveSize, Clef::TrebleOctaveDown};
 
 // A preset's room inside its systems, in line spaces: six, a staff height and a half, leaves room
 // for notes on three leger lines above and below each stave and for the words between a choir's
@@ -110,23 +113,32 @@ constexpr StaffStyle Style(PresetShape shape) {
 }
 
 // The organ's brace holds the two manual staves; the pedal stave is joined by the system line. A
-// voice stands over the piano's braced grand staff, the three joined by the system line.
-const std::array<StaffPreset, 9> kPresets{{
+// voice stands over the piano's braced grand staff, the three joined by the system line. Each
+// preset carries the clefs its instruments read: the choir's tenors read the treble clef an
+// octave down, the guitar's notation is the treble clef an octave down, over its tablature, and
+// the bass guitar's the bass clef over its own.
+const std::array<StaffPreset, 10> kPresets{{
     {TRANSLATABLE("StaffStyle", "Single staff"), "single", Style({{kFive}})},
-    {TRANSLATABLE("StaffStyle", "Piano"), "piano", Style({{kFive, kFive}, SystemJoin::Brace})},
+    {TRANSLATABLE("StaffStyle", "Piano"), "piano", Style({{kTreble, kBass}, SystemJoin::Brace})},
     {TRANSLATABLE("StaffStyle", "Organ (three staves)"), "organ",
-     Style({{kFive, kFive, kFive}, SystemJoin::Brace, 1, 2})},
+     Style({{kTreble, kBass, kBass}, SystemJoin::Brace, 1, 2})},
     {TRANSLATABLE("StaffStyle", "Notation and tablature"), "notation-tab",
-     Style({{kFive, {6, true}}, SystemJoin::Line})},
+     Style({{kTrebleOctaveDown, {6, true}}, SystemJoin::Line})},
     {TRANSLATABLE("StaffStyle", "Guitar tablature"), "guitar-tab", Style({{{6, true}}})},
     {TRANSLATABLE("StaffStyle", "Bass tablature"), "bass-tab", Style({{{4, true}}})},
     {TRANSLATABLE("StaffStyle", "Choir (four staves)"), "choir",
-     Style({{kFive, kFive, kFive, kFive}, SystemJoin::Bracket})},
+     Style({{kTreble, kTreble, kTrebleOctaveDown, kBass}, SystemJoin::Bracket})},
     {TRANSLATABLE("StaffStyle", "Voice and piano"), "voice-piano",
-     Style({{kFive, kFive, kFive}, SystemJoin::Line, 0, 0, {{1, 2, SystemJoin::Brace}}})},
-    {TRANSLATABLE("StaffStyle", "Percussion"), "percussion", Style({{{1, false}}})},
+     Style({{kTreble, kTreble, kBass}, SystemJoin::Line, 0, 0, {{1, 2, SystemJoin::Brace}}})},
+    {TRANSLATABLE("StaffStyle", "Percussion"), "percussion",
+     Style({{{1, false, kFullStaveSize, Clef::Percussion}}})},
+    {TRANSLATABLE("StaffStyle", "Bass notation and tablature"), "bass-notation-tab",
+     Style({{kBass, {4, true}}, SystemJoin::Line})},
 }};
 
+constexpr std::array<std::string_view, 8> kClefWords{"none",  "treble",  "bass",  "alto",
+                                                     "tenor", "treble8", "bass8", "percussion"};
+constexpr std::array<std::string_view, 2> kClefsOnWords{"every", "first"};
 constexpr std::array<std::string_view, 4> kJoinWords{"none", "line", "brace", "bracket"};
 constexpr std::array<std::string_view, 4> kBarLineWords{"join", "system", "staves", "between"};
 
@@ -138,6 +150,34 @@ std::optional<std::size_t> WordIndex(const std::array<std::string_view, N>& word
         if (word == words[i])
             return i;
     return std::nullopt;
+}
+
+// The value whose word, in the order of the values, `word` is.
+template <class Value, std::size_t N>
+std::optional<Value> ValueNamed(const std::array<std::string_view, N>& words,
+                                std::string_view word) {
+    const auto index = WordIndex(words, word);
+    return index ? std::optional(static_cast<Value>(*index)) : std::nullopt;
+}
+
+// The parts of `text` joined by "+", each read by `read` into `parts`; false unless there are no
+// more than `most` and each reads.
+template <class Part, class Read>
+bool ReadPlusParts(std::string_view text, int most, const Read& read,
+                   std::array<Part, kMostStavesInSystem>& parts, int& count) {
+    count = 0;
+    while (true) {
+        const auto plus = text.find('+');
+        if (count == most)
+            return false;
+        const std::optional<Part> part = read(text.substr(0, plus));
+        if (!part)
+            return false;
+        parts[count++] = *part;
+        if (plus == std::string_view::npos)
+            return true;
+        text.remove_prefix(plus + 1);
+    }
 }
 
 }  // namespace
@@ -204,6 +244,12 @@ bool ParseSystem(StaffStyle& style, std::string_view text) {
     }
     if (open)
         return false;
+    // Each stave keeps its clef where it can still carry it.
+    for (int i = 0; i < count; ++i) {
+        staves[i].StartClef = style.Staves[i].StartClef;
+        if (StaveClefFit(staves[i]) != ClefFit::Fits)
+            staves[i].StartClef = Clef::None;
+    }
     style.Staves = staves;
     style.StaveCount = static_cast<std::int16_t>(count);
     style.Groups = groups;
@@ -230,13 +276,73 @@ bool JoinFitsGroups(const StaffStyle& style) {
            style.Join == SystemJoin::Line;
 }
 
+std::string_view ClefWord(Clef clef) {
+    return kClefWords.at(static_cast<std::size_t>(clef));
+}
+
+std::optional<Clef> ClefNamed(std::string_view word) {
+    return ValueNamed<Clef>(kClefWords, word);
+}
+
+std::string FormatClefs(const StaffStyle& style) {
+    if (!HasClefs(style))
+        return {};
+    std::string text;
+    for (int i = 0; i < style.StaveCount; ++i) {
+        if (i > 0)
+            text += '+';
+        text += ClefWord(style.Staves[i].StartClef);
+    }
+    return text;
+}
+
+bool ParseClefs(StaffStyle& style, std::string_view text) {
+    std::array<Clef, kMostStavesInSystem> clefs{};
+    int count = 0;
+    if (!Trimmed(text).empty() && !ReadPlusParts(text, style.StaveCount, ClefNamed, clefs, count))
+        return false;
+    for (std::size_t i = 0; i < clefs.size(); ++i)
+        style.Staves[i].StartClef = clefs[i];
+    return true;
+}
+
+bool HasClefs(const StaffStyle& style) {
+    return std::any_of(style.Staves.begin(), style.Staves.begin() + style.StaveCount,
+                       [](const StaveKind& stave) { return stave.StartClef != Clef::None; });
+}
+
+ClefFit StaveClefFit(const StaveKind& stave) {
+    if (stave.StartClef == Clef::None)
+        return ClefFit::Fits;
+    if (stave.Tablature)
+        return ClefFit::OnTablature;
+    if (stave.Lines < 5 && stave.StartClef != Clef::Percussion)
+        return ClefFit::TooFewLines;
+    return ClefFit::Fits;
+}
+
+int FirstRefusedClef(const StaffStyle& style) {
+    for (int i = 0; i < style.StaveCount; ++i)
+        if (StaveClefFit(style.Staves[i]) != ClefFit::Fits)
+            return i;
+    return -1;
+}
+
+std::string_view ClefsOnWord(bool firstOnly) {
+    return kClefsOnWords[firstOnly ? 1 : 0];
+}
+
+std::optional<bool> ClefsOnNamed(std::string_view word) {
+    const auto index = WordIndex(kClefsOnWords, word);
+    return index ? std::optional(*index == 1) : std::nullopt;
+}
+
 std::string_view JoinWord(SystemJoin join) {
     return kJoinWords.at(static_cast<std::size_t>(join));
 }
 
 std::optional<SystemJoin> JoinNamed(std::string_view word) {
-    const auto index = WordIndex(kJoinWords, word);
-    return index ? std::optional(static_cast<SystemJoin>(*index)) : std::nullopt;
+    return ValueNamed<SystemJoin>(kJoinWords, word);
 }
 
 std::string_view BarLineWord(BarLineSpan span) {
@@ -244,8 +350,7 @@ std::string_view BarLineWord(BarLineSpan span) {
 }
 
 std::optional<BarLineSpan> BarLineNamed(std::string_view word) {
-    const auto index = WordIndex(kBarLineWords, word);
-    return index ? std::optional(static_cast<BarLineSpan>(*index)) : std::nullopt;
+    return ValueNamed<BarLineSpan>(kBarLineWords, word);
 }
 
 std::string FormatBraceStaves(const StaffStyle& style) {
@@ -315,6 +420,7 @@ StaffStyle PresetStyle(const StaffPreset& preset, const ManuscriptDesign& design
     style.Bars = design.Style.Bars;
     style.TabSpacing = design.Style.TabSpacing;
     style.BarLineWidth = design.Style.BarLineWidth;
+    style.ClefsFirstOnly = design.Style.ClefsFirstOnly;
     // Every stave of a preset but the last, which the space does not cross, is a five-line
     // notation stave.
     if (style.StaveCount > 1) {

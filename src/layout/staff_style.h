@@ -20,12 +20,27 @@ struct ManuscriptDesign;
 inline constexpr std::int16_t kFullStaveSize = 1000;
 inline constexpr std::int16_t kLeastStaveSize = 500;
 
+// The clef printed at a stave's start: the G clef (treble), the F clef (bass), the C clef on the
+// middle line (alto) or the fourth (tenor), the G and F clefs with an 8 below (sounding an octave
+// lower), and the percussion clef.
+enum class Clef : std::int16_t {
+    None,
+    Treble,
+    Bass,
+    Alto,
+    Tenor,
+    TrebleOctaveDown,
+    BassOctaveDown,
+    Percussion
+};
+
 // One stave of a system: 1 to 9 lines, perhaps a tablature stave (marked "TAB"), perhaps
-// smaller than the others.
+// smaller than the others, perhaps with a clef at its start.
 struct StaveKind {
     std::int16_t Lines = 5;
     bool Tablature = false;
     std::int16_t Size = kFullStaveSize;
+    Clef StartClef = Clef::None;
 
     bool operator==(const StaveKind&) const = default;
 };
@@ -79,6 +94,8 @@ struct StaffStyle {
     // joined as a whole by `Join` (and `BraceFirst` to `BraceLast`).
     std::array<StaveGroup, kMostGroupsInSystem> Groups{};
     std::int16_t GroupCount = 0;
+    // The clefs on the first system of each page only, rather than on every system.
+    bool ClefsFirstOnly = false;
 
     bool operator==(const StaffStyle&) const = default;
 };
@@ -87,9 +104,10 @@ struct StaffStyle {
 // "t" after a tablature stave and ":" with its size after a smaller one, joined by "+", with a
 // group of staves in braces or brackets: "5", "5+5", "5+6t", "5:0.75+{5+5}", "[5+5]+{5+5}".
 std::string FormatSystem(const StaffStyle& style);
-// Reads `text` into the staves and groups of `style` (the rest stays); false, leaving `style` as
-// it was, unless it holds 1 to 4 staves of 1 to 9 lines, sizes of 0.5 to 1, and groups of two
-// staves or more, neither nested nor left open. Blanks around the parts are allowed.
+// Reads `text` into the staves and groups of `style` (the rest stays, and each stave keeps its
+// clef where it can still carry it); false, leaving `style` as it was, unless it holds 1 to 4
+// staves of 1 to 9 lines, sizes of 0.5 to 1, and groups of two staves or more, neither nested nor
+// left open. Blanks around the parts are allowed.
 bool ParseSystem(StaffStyle& style, std::string_view text);
 
 // The staves joined by a brace or a bracket of their own: the style's groups, or else the
@@ -98,6 +116,29 @@ std::vector<StaveGroup> JoinedGroups(const StaffStyle& style);
 // False for a system with groups of its own that is also braced or bracketed as a whole: its
 // join can only be the system line or none.
 bool JoinFitsGroups(const StaffStyle& style);
+
+// A clef's word in the settings file and korvel-export: "none", "treble", "bass", "alto", "tenor",
+// "treble8", "bass8", "percussion".
+std::string_view ClefWord(Clef clef);
+std::optional<Clef> ClefNamed(std::string_view word);
+// The clefs of the system's staves as text, their words joined by "+" ("treble+bass"); "" when
+// no stave has one.
+std::string FormatClefs(const StaffStyle& style);
+// Reads "treble+bass" into the clefs of the first staves, the others getting none; false, leaving
+// `style` as it was, unless it holds known words for no more staves than the system has. Whether
+// each stave can carry its clef is StaveClefFit's to say.
+bool ParseClefs(StaffStyle& style, std::string_view text);
+// Whether any stave of the system has a clef.
+bool HasClefs(const StaffStyle& style);
+// Whether a stave can carry its clef: a tablature stave has its "TAB" and no clef, and a stave
+// of fewer than five lines takes only the percussion clef.
+enum class ClefFit { Fits, OnTablature, TooFewLines };
+ClefFit StaveClefFit(const StaveKind& stave);
+// The first stave of the system (0-based) that cannot carry its clef, or -1 when all can.
+int FirstRefusedClef(const StaffStyle& style);
+// Where the clefs are printed: "every" system or the "first" of each page.
+std::string_view ClefsOnWord(bool firstOnly);
+std::optional<bool> ClefsOnNamed(std::string_view word);
 
 // The join's word in the settings file and korvel-export: "none", "line", "brace", "bracket".
 std::string_view JoinWord(SystemJoin join);

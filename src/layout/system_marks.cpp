@@ -1,50 +1,17 @@
 // Every mark is sized from the design: the brace's width from the system's height, the
 // bracket's thickness and the marks' gap from the line spacing, each "TAB" letter from its
-// stave's height. Positions are micrometres down from the page's top edge until they are drawn.
+// stave's height, each clef from its stave's line spacing. Positions are micrometres down from the
+// page's top edge until they are drawn.
 #include "layout/system_marks.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "layout/drawing_units.h"
+#include "layout/clef_marks.h"
+#include "layout/mark_maker.h"
 #include "layout/stave_geometry.h"
 
 namespace {
-
-// Places on the page in micrometres: x to the right, y down from the top edge.
-struct Spot {
-    std::int64_t x;
-    std::int64_t y;
-};
-
-class MarkMaker {
-  public:
-    MarkMaker(std::vector<MarkPath>& marks, TPoint origin)
-        : Marks(marks), Ox(OriginCoordinate(origin.x)), Oy(OriginCoordinate(origin.y)) {}
-
-    void Start(MarkKind kind, std::int64_t penWidth, Spot at) {
-        StartDrawn(kind, ToDevice(ToHundredths(std::max<std::int64_t>(penWidth, 0))), at);
-    }
-    // With a pen already in hundredths of a millimetre.
-    void StartDrawn(MarkKind kind, std::int32_t penWidth, Spot at) {
-        Marks.push_back({kind, penWidth, Drawn(at), {}});
-    }
-    // A closed outline to be filled, from `at` back to it.
-    void StartOutline(MarkKind kind, Spot at) { Marks.push_back({kind, 0, Drawn(at), {}, true}); }
-    void Line(Spot to) { Marks.back().steps.push_back({false, {}, {}, Drawn(to)}); }
-    void Curve(Spot control1, Spot control2, Spot to) {
-        Marks.back().steps.push_back({true, Drawn(control1), Drawn(control2), Drawn(to)});
-    }
-
-  private:
-    TPoint Drawn(Spot at) const {
-        return {ToDevice(Ox + ToHundredths(at.x)), ToDevice(Oy - ToHundredths(at.y))};
-    }
-
-    std::vector<MarkPath>& Marks;
-    std::int64_t Ox;
-    std::int64_t Oy;
-};
 
 // One edge of a brace's half, from its tip at the right to the point at the middle on the left,
 // as two curves: into the arm, then out of it into the point.
@@ -268,10 +235,13 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
                 make.Line({x, top + span.bottom + reach});
             }
         }
+        const bool clefs = HasClefs(style) && (system == 0 || !style.ClefsFirstOnly);
         for (int stave = 0; stave < style.StaveCount; ++stave) {
             const std::int64_t staveHeight = StaveHeight(design, stave);
             if (style.Staves[stave].Tablature && staveHeight > 0)
                 AddTab(make, left + gap, top + tops[stave], staveHeight, design.LineWidth);
+            else if (clefs)
+                AddClef(make, design, stave, left, top + tops[stave]);
         }
         if (!marks.empty()) {
             take(marks);

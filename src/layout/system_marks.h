@@ -1,7 +1,7 @@
 // The marks of each system besides its staves' lines: the system line joining the staves' left
-// ends, a brace or bracket left of it, the bar lines, and "TAB" at the start of each tablature
-// stave. Each is placed from the same micrometres as the lines and cut to the drawing's
-// hundredths of a millimetre once.
+// ends, a brace or bracket left of it, the bar lines, "TAB" at the start of each tablature
+// stave and the clefs at the start of the others. Each is placed from the same micrometres as the
+// lines and cut to the drawing's hundredths of a millimetre once.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "layout/design.h"
 #include "platform/core/types.h"
 
-enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter };
+enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter, Clef };
 
 // One path, stroked with its pen or filled as a closed outline, in the same logical units and
 // origin as StaveLine (y grows upward).
@@ -20,6 +20,7 @@ struct MarkStep {
     TPoint control1;
     TPoint control2;
     TPoint end;
+    bool move = false;  // no line: a new figure of a filled outline starts at `end`
 };
 struct MarkPath {
     MarkKind kind;

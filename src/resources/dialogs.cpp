@@ -58,8 +58,9 @@ constexpr std::array<ControlTemplate, 35> kDesignControls{{
 
 // Staff Style: the join's radio buttons are one group, like the design dialog's pair; each
 // label comes just before its box or group, and a hint beside a box says what it takes. The bar
-// lines' choice follows the join, which its first entry defers to.
-constexpr std::array<ControlTemplate, 23> kStaffStyleControls{{
+// lines' choice follows the join, which its first entry defers to. The clefs' lists are the
+// staves' from the top, two to a row.
+constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
     {K::RightText, -1, "&Preset", 8, 10, 68, 8},
     {K::ComboBox, IDC_STYLE_PRESET, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "&System", 8, 30, 68, 8},
@@ -80,9 +81,17 @@ constexpr std::array<ControlTemplate, 23> kStaffStyleControls{{
     {K::RightText, -1, "Ba&r lines", 8, 150, 68, 8, WS_GROUP},
     {K::ComboBox, IDC_STYLE_BAR_LINES, "", 84, 148, 116, 12,
      CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
-    {K::DefPushButton, IDOK, "&OK", 32, 172, 50, 14, WS_TABSTOP | WS_GROUP},
-    {K::PushButton, IDCANCEL, "&Cancel", 92, 172, 50, 14, WS_TABSTOP},
-    {K::PushButton, IDHELP, "&Help", 152, 172, 50, 14, WS_TABSTOP},
+    {K::RightText, -1, "Cle&fs", 8, 170, 68, 8, WS_GROUP},
+    {K::ComboBox, IDC_STYLE_CLEF_1, "", 84, 168, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::ComboBox, IDC_STYLE_CLEF_2, "", 154, 168, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::ComboBox, IDC_STYLE_CLEF_3, "", 84, 184, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::ComboBox, IDC_STYLE_CLEF_4, "", 154, 184, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::RightText, -1, "Clefs &drawn on", 8, 206, 68, 8, WS_GROUP},
+    {K::ComboBox, IDC_STYLE_CLEFS_ON, "", 84, 204, 136, 12,
+     CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::DefPushButton, IDOK, "&OK", 32, 226, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 92, 226, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 152, 226, 50, 14, WS_TABSTOP},
     {K::BlackFrame, -1, "", 80, 108, 124, 34},
 }};
 
@@ -156,7 +165,7 @@ extern constexpr std::array<DialogTemplate, 7> kDialogs{{
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
      kUnitsControls},
-    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 228, 194, kModal,
+    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 228, 248, kModal,
      kStaffStyleControls},
     {DIALOG_CALIBRATE, "Calibrate Screen", "MS Sans Serif", 8, 20, 20, 280, 114, kModal,
      kCalibrateControls},

@@ -46,6 +46,12 @@ inline constexpr int IDC_JOIN_BRACE = 107;
 inline constexpr int IDC_JOIN_BRACKET = 108;
 inline constexpr int IDC_STYLE_TAB_SPACING = 109;
 inline constexpr int IDC_STYLE_BAR_LINES = 110;
+// The Staff Style dialog's clef of each stave, top to bottom, and where clefs are drawn.
+inline constexpr int IDC_STYLE_CLEF_1 = 1200;
+inline constexpr int IDC_STYLE_CLEF_2 = 1201;
+inline constexpr int IDC_STYLE_CLEF_3 = 1202;
+inline constexpr int IDC_STYLE_CLEF_4 = 1203;
+inline constexpr int IDC_STYLE_CLEFS_ON = 1204;
 
 // Controls of the Calibrate Screen dialog.
 inline constexpr int IDC_CALIBRATION_LINE = 101;
@@ -99,6 +105,11 @@ inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
 inline constexpr unsigned IDS_COLOUR_FORMAT = 1220;
 inline constexpr unsigned IDS_GROUPS_JOIN = 1300;
+// Clefs.
+inline constexpr unsigned IDS_CLEF_ON_TABLATURE = 1200;
+inline constexpr unsigned IDS_CLEF_FEW_LINES = 1201;
+inline constexpr unsigned IDS_MUSIC_FONT_MISSING = 1202;
+inline constexpr unsigned IDS_MUSIC_FONT_MISSING_NOTE = 1203;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

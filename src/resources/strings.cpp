@@ -7,7 +7,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 25> kStrings{{
+extern constexpr std::array<StringEntry, 29> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -55,6 +55,15 @@ extern constexpr std::array<StringEntry, 25> kStrings{{
     {IDS_COLOUR_FORMAT,
      "Please enter the colour as \"#rrggbb\", six hexadecimal digits of red, green and blue, or "
      "as \"black\" or \"grey\": for example \"#808080\"."},
+    {IDS_CLEF_ON_TABLATURE,
+     "Stave %s is a tablature stave: it carries \"TAB\" and takes no clef. Choose no clef for it."},
+    {IDS_CLEF_FEW_LINES,
+     "Stave %s has %s lines: a stave of fewer than five lines takes only the percussion clef."},
+    {IDS_MUSIC_FONT_MISSING,
+     "The music font %s is not installed, so the clefs cannot be drawn. Install it, or choose no "
+     "clefs."},
+    {IDS_MUSIC_FONT_MISSING_NOTE,
+     "The music font %s is not installed: the page is drawn without its clefs."},
 }};
 static_assert(EachIdOnce(kStrings), "two strings share an id");
 

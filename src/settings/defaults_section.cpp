@@ -51,6 +51,9 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
          style.BarLineWidth == classic.BarLineWidth},
         {{kBraceKey, FormatBraceStaves(style)},
          style.BraceFirst == classic.BraceFirst && style.BraceLast == classic.BraceLast},
+        {{kClefsKey, FormatClefs(style)}, !HasClefs(style)},
+        {{kClefsOnKey, std::string(ClefsOnWord(style.ClefsFirstOnly))},
+         style.ClefsFirstOnly == classic.ClefsFirstOnly},
     };
     const struct {
         ProfileEntry entry;

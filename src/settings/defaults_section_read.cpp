@@ -224,6 +224,24 @@ void DefaultsSection::ReadStyle(StaffStyle& style, DesignReading& reading) const
                                  std::string(JoinWord(SystemJoin::Line))});
         stored.Join = SystemJoin::Line;
     }
+    readKey(
+        kClefsKey, [&](const std::string& text) { return ParseClefs(stored, LowerCase(text)); },
+        [&] { return FormatClefs(stored); });
+    readKey(kClefsOnKey, readWord(stored.ClefsFirstOnly, ClefsOnNamed),
+            [&] { return std::string(ClefsOnWord(stored.ClefsFirstOnly)); });
+    // A clef its stave cannot carry (on tablature, or other than percussion on fewer than five
+    // lines) is left out, as the Staff Style dialog would refuse it.
+    if (FirstRefusedClef(stored) >= 0) {
+        const std::string storedText = Section.StoredText(kClefsKey).value_or("");
+        for (int stave = 0; stave < stored.StaveCount; ++stave) {
+            if (StaveClefFit(stored.Staves[stave]) != ClefFit::Fits) {
+                stored.Staves[stave].StartClef = Clef::None;
+            }
+        }
+        reading.notes.push_back(
+            {kClefsKey, Note::Kind::OutOfRange, storedText,
+             HasClefs(stored) ? FormatClefs(stored) : std::string(ClefWord(Clef::None))});
+    }
     // The length field of the dialog takes no minus sign: the nearest length it takes is 0.
     if (stored.SystemSpace < 0) {
         reading.notes.push_back({kSystemSpaceKey, Note::Kind::OutOfRange,

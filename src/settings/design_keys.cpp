@@ -36,7 +36,8 @@ constexpr KeyPart kKeyParts[] = {
      }},
     {kSystemKey,
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
-         return a.Style.StaveCount == b.Style.StaveCount && a.Style.Staves == b.Style.Staves;
+         // The staves' lines and tablature; their clefs are the Clefs key's.
+         return FormatSystem(a.Style) == FormatSystem(b.Style);
      }},
     {kSystemSpaceKey,
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
@@ -60,6 +61,14 @@ constexpr KeyPart kKeyParts[] = {
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
          return a.Style.BraceFirst == b.Style.BraceFirst && a.Style.BraceLast == b.Style.BraceLast;
      }},
+    {kClefsKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return FormatClefs(a.Style) == FormatClefs(b.Style);
+     }},
+    {kClefsOnKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Style.ClefsFirstOnly == b.Style.ClefsFirstOnly;
+     }},
     {kStaffColourKey, [](const ManuscriptDesign& a,
                          const ManuscriptDesign& b) { return a.StaffColour == b.StaffColour; }},
     {kMarkColourKey, [](const ManuscriptDesign& a,
@@ -67,10 +76,10 @@ constexpr KeyPart kKeyParts[] = {
 };
 // The style's keys follow the classic six in the table; the furniture's follow the style's.
 constexpr std::size_t kFirstStyleKey = 6;
-constexpr std::size_t kEndOfStyleKeys = 14;
+constexpr std::size_t kEndOfStyleKeys = 16;
 static_assert(kKeyParts[kFirstStyleKey - 1].key == kAddStaffWidthKey &&
               kKeyParts[kFirstStyleKey].key == kSystemKey &&
-              kKeyParts[kEndOfStyleKeys - 1].key == kBraceKey);
+              kKeyParts[kEndOfStyleKeys - 1].key == kClefsOnKey);
 
 }  // namespace
 

@@ -26,6 +26,8 @@ inline constexpr char kTabSpacingKey[] = "TabSpacing";
 inline constexpr char kBarLinesKey[] = "BarLines";
 inline constexpr char kBarLineWidthKey[] = "BarLineWidth";
 inline constexpr char kBraceKey[] = "Brace";
+inline constexpr char kClefsKey[] = "Clefs";
+inline constexpr char kClefsOnKey[] = "ClefsOn";
 // The page's furniture, each key written only when its part is set.
 inline constexpr char kStaffColourKey[] = "StaffColour";
 inline constexpr char kMarkColourKey[] = "MarkColour";

@@ -83,10 +83,10 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
         for (int row = 0; row < PresetList(dialog)->count(); ++row) {
             listed << PresetList(dialog)->itemText(row);
         }
-        EXPECT_EQ(listed,
-                  (QStringList{"Single staff", "Piano", "Organ (three staves)",
-                               "Notation and tablature", "Guitar tablature", "Bass tablature",
-                               "Choir (four staves)", "Voice and piano", "Percussion", "Custom"}));
+        EXPECT_EQ(listed, (QStringList{"Single staff", "Piano", "Organ (three staves)",
+                                       "Notation and tablature", "Guitar tablature",
+                                       "Bass tablature", "Choir (four staves)", "Voice and piano",
+                                       "Percussion", "Bass notation and tablature", "Custom"}));
         EXPECT_EQ(Preset(dialog), "Single staff");
         EXPECT_EQ(Text(dialog, IDC_STYLE_SYSTEM), "5");
         EXPECT_EQ(Text(dialog, IDC_STYLE_SYSTEM_SPACE), "10 mm");
@@ -105,7 +105,7 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
         // joins one stop at the join checked.
         std::vector<int> order;
         QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < 11 && at != nullptr; ++i) {
+        for (int i = 0; i < 16 && at != nullptr; ++i) {
             order.push_back(at->property("controlId").toInt());
             QTest::keyClick(at, Qt::Key_Tab);
             Settle();
@@ -118,6 +118,11 @@ TEST_F(StaffStyleTest, OpensOnTheClassicStyleWithEveryPresetAndTabGoesInTemplate
                                            IDC_STYLE_TAB_SPACING,
                                            IDC_JOIN_NONE,
                                            IDC_STYLE_BAR_LINES,
+                                           IDC_STYLE_CLEF_1,
+                                           IDC_STYLE_CLEF_2,
+                                           IDC_STYLE_CLEF_3,
+                                           IDC_STYLE_CLEF_4,
+                                           IDC_STYLE_CLEFS_ON,
                                            IDOK,
                                            IDCANCEL,
                                            IDHELP,
@@ -170,6 +175,7 @@ TEST_F(StaffStyleTest, EditingAFieldShowsCustomOrThePresetTheFieldsMake) {
         ASSERT_EQ(Preset(dialog), "Piano");
         const std::string pianoSpace = Text(dialog, IDC_STYLE_SYSTEM_SPACE);
 
+        constexpr int kChooseBassClef = -1;  // not a field to type into: a clef to choose
         const struct {
             int id;
             const char* typed;
@@ -183,12 +189,25 @@ TEST_F(StaffStyleTest, EditingAFieldShowsCustomOrThePresetTheFieldsMake) {
             {IDC_STYLE_BARS, "0", "Piano"},
             {IDC_STYLE_SYSTEM, "5+", "Custom"},
             {IDC_STYLE_SYSTEM, "5+6t", "Custom"},
-            {IDC_STYLE_SYSTEM, "5 + 5", "Piano"},
+            // The tablature stave lost the piano's bass clef: five lines again are no piano
+            // until the bass clef is chosen again.
+            {IDC_STYLE_SYSTEM, "5 + 5", "Custom"},
+            {kChooseBassClef, "", "Piano"},
             {IDC_STYLE_SYSTEM_SPACE, "11 mm", "Custom"},
             {IDC_STYLE_SYSTEM_SPACE, pianoSpace.c_str(), "Piano"},
         };
         for (const auto& row : rows) {
-            Retype(dialog, row.id, row.typed);
+            if (row.id == kChooseBassClef) {
+                QComboBox* clef =
+                    dialog.findChild<QComboBox*>(QStringLiteral("control%1").arg(IDC_STYLE_CLEF_2));
+                ASSERT_NE(clef, nullptr);
+                QTest::keyClick(clef, Qt::Key_Down);  // treble
+                QTest::keyClick(clef, Qt::Key_Down);  // bass
+                Settle();
+                EXPECT_EQ(clef->currentText(), "Bass");
+            } else {
+                Retype(dialog, row.id, row.typed);
+            }
             EXPECT_EQ(Preset(dialog), row.preset) << row.id << " " << row.typed;
         }
         Click(dialog, IDC_JOIN_BRACKET);
@@ -404,6 +423,9 @@ TEST_F(StaffStyleTest, EnterTakesTheStyleIntoTheDesignAndRepaints) {
     expected.Join = SystemJoin::Line;
     expected.TabSpacing = 1250;
     expected.BarLines = BarLineSpan::EachStave;
+    // The piano chosen first left its treble clef on the staff; its bass clef went when the
+    // second stave became tablature.
+    expected.Staves[0].StartClef = Clef::Treble;
     EXPECT_EQ(Shown(), expected);
     // The taller system no longer fits the 20 mm from top to top, so the space grows just so far
     // that the room between systems is a quarter more than the room inside one (14.5 mm less the

@@ -98,7 +98,7 @@ TEST(DrawStaveLines, TheBraceIsFilledAsOnPaper) {
 }
 
 // Drawn, the brace is one outline filled in black, closed at its top tip, with no pen; the lines
-// around it are stroked as before.
+// around it are stroked as before, and only the clefs are filled beside it.
 TEST(SystemMarks, TheBraceIsDrawnAsOneFilledClosedOutline) {
     ManuscriptDesign design = PresetDesign("piano");
     design.NumberStaves = 1;
@@ -111,8 +111,11 @@ TEST(SystemMarks, TheBraceIsDrawnAsOneFilledClosedOutline) {
     int braces = 0;
     for (std::size_t index = 0; index < marks.size(); ++index) {
         const auto& path = std::get<DrawnPath>(drawing.items[index]);
-        EXPECT_EQ(path.filled, marks[index].kind == MarkKind::Brace) << index;
-        if (!path.filled)
+        // The piano's clefs are filled outlines of their own, measured in clef_drawing_test.
+        EXPECT_EQ(path.filled,
+                  marks[index].kind == MarkKind::Brace || marks[index].kind == MarkKind::Clef)
+            << index;
+        if (marks[index].kind != MarkKind::Brace)
             continue;
         ++braces;
         EXPECT_EQ(path.penWidth, 0);

@@ -177,7 +177,11 @@ TEST_F(DesignOptionsTest, APresetSpacesItsStavesInTheFinalDesign) {
         // Staves typed into a single stave's system stand as a preset's do, unless the space
         // inside is given, before or after.
         {{{"--system", "5+5"}}, 6 * 2000 + 4 * 2000, ""},
-        {{{"--system", "5+6t"}, {"--join", "line"}}, 6 * 2000 + 4 * 2000, "notation-tab"},
+        // Without the preset's clef (the treble clef with an 8 below) it is no preset.
+        {{{"--system", "5+6t"}, {"--join", "line"}}, 6 * 2000 + 4 * 2000, ""},
+        {{{"--system", "5+6t"}, {"--join", "line"}, {"--clefs", "treble8"}},
+         6 * 2000 + 4 * 2000,
+         "notation-tab"},
         {{{"--system", "5+5"}, {"--between-lines", "2.5mm"}, {"--from-bottom-to-top", ""}},
          6 * 2500,
          ""},

@@ -130,11 +130,15 @@ TEST(ShippedFilesTest, CompletionMatchesValuesInAnyCase) {
         {"--preset", "Pi", "piano\n"},
         {"--preset", "",
          "single\npiano\norgan\nnotation-tab\nguitar-tab\nbass-tab\nchoir\n"
-         "voice-piano\npercussion\n"},
+         "voice-piano\npercussion\nbass-notation-tab\n"},
         {"--join", "BR", "brace\nbracket\n"},
         {"--join", "", "none\nline\nbrace\nbracket\n"},
         {"--bar-lines", "", "join\nsystem\nstaves\nbetween\n"},
         {"--bar-lines", "ST", "staves\n"},
+        // A clef for each stave: the words are offered for the part after the last "+".
+        {"--clefs", "TRE", "treble\ntreble8\n"},
+        {"--clefs", "alto+BA", "alto+bass\nalto+bass8\n"},
+        {"--clefs-on", "F", "first\n"},
         {"--tab-spacing", "1", ""},
         {"--brace-staves", "1", ""},
         {"--staves", "1", ""},

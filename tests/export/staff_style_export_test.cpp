@@ -101,7 +101,11 @@ TEST_F(StaffStyleExportTest, TabFillsTheTablatureStaveInEveryKindOfFile) {
         // last's foot at 59.9 mm; strokes 4/7 mm thick, so edges stand up to 0.3 mm out.
         ExpectBox(DarkPixelsIn(image, 257, 440, 340, 620, lines), {false, 264, 459, 294, 599}, 3,
                   "TAB");
-        EXPECT_TRUE(DarkPixelsIn(image, 257, 240, 340, 350, lines).empty);
+        // The staff above carries no "TAB" but its treble clef with an 8 below, its left edge
+        // 0.8 line spaces (1.6 mm) right of the margin.
+        const DarkBox clef = DarkPixelsIn(image, 257, 200, 340, 440, lines);
+        ASSERT_FALSE(clef.empty);
+        EXPECT_NEAR(clef.left, 254 + 16, 2);
     }
 }
 
@@ -124,7 +128,8 @@ TEST_F(StaffStyleExportTest, AVoiceOverAPianoIsBracedAndBarredByGroup) {
         EXPECT_NEAR(lines[14].Centre(), 734, 1);
         // Left of the system line (column 254): the brace from the piano's top line to its
         // bottom one, nothing beside the voice.
-        ExpectBox(DarkPixelsIn(image, 0, 440, 249, 750), {false, 209, 454, 244, 734}, 2, "the brace");
+        ExpectBox(DarkPixelsIn(image, 0, 440, 249, 750), {false, 209, 454, 244, 734}, 2,
+                  "the brace");
         EXPECT_TRUE(DarkPixelsIn(image, 0, 240, 249, 350).empty) << "beside the voice";
         // The middle bar line, at 105 mm: through the voice's stave and, apart, the piano's.
         EXPECT_TRUE(DarkPixelsIn(image, 1045, 340, 1055, 445).empty)

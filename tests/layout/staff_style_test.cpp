@@ -139,16 +139,24 @@ TEST(StaffStyle, BarLineWordsBraceStavesAndTabSpacingReadBack) {
 }
 
 TEST(StaffStyle, PresetsGiveTheSystemsMusiciansExpect) {
+    // Each with the clefs its players read: the choir's tenors and the guitar an octave below
+    // the treble clef, the bass guitar's notation in the bass clef.
     const struct {
         const char* keyword;
         const char* system;
         SystemJoin join;
+        const char* clefs;
     } rows[] = {
-        {"single", "5", SystemJoin::None},         {"piano", "5+5", SystemJoin::Brace},
-        {"organ", "5+5+5", SystemJoin::Brace},     {"notation-tab", "5+6t", SystemJoin::Line},
-        {"guitar-tab", "6t", SystemJoin::None},    {"bass-tab", "4t", SystemJoin::None},
-        {"choir", "5+5+5+5", SystemJoin::Bracket}, {"voice-piano", "5+{5+5}", SystemJoin::Line},
-        {"percussion", "1", SystemJoin::None},
+        {"single", "5", SystemJoin::None, ""},
+        {"piano", "5+5", SystemJoin::Brace, "treble+bass"},
+        {"organ", "5+5+5", SystemJoin::Brace, "treble+bass+bass"},
+        {"notation-tab", "5+6t", SystemJoin::Line, "treble8+none"},
+        {"guitar-tab", "6t", SystemJoin::None, ""},
+        {"bass-tab", "4t", SystemJoin::None, ""},
+        {"choir", "5+5+5+5", SystemJoin::Bracket, "treble+treble+treble8+bass"},
+        {"voice-piano", "5+{5+5}", SystemJoin::Line, "treble+treble+bass"},
+        {"percussion", "1", SystemJoin::None, "percussion"},
+        {"bass-notation-tab", "5+4t", SystemJoin::Line, "bass+none"},
     };
     ASSERT_EQ(StaffPresets().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -156,6 +164,8 @@ TEST(StaffStyle, PresetsGiveTheSystemsMusiciansExpect) {
         EXPECT_EQ(preset.keyword, rows[i].keyword);
         EXPECT_EQ(FormatSystem(preset.style), rows[i].system) << preset.name;
         EXPECT_EQ(preset.style.Join, rows[i].join) << preset.name;
+        EXPECT_EQ(FormatClefs(preset.style), rows[i].clefs) << preset.name;
+        EXPECT_EQ(FirstRefusedClef(preset.style), -1) << preset.name;
     }
 }
 

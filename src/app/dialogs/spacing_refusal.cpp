@@ -55,6 +55,10 @@ std::string SystemsMeetMessage(const ManuscriptDesign& design, UnitCode unit) {
 }
 
 void RefuseSpacing(TWindow& dialog, TEdit& field, const std::string& message) {
+    RefuseAt(dialog, field, message);
+}
+
+void RefuseAt(TWindow& dialog, TWindow& control, const std::string& message) {
     dialog.MessageBox(message, GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
-    field.SetFocus();
+    control.SetFocus();
 }

@@ -21,3 +21,5 @@ std::string SystemsMeetMessage(const ManuscriptDesign& design, UnitCode unit);
 // Shows `message` over `dialog` with the exclamation icon, as a field's refusal is shown, and
 // gives the focus to `field`, the length to change.
 void RefuseSpacing(TWindow& dialog, TEdit& field, const std::string& message);
+// The same for any refusal at OK: `message` over `dialog`, then the focus to `control`.
+void RefuseAt(TWindow& dialog, TWindow& control, const std::string& message);

@@ -3,6 +3,7 @@
 // into one another and offers to fill the page with a style that overruns it.
 #include "app/dialogs/staff_style_dialog.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/dialogs/length_box.h"
 #include "app/dialogs/spacing_refusal.h"
 #include "layout/bars_validator.h"
+#include "layout/clef_message.h"
 #include "layout/stave_geometry.h"
 #include "layout/staves_count.h"
 #include "layout/system_validator.h"
@@ -32,6 +34,19 @@ constexpr const char* kBarLineNames[] = {
     TRANSLATABLE("StaffStyle", "Through the system"),
     TRANSLATABLE("StaffStyle", "Each stave on its own"),
     TRANSLATABLE("StaffStyle", "Between the staves only"),
+};
+
+// The clefs' choices, in the order of Clef.
+constexpr const char* kClefNames[] = {
+    TRANSLATABLE("StaffStyle", "No clef"),       TRANSLATABLE("StaffStyle", "Treble"),
+    TRANSLATABLE("StaffStyle", "Bass"),          TRANSLATABLE("StaffStyle", "Alto"),
+    TRANSLATABLE("StaffStyle", "Tenor"),         TRANSLATABLE("StaffStyle", "Treble, 8 below"),
+    TRANSLATABLE("StaffStyle", "Bass, 8 below"), TRANSLATABLE("StaffStyle", "Percussion"),
+};
+// Where the clefs are drawn: every system, or the first of each page.
+constexpr const char* kClefsOnNames[] = {
+    TRANSLATABLE("StaffStyle", "Every system"),
+    TRANSLATABLE("StaffStyle", "The first system of each page"),
 };
 
 // A field whose refused keystroke says why, so that nothing typed vanishes without a word.
@@ -69,16 +84,26 @@ DlgStaffStyle::DlgStaffStyle(DesignWindow* parent, ManuscriptDesign* design,
         JoinButtons[join] = std::make_unique<TRadioButton>(this, kJoinIds[join]);
     }
     BarLineList = std::make_unique<TComboBox>(this, IDC_STYLE_BAR_LINES);
+    constexpr std::array<int, kMostStavesInSystem> kClefIds{IDC_STYLE_CLEF_1, IDC_STYLE_CLEF_2,
+                                                            IDC_STYLE_CLEF_3, IDC_STYLE_CLEF_4};
+    for (std::size_t stave = 0; stave < ClefLists.size(); ++stave) {
+        ClefLists[stave] = std::make_unique<TComboBox>(this, kClefIds[stave]);
+    }
+    ClefsOnList = std::make_unique<TComboBox>(this, IDC_STYLE_CLEFS_ON);
 
     PresetList->SetChangeHandler([this] { PresetChosen(); });
-    for (TEdit* field :
-         {SystemEdit.get(), SystemSpaceEdit.get(), BarsEdit.get(), TabSpacingEdit.get()}) {
+    SystemEdit->SetChangeHandler([this] { SystemChanged(); });
+    for (TEdit* field : {SystemSpaceEdit.get(), BarsEdit.get(), TabSpacingEdit.get()}) {
         field->SetChangeHandler([this] { FieldChanged(); });
     }
     for (const std::unique_ptr<TRadioButton>& button : JoinButtons) {
         button->SetChangeHandler([this] { FieldChanged(); });
     }
     BarLineList->SetChangeHandler([this] { FieldChanged(); });
+    for (const std::unique_ptr<TComboBox>& list : ClefLists) {
+        list->SetChangeHandler([this] { FieldChanged(); });
+    }
+    ClefsOnList->SetChangeHandler([this] { FieldChanged(); });
 }
 
 DlgStaffStyle::~DlgStaffStyle() {
@@ -91,6 +116,10 @@ DlgStaffStyle::~DlgStaffStyle() {
         button.reset();
     }
     BarLineList.reset();
+    for (std::unique_ptr<TComboBox>& list : ClefLists) {
+        list.reset();
+    }
+    ClefsOnList.reset();
 }
 
 TCommandHandler DlgStaffStyle::Find(unsigned id) {
@@ -109,6 +138,14 @@ void DlgStaffStyle::SetupWindow() {
     for (const char* name : kBarLineNames) {
         BarLineList->AddString(Translate("StaffStyle", name));
     }
+    for (const std::unique_ptr<TComboBox>& list : ClefLists) {
+        for (const char* name : kClefNames) {
+            list->AddString(Translate("StaffStyle", name));
+        }
+    }
+    for (const char* name : kClefsOnNames) {
+        ClefsOnList->AddString(Translate("StaffStyle", name));
+    }
     ShowStyle(Working);
     ShowPresetOf(Working);
 }
@@ -126,6 +163,15 @@ bool DlgStaffStyle::ReadControls(StaffStyle& style) const {
     if (const int span = BarLineList->GetSelIndex(); span >= 0) {
         style.BarLines = static_cast<BarLineSpan>(span);
     }
+    // Each stave's clef as its list shows it; whether the stave can carry it is OK's to say.
+    for (std::size_t stave = 0; stave < ClefLists.size(); ++stave) {
+        if (const int clef = ClefLists[stave]->GetSelIndex(); clef >= 0) {
+            style.Staves[stave].StartClef = static_cast<Clef>(clef);
+        }
+    }
+    if (const int on = ClefsOnList->GetSelIndex(); on >= 0) {
+        style.ClefsFirstOnly = on == 1;
+    }
     return read;
 }
 
@@ -138,6 +184,10 @@ void DlgStaffStyle::ShowStyle(const StaffStyle& style) {
     TabSpacingEdit->SetWindowText(FormatTabSpacing(style.TabSpacing));
     JoinButtons.at(static_cast<std::size_t>(style.Join))->Check();
     BarLineList->SetSelIndex(static_cast<int>(style.BarLines));
+    for (std::size_t stave = 0; stave < ClefLists.size(); ++stave) {
+        ClefLists[stave]->SetSelIndex(static_cast<int>(style.Staves[stave].StartClef));
+    }
+    ClefsOnList->SetSelIndex(style.ClefsFirstOnly ? 1 : 0);
     Filling = false;
 }
 
@@ -168,6 +218,24 @@ void DlgStaffStyle::PresetChosen() {
     }
 }
 
+// A stave typed into one that cannot carry its clef (tablature, or fewer lines) loses the clef
+// shown for it; a clef chosen for such a stave is OK's to refuse.
+void DlgStaffStyle::SystemChanged() {
+    if (!Filling) {
+        StaffStyle shown = Working;
+        if (ReadControls(shown)) {
+            Filling = true;
+            for (int stave = 0; stave < shown.StaveCount; ++stave) {
+                if (StaveClefFit(shown.Staves[stave]) != ClefFit::Fits) {
+                    ClefLists[static_cast<std::size_t>(stave)]->SetSelIndex(0);
+                }
+            }
+            Filling = false;
+        }
+    }
+    FieldChanged();
+}
+
 // A field half typed is no preset.
 void DlgStaffStyle::FieldChanged() {
     if (Filling) {
@@ -192,6 +260,16 @@ bool DlgStaffStyle::CanClose() {
     ReadControls(Working);
     if (!JoinFitsGroups(Working)) {
         RefuseSpacing(*this, *SystemEdit, LoadResourceString(IDS_GROUPS_JOIN));
+        return false;
+    }
+    // The lists of staves beyond the system's are not the system's clefs.
+    for (int stave = Working.StaveCount; stave < kMostStavesInSystem; ++stave) {
+        Working.Staves[stave].StartClef = Clef::None;
+    }
+    int refusedStave = -1;
+    if (const std::string refusal = ClefRefusal(Working, refusedStave); !refusal.empty()) {
+        RefuseAt(*this, *ClefLists.at(static_cast<std::size_t>(std::max(refusedStave, 0))),
+                 refusal);
         return false;
     }
     ManuscriptDesign design = WithStyle(*Result, Working, LastChange);

@@ -44,6 +44,7 @@ class DlgStaffStyle : public TDialog {
     ManuscriptDesign WithShownStyle(const StaffStyle& style) const;
     void PresetChosen();
     void FieldChanged();
+    void SystemChanged();
 
     DesignWindow* Owner;
     ManuscriptDesign* Result;
@@ -58,6 +59,9 @@ class DlgStaffStyle : public TDialog {
     std::array<std::unique_ptr<TRadioButton>, 4> JoinButtons;
     // In the order of BarLineSpan.
     std::unique_ptr<TComboBox> BarLineList;
+    // Each stave's clef, top to bottom, in the order of Clef; where the clefs are drawn.
+    std::array<std::unique_ptr<TComboBox>, kMostStavesInSystem> ClefLists;
+    std::unique_ptr<TComboBox> ClefsOnList;
     const StyleChange* LastChange;
     // While the dialog fills the fields itself, their changes are not the user's edits.
     bool Filling = false;

@@ -223,6 +223,9 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         {"device-remarkable2.png", QSize(348, 464), "devices.html"},
         // 120 by 50 mm at 150 dots per inch: 708.7 by 295.3 pixels.
         {"colour-example.png", QSize(709, 295), "colour.html"},
+        // 120 by 45 and 120 by 90 mm at 150 dots per inch.
+        {"clefs-piano.png", QSize(709, 266), "clefs.html"},
+        {"clefs-choir.png", QSize(709, 531), "clefs.html"},
     };
     EXPECT_EQ(pictures.size(), static_cast<qsizetype>(std::size(rows)));
     for (const auto& row : rows) {

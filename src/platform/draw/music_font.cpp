@@ -1,0 +1,165 @@
+// The music font read through FreeType: opened once per font file, each glyph's outline
+// decomposed once into cubic figures and kept for the process.
+#include "platform/draw/music_font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+namespace {
+
+// Where Debian's lilypond-fonts puts the font: /usr/share/lilypond/VERSION/fonts/otf/. The
+// 20-point design is engraving's usual staff of about 7 mm; the outlines are scaled to any size.
+constexpr char kLilyPondShare[] = "/usr/share/lilypond";
+constexpr char kFontInVersion[] = "fonts/otf/emmentaler-20.otf";
+constexpr char kFontVariable[] = "KORVEL_MUSIC_FONT";
+
+struct LoadedFont {
+    std::string file;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::map<std::string, GlyphOutline, std::less<>> glyphs;
+};
+
+std::mutex fontMutex;
+LoadedFont* loaded = nullptr;
+int loads = 0;
+
+// The decomposition's callbacks gather the figures, raising a quadratic step to a cubic one.
+struct Gathered {
+    GlyphOutline outline;
+    GlyphPoint at;
+};
+GlyphPoint PointOf(const FT_Vector* v) {
+    return {static_cast<std::int32_t>(v->x), static_cast<std::int32_t>(v->y)};
+}
+int MoveTo(const FT_Vector* to, void* user) {
+    auto& gathered = *static_cast<Gathered*>(user);
+    gathered.at = PointOf(to);
+    gathered.outline.figures.push_back({gathered.at, {}});
+    return 0;
+}
+int LineTo(const FT_Vector* to, void* user) {
+    auto& gathered = *static_cast<Gathered*>(user);
+    gathered.at = PointOf(to);
+    gathered.outline.figures.back().steps.push_back({false, {}, {}, gathered.at});
+    return 0;
+}
+int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
+    auto& gathered = *static_cast<Gathered*>(user);
+    gathered.at = PointOf(to);
+    gathered.outline.figures.back().steps.push_back(
+        {true, PointOf(control1), PointOf(control2), gathered.at});
+    return 0;
+}
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    const GlyphPoint from = static_cast<Gathered*>(user)->at;
+    const GlyphPoint c = PointOf(control);
+    const GlyphPoint end = PointOf(to);
+    // A quadratic curve is the cubic whose controls lie two thirds of the way to its control.
+    const FT_Vector c1{from.x + 2 * (c.x - from.x) / 3, from.y + 2 * (c.y - from.y) / 3};
+    const FT_Vector c2{end.x + 2 * (c.x - end.x) / 3, end.y + 2 * (c.y - end.y) / 3};
+    return CubicTo(&c1, &c2, to, user);
+}
+
+GlyphOutline ReadGlyph(FT_Face face, std::string_view name) {
+    const std::string terminated(name);
+    const FT_UInt index = FT_Get_Name_Index(face, terminated.c_str());
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {};
+    }
+    Gathered gathered;
+    const FT_Outline_Funcs steps{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    if (FT_Outline_Decompose(&face->glyph->outline, &steps, &gathered) != 0) {
+        return {};
+    }
+    FT_BBox box;
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    gathered.outline.xMin = static_cast<std::int32_t>(box.xMin);
+    gathered.outline.xMax = static_cast<std::int32_t>(box.xMax);
+    gathered.outline.yMin = static_cast<std::int32_t>(box.yMin);
+    gathered.outline.yMax = static_cast<std::int32_t>(box.yMax);
+    gathered.outline.unitsPerStaffSpace = face->units_per_EM / 4;
+    return gathered.outline;
+}
+
+// The font of `file`, opened the first time it is asked for; null when it cannot be opened.
+LoadedFont* FontOf(const std::string& file) {
+    if (loaded != nullptr && loaded->file == file) {
+        return loaded->face != nullptr ? loaded : nullptr;
+    }
+    if (loaded != nullptr) {
+        if (loaded->library != nullptr) {
+            FT_Done_FreeType(loaded->library);  // frees its faces
+        }
+        delete loaded;
+    }
+    loaded = new LoadedFont;
+    loaded->file = file;
+    ++loads;
+    if (!file.empty() && FT_Init_FreeType(&loaded->library) == 0 &&
+        FT_New_Face(loaded->library, file.c_str(), 0, &loaded->face) != 0) {
+        loaded->face = nullptr;
+    }
+    return loaded->face != nullptr ? loaded : nullptr;
+}
+
+// The newest installed LilyPond's font, when several are installed side by side.
+std::string InstalledFontFile() {
+    std::error_code error;
+    std::vector<std::string> found;
+    for (const auto& version : std::filesystem::directory_iterator(kLilyPondShare, error)) {
+        const std::filesystem::path file = version.path() / kFontInVersion;
+        if (std::filesystem::is_regular_file(file, error)) {
+            found.push_back(file.string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string{} : found.back();
+}
+
+}  // namespace
+
+std::string MusicFontFile() {
+    const char* chosen = std::getenv(kFontVariable);
+    if (chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    // The installed LilyPond's folders are looked through once: a clef drawn on every system
+    // asks again each time.
+    static const std::string installed = InstalledFontFile();
+    return installed;
+}
+
+bool MusicFontInstalled() {
+    const std::string file = MusicFontFile();
+    std::error_code error;
+    return !file.empty() && std::filesystem::is_regular_file(file, error);
+}
+
+const GlyphOutline& MusicGlyph(std::string_view name) {
+    static const GlyphOutline none;
+    const std::string file = MusicFontFile();
+    const std::lock_guard lock(fontMutex);
+    LoadedFont* font = FontOf(file);
+    if (font == nullptr) {
+        return none;
+    }
+    auto found = font->glyphs.find(name);
+    if (found == font->glyphs.end()) {
+        found = font->glyphs.emplace(std::string(name), ReadGlyph(font->face, name)).first;
+    }
+    return found->second;
+}
+
+int MusicFontLoads() {
+    const std::lock_guard lock(fontMutex);
+    return loads;
+}
