@@ -5,7 +5,8 @@
 #include "layout/stave_geometry.h"
 #include "platform/draw/dc.h"
 
-void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page) {
+void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page,
+                    PageNumber number, PageTextPart part) {
     const TPen pen(0, 0, 0, StavePenWidth(design), PS_SOLID);
     dc.SetMapMode(MM_HIMETRIC);
     const TPoint origin = dc.GetWindowOrg();
@@ -17,6 +18,14 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
     }
     ForEachSystemsMarks(design, page, origin,
                         [&dc](const std::vector<MarkPath>& marks) { DrawSystemMarks(dc, marks); });
+    DrawSystemMarks(dc, PageTextMarks(design, page, origin, number, part));
+    dc.RestorePen();
+}
+
+void DrawPageText(TDC& dc, const ManuscriptDesign& design, const PaperSize& page, PageNumber number,
+                  PageTextPart part) {
+    dc.SetMapMode(MM_HIMETRIC);
+    DrawSystemMarks(dc, PageTextMarks(design, page, dc.GetWindowOrg(), number, part));
     dc.RestorePen();
 }
 
@@ -28,7 +37,9 @@ void DrawSystemMarks(TDC& dc, const std::vector<MarkPath>& marks) {
             dc.SelectObject(TPen(0, 0, 0, mark.penWidth, PS_SOLID));
         dc.MoveTo(mark.start.x, mark.start.y);
         for (const MarkStep& step : mark.steps) {
-            if (step.curve)
+            if (step.move)
+                dc.MoveTo(step.end.x, step.end.y);
+            else if (step.curve)
                 dc.CurveTo(step.control1, step.control2, step.end);
             else
                 dc.LineTo(step.end.x, step.end.y);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "export/page_text_options.h"
 #include "export/style_words.h"
 #include "layout/fill_page.h"
 #include "layout/stave_geometry.h"
@@ -29,19 +30,6 @@ std::string AsTyped(std::string text) {
 
 std::string Quoted(const std::string& option, const std::string& text) {
     return option + " \"" + text + "\": ";
-}
-
-bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
-                std::string& error) {
-    const std::string text = AsTyped(given);
-    KorvelValidator validator;
-    const std::string refusal = RefusalOf(validator, text);
-    if (!refusal.empty()) {
-        error = Quoted(option, given) + refusal;
-        return false;
-    }
-    ParseDistance(field, text, unit);
-    return true;
 }
 
 bool ReadStaves(const std::string& option, const std::string& text, std::int16_t& count,
@@ -269,6 +257,19 @@ std::string SystemsApart(const ManuscriptDesign& design, UnitCode unit) {
 
 }  // namespace
 
+bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
+                std::string& error) {
+    const std::string text = AsTyped(given);
+    KorvelValidator validator;
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, given) + refusal;
+        return false;
+    }
+    ParseDistance(field, text, unit);
+    return true;
+}
+
 bool SpacingChangeIsSound(const ManuscriptDesign& stored, const ManuscriptDesign& design,
                           UnitCode unit, std::string& error) {
     if (SameSpacing(stored, design)) {
@@ -348,6 +349,8 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
             read = ReadTabSpacing(edit.option, edit.text, design.Style.TabSpacing, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
+        } else if (IsPageTextOption(edit.option)) {
+            read = ApplyPageTextEdit(edit, unit, design, error);
         } else {
             // ReadExportArguments keeps only the design options, and each is applied above.
             assert(false && "a design option is applied nowhere");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "layout/page_text.h"
 #include "layout/staff_style.h"
 #include "units/distance.h"
 
@@ -20,6 +21,8 @@ struct ManuscriptDesign {
     std::int16_t AddStaffWidth = 0;
     // The staves of each system; the classic style is one five-line stave.
     StaffStyle Style{};
+    // The title, name, lyric and footer lines and the page numbers; none of them by default.
+    PageText Text{};
 
     bool operator==(const ManuscriptDesign&) const = default;
 };

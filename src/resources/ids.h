@@ -92,6 +92,16 @@ inline constexpr unsigned IDS_STAVES_MEET = 1015;
 inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
+// The page texts' (1260 to 1299).
+inline constexpr unsigned IDS_TITLE_CONTROL = 1260;
+inline constexpr unsigned IDS_FOOTER_CONTROL = 1261;
+inline constexpr unsigned IDS_TITLE_TOO_WIDE = 1262;
+inline constexpr unsigned IDS_FOOTER_TOO_WIDE = 1263;
+inline constexpr unsigned IDS_LYRIC_DISTANCE_RANGE = 1264;
+inline constexpr unsigned IDS_LYRICS_MEET = 1265;
+inline constexpr unsigned IDS_TEXT_FONT_MISSING = 1266;
+inline constexpr unsigned IDS_NAME_LABEL = 1267;
+inline constexpr unsigned IDS_DATE_LABEL = 1268;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

@@ -113,6 +113,7 @@ DesignReading DefaultsSection::ReadDesign(ManuscriptDesign& design) const {
     }
     design.AddStaffWidth = addStaffWidth != 0 ? 1 : 0;
 
+    ReadPageText(design.Text, reading);
     // The style: its unreadable keys are noted as they are read, then its counts and lengths.
     ReadStyle(design.Style, reading);
     if (reading.StyleUnreadable()) {

@@ -60,11 +60,32 @@ constexpr KeyPart kKeyParts[] = {
      [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
          return a.Style.BraceFirst == b.Style.BraceFirst && a.Style.BraceLast == b.Style.BraceLast;
      }},
+    {kTitleLineKey, [](const ManuscriptDesign& a,
+                       const ManuscriptDesign& b) { return a.Text.TitleOn == b.Text.TitleOn; }},
+    {kTitleTextKey, [](const ManuscriptDesign& a,
+                       const ManuscriptDesign& b) { return a.Text.Title == b.Text.Title; }},
+    {kNameDateKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Text.NameAndDate == b.Text.NameAndDate;
+     }},
+    {kLyricLinesKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.Text.Lyrics == b.Text.Lyrics; }},
+    {kLyricDistanceKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Text.LyricDistance == b.Text.LyricDistance;
+     }},
+    {kFooterTextKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.Text.Footer == b.Text.Footer; }},
+    {kPageNumbersKey, [](const ManuscriptDesign& a,
+                         const ManuscriptDesign& b) { return a.Text.Numbers == b.Text.Numbers; }},
 };
-// The style's keys follow the classic six in the table.
+// The style's keys follow the classic six in the table, and the page texts' follow the style's.
 constexpr std::size_t kFirstStyleKey = 6;
 static_assert(kKeyParts[kFirstStyleKey - 1].key == kAddStaffWidthKey &&
               kKeyParts[kFirstStyleKey].key == kSystemKey);
+constexpr std::size_t kFirstPageTextKey = 14;
+static_assert(kKeyParts[kFirstPageTextKey - 1].key == kBraceKey &&
+              kKeyParts[kFirstPageTextKey].key == kTitleLineKey);
 
 }  // namespace
 
@@ -76,7 +97,8 @@ std::string MarginsText(const ManuscriptDesign& design) {
 }
 
 bool IsStyleKey(const std::string& key) {
-    return std::any_of(std::begin(kKeyParts) + kFirstStyleKey, std::end(kKeyParts),
+    return std::any_of(std::begin(kKeyParts) + kFirstStyleKey,
+                       std::begin(kKeyParts) + kFirstPageTextKey,
                        [&key](const KeyPart& part) { return key == part.key; });
 }
 

@@ -25,7 +25,12 @@ struct PageFileSetup {
 // whole pixel; 64 bits, so that the size of an image too large to make can still be told.
 std::int64_t PngPixels(std::int32_t length, int dotsPerInch);
 
-// Draws every page with `drawPage` and writes the file to `path`, or to standard output for "-".
-// An existing file is replaced only by the whole new one. Returns why it could not be written.
+// What page `page` (from 0) of a file shows over what every page shows.
+using OwnPageDrawer = std::function<void(TDC&, int page)>;
+
+// Draws every page with `drawPage`, and over it each page's own with `drawOwnPage` when given,
+// and writes the file to `path`, or to standard output for "-". An existing file is replaced only
+// by the whole new one. Returns why it could not be written.
 std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,
-                                         const std::function<void(TDC&)>& drawPage);
+                                         const std::function<void(TDC&)>& drawPage,
+                                         const OwnPageDrawer& drawOwnPage = {});
