@@ -32,7 +32,8 @@ PNG files, without a display.")
 # libqt6printsupport6 the CUPS one; qt6-qpa-plugins holds only VNC and TUIO touch, which Korvel
 # does not use; Wayland's comes with qt6-wayland.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# The page texts' letters are read at run time from DejaVu Sans, a font file no binary links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-dejavu-core")
 # Qt's own translations of its dialogs (Print, the buttons of message boxes), beside Korvel's.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 

@@ -25,11 +25,11 @@ inline constexpr std::size_t kLongestPageText = 200;
 
 struct PageText {
     TitlePlace TitleOn = TitlePlace::None;
-    std::string Title;  // UTF-8, drawn as typed; empty: a line to write the title on
+    std::string Title{};  // UTF-8, drawn as typed; empty: a line to write the title on
     bool NameAndDate = false;
     LyricPlace Lyrics = LyricPlace::None;
     Distance LyricDistance = kDefaultLyricDistance;
-    std::string Footer;  // UTF-8, drawn as typed; empty: no footer text
+    std::string Footer{};  // UTF-8, drawn as typed; empty: no footer text
     PageNumbering Numbers = PageNumbering::None;
 
     bool operator==(const PageText&) const = default;
