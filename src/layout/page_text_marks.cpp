@@ -15,6 +15,8 @@ namespace {
 
 // The room between a label and its writing line, and between the two halves of the name band.
 constexpr std::int64_t kLabelGap = 2000;
+// Labels stand a little above their lines, so that no letter touches the line written on.
+constexpr std::int64_t kLabelLift = 800;
 
 class TextMarks {
   public:
@@ -117,11 +119,12 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         // "Name" with its line over three fifths of the width, "Date" with its line after it.
         const std::int64_t baseline = bandTop + kNameBaseline;
         const std::int64_t dateStart = left + (right - left) * 3 / 5 + kLabelGap;
+        const std::int64_t labels = baseline - kLabelLift;
         const std::int64_t nameEnd =
-            make.Letters(LoadResourceString(IDS_NAME_LABEL), kLabelLetters, left, baseline);
+            make.Letters(LoadResourceString(IDS_NAME_LABEL), kLabelLetters, left, labels);
         make.Line(left + nameEnd + kLabelGap, dateStart - kLabelGap, baseline);
         const std::int64_t dateEnd =
-            make.Letters(LoadResourceString(IDS_DATE_LABEL), kLabelLetters, dateStart, baseline);
+            make.Letters(LoadResourceString(IDS_DATE_LABEL), kLabelLetters, dateStart, labels);
         make.Line(dateStart + dateEnd + kLabelGap, right, baseline);
     }
     const std::int64_t footerBaseline = std::int64_t{page.Height} - design.MarginBottom;
