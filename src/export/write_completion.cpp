@@ -1,6 +1,6 @@
 // Writes korvel-export's bash completion at build time from its template, with the words the
-// program itself takes filled in (every paper name, option, preset, join and way of barring), so
-// the completion offers exactly what the program accepts.
+// program itself takes filled in (every paper name, option, preset, join, way of barring and
+// place of a page text), so the completion offers exactly what the program accepts.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +9,7 @@
 
 #include "export/arguments.h"
 #include "export/style_words.h"
+#include "layout/page_text_words.h"
 #include "layout/staff_style.h"
 #include "platform/draw/paper_names.h"
 
@@ -52,10 +53,12 @@ int main(int argc, char* argv[]) {
     std::ostringstream read;
     read << in.rdbuf();
     std::string text = read.str();
-    const bool filled = Fill(text, "PAPERS", StandardPaperNames()) &&
-                        Fill(text, "OPTIONS", LongOptionNames()) &&
-                        Fill(text, "PRESETS", PresetKeywords()) &&
-                        Fill(text, "JOINS", JoinWords()) && Fill(text, "BAR_LINES", BarLineWords());
+    const bool filled =
+        Fill(text, "PAPERS", StandardPaperNames()) && Fill(text, "OPTIONS", LongOptionNames()) &&
+        Fill(text, "PRESETS", PresetKeywords()) && Fill(text, "JOINS", JoinWords()) &&
+        Fill(text, "BAR_LINES", BarLineWords()) && Fill(text, "TITLE_PLACES", TitlePlaceWords()) &&
+        Fill(text, "LYRIC_PLACES", LyricPlaceWords()) &&
+        Fill(text, "PAGE_NUMBERINGS", PageNumberingWords());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;
