@@ -14,6 +14,7 @@ inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_STAFF_STYLE = 1060;
 inline constexpr int DIALOG_CALIBRATE = 1070;
+inline constexpr int DIALOG_PAGE_TEXT = 1260;
 // DIALOG_PRINTING and its controls are the framework's (platform/core/types.h).
 
 // Controls of the Manuscript Design dialog.
@@ -41,6 +42,15 @@ inline constexpr int IDC_JOIN_BRACE = 107;
 inline constexpr int IDC_JOIN_BRACKET = 108;
 inline constexpr int IDC_STYLE_TAB_SPACING = 109;
 inline constexpr int IDC_STYLE_BAR_LINES = 110;
+
+// Controls of the Page Text dialog.
+inline constexpr int IDC_PAGE_TITLE_PLACE = 101;
+inline constexpr int IDC_PAGE_TITLE = 102;
+inline constexpr int IDC_PAGE_NAME_DATE = 103;
+inline constexpr int IDC_PAGE_LYRICS = 104;
+inline constexpr int IDC_PAGE_LYRIC_DISTANCE = 105;
+inline constexpr int IDC_PAGE_FOOTER = 106;
+inline constexpr int IDC_PAGE_NUMBERS = 107;
 
 // Controls of the Calibrate Screen dialog.
 inline constexpr int IDC_CALIBRATION_LINE = 101;
@@ -70,6 +80,7 @@ inline constexpr unsigned CM_STAFFSTYLE = 106;
 inline constexpr unsigned CM_TRUESIZE = 110;
 inline constexpr unsigned CM_WHOLEPAGE = 111;
 inline constexpr unsigned CM_CALIBRATESCREEN = 120;
+inline constexpr unsigned CM_PAGETEXT = 1260;
 // CM_EXIT (24310) is the framework's.
 
 // Strings.

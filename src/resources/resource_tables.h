@@ -10,7 +10,7 @@
 
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
-extern const std::array<DialogTemplate, 7> kDialogs;
+extern const std::array<DialogTemplate, 8> kDialogs;
 extern const std::array<StringEntry, 32> kStrings;
 
 // The id of the controls nothing looks up: labels and frames.
