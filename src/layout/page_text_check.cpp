@@ -20,13 +20,6 @@ bool DrawsLetters(const PageText& text) {
            !text.Footer.empty() || text.Numbers != PageNumbering::None;
 }
 
-// How wide `text` is drawn in letters of `size`; 0 when the font cannot be read.
-std::int64_t Width(const std::string& text, std::int64_t size) {
-    std::string why;
-    const std::optional<TextOutline> outline = OutlineText(text, size, why);
-    return outline ? outline->advance : 0;
-}
-
 // The lyric line under a stave must stay clear of whatever lies below it.
 bool LyricsClear(const ManuscriptDesign& design) {
     const PageText& text = design.Text;
@@ -64,20 +57,17 @@ PageTextProblem CheckPageText(const ManuscriptDesign& design, const PaperSize& p
         return PageTextProblem::FontMissing;
     const std::int64_t room = std::int64_t{page.Width} - design.MarginLeft - design.MarginRight;
     if (text.TitleOn != TitlePlace::None &&
-        (text.Title.size() > kLongestPageText || Width(text.Title, kTitleLetters) > room)) {
+        (text.Title.size() > kLongestPageText || TextAdvance(text.Title, kTitleLetters) > room)) {
         return PageTextProblem::TitleTooWide;
     }
-    // The last page's number is the widest; a space of letters keeps it apart from the footer.
-    std::int64_t footer = 0;
-    if (!text.Footer.empty())
-        footer = text.Footer.size() > kLongestPageText ? room + 1
-                                                       : Width(text.Footer + " ", kFooterLetters);
-    if (text.Numbers != PageNumbering::None)
-        footer += Width(PageNumberText(text.Numbers, {std::max(pages, 1) - 1, std::max(pages, 1)}),
-                        kFooterLetters);
-    if (footer > room)
+    if (text.Footer.size() > kLongestPageText)
         return PageTextProblem::FooterTooWide;
-    return PageTextProblem::None;
+    // The last page's number is the widest; a space of letters keeps it apart from the footer.
+    const int count = std::max(pages, 1);
+    std::int64_t footer = text.Footer.empty() ? 0 : TextAdvance(text.Footer + " ", kFooterLetters);
+    if (text.Numbers != PageNumbering::None)
+        footer += TextAdvance(PageNumberText(text.Numbers, {count - 1, count}), kFooterLetters);
+    return footer > room ? PageTextProblem::FooterTooWide : PageTextProblem::None;
 }
 
 std::string PageTextMessage(PageTextProblem problem) {

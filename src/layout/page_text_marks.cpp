@@ -67,12 +67,6 @@ class TextMarks {
     int Pen;
 };
 
-std::int64_t Advance(const std::string& text, std::int64_t size) {
-    std::string why;
-    const std::optional<TextOutline> outline = OutlineText(text, size, why);
-    return outline ? outline->advance : 0;
-}
-
 bool Shows(PageTextPart part, bool own) {
     return part == PageTextPart::All || (part == PageTextPart::Own) == own;
 }
@@ -108,7 +102,7 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
                 const std::int64_t quarter = (right - left) / 4;
                 make.Line(left + quarter, right - quarter, baseline);
             } else {
-                const std::int64_t width = Advance(text.Title, kTitleLetters);
+                const std::int64_t width = TextAdvance(text.Title, kTitleLetters);
                 make.Letters(text.Title, kTitleLetters, left + (right - left - width) / 2,
                              baseline);
             }
@@ -133,7 +127,8 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
     }
     if (text.Numbers != PageNumbering::None && Shows(part, true)) {
         const std::string shown = PageNumberText(text.Numbers, number);
-        make.Letters(shown, kFooterLetters, right - Advance(shown, kFooterLetters), footerBaseline);
+        make.Letters(shown, kFooterLetters, right - TextAdvance(shown, kFooterLetters),
+                     footerBaseline);
     }
     return marks;
 }

@@ -147,3 +147,9 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
     outline.advance = collector.Scaled(&end)[0];  // the pen's place after the last letter
     return outline;
 }
+
+std::int64_t TextAdvance(const std::string& text, std::int64_t size) {
+    std::string why;
+    const std::optional<TextOutline> outline = OutlineText(text, size, why);
+    return outline ? outline->advance : 0;
+}

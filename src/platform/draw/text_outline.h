@@ -31,3 +31,5 @@ const char* TextFontFile();
 // font's replacement mark in its place.
 std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t size,
                                        std::string& why);
+// How far along its baseline `text` reaches in letters of `size`; 0 when the font cannot be read.
+std::int64_t TextAdvance(const std::string& text, std::int64_t size);

@@ -1,0 +1,81 @@
+// One A4 page with a title, Name and Date lines, lyric lines and a page number against the same
+// page without them, each written by korvel-export as a whole process, PDF and PNG, in
+// interleaved rounds; and the first outline of a text in a process (the font opened and read)
+// against a later one.
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bounded_process.h"
+#include "interleaved_rounds.h"
+#include "platform/draw/text_outline.h"
+#include "temporary_outputs.h"
+
+namespace {
+
+constexpr int kWarmUpRounds = 3;
+constexpr int kRounds = 31;
+constexpr double kBudget = 1.2;
+
+std::vector<std::string> Page(const char* output, bool texts) {
+    std::vector<std::string> arguments{KORVEL_EXPORT, "--settings", Output("default.ini"),
+                                       "--paper", "A4"};
+    if (texts) {
+        arguments.insert(arguments.end(),
+                         {"--title", "Etude in C", "--name-date", "--lyrics", "system",
+                          "--page-numbers", "page", "--footer", "Musikschule Nord"});
+    }
+    arguments.push_back(Output(output));
+    return arguments;
+}
+
+// Microseconds one outline of `text` takes in this process.
+double OutlineMicroseconds(const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    const bool drawn = OutlineText(text, 6000, why).has_value();
+    const auto end = std::chrono::steady_clock::now();
+    if (!drawn)
+        std::fprintf(stderr, "no outline: %s\n", why.c_str());
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+}  // namespace
+
+int main() {
+    BlockChildSignal();
+    if (FILE* settings = std::fopen(Output("default.ini").c_str(), "w")) {
+        std::fputs("[Defaults]\n", settings);
+        std::fclose(settings);
+    }
+    const double first = OutlineMicroseconds("Etude in C");
+    const double later = OutlineMicroseconds("Musikschule Nord");
+    const std::map<std::string, std::vector<std::string>> programs{
+        {"pdf", Page("plain.pdf", false)},
+        {"pdf with texts", Page("texts.pdf", true)},
+        {"png", Page("plain.png", false)},
+        {"png with texts", Page("texts.png", true)},
+    };
+    std::vector<Contender> contenders;
+    for (const auto& [name, arguments] : programs) {
+        contenders.push_back({name, [arguments] { return RunToEnd(arguments); }});
+    }
+    std::map<std::string, RoundSamples> samples =
+        RunInterleavedRounds(contenders, kWarmUpRounds, kRounds);
+    if (samples.empty())
+        return 1;
+    const auto ms = [&](const std::string& name) { return Median(samples[name].seconds) * 1e3; };
+    std::printf("medians of %d interleaved rounds\n", kRounds);
+    for (const char* kind : {"pdf", "png"}) {
+        const std::string texts = std::string(kind) + " with texts";
+        std::printf("%s: with texts %.2f ms, without %.2f ms,", kind, ms(texts), ms(kind));
+        PrintRatio(" ratio", ms(texts) / ms(kind), kBudget);
+        std::printf("\n");
+    }
+    std::printf("the font's first load and outline: %.0f us; a later outline: %.0f us\n", first,
+                later);
+    return 0;
+}
