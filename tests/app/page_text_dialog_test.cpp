@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
+#include "support/sheet_view.h"
 
 namespace {
 
@@ -178,6 +181,37 @@ TEST_F(PageTextDialogTest, APastedControlCharacterIsRefused) {
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(Shown(), PageText{});
+}
+
+// The preview follows the dialog's OK at true size: the name line 25.4 + 12 + 6 mm down under a
+// title line to write on (25.4 + 8 mm), the first stave 22 mm lower than before (from 47.4 mm)
+// and a lyric line 8 mm under its bottom line (63.4 mm).
+TEST_F(PageTextDialogTest, ThePreviewShowsTheTextsAtTrueSize) {
+    StartProgram(PaperSetup(kA4));
+    const auto rowsShown = [this](const std::vector<double>& millimetres) {
+        const SeenSheet seen = SeeSheet(Client());
+        const double perMm = PixelsPerMm(*Client().Widget());
+        for (const double mm : millimetres) {
+            const bool found = std::any_of(seen.lines.begin(), seen.lines.end(), [&](auto& line) {
+                return std::abs(line.top - mm * perMm) <= 1.5 &&
+                       seen.ShowsRows(line.top, line.bottom);
+            });
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(rowsShown({25.4, 33.4}));
+    ASSERT_FALSE(rowsShown({43.4}));
+    ASSERT_TRUE(PageTextDialog([](QDialog& dialog) {
+        Choose(dialog, IDC_PAGE_TITLE_PLACE, 2);
+        Choose(dialog, IDC_PAGE_NAME_DATE, 1);
+        Choose(dialog, IDC_PAGE_LYRICS, 2);
+        Click(dialog, IDOK);
+    }));
+    PaintsAfterEvents();
+    EXPECT_TRUE(rowsShown({33.4, 43.4, 47.4, 49.4, 51.4, 53.4, 55.4, 63.4}));
+    EXPECT_FALSE(rowsShown({25.4}));
 }
 
 TEST_F(PageTextDialogTest, HelpOpensThePageTextTopic) {
