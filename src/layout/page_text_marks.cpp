@@ -97,12 +97,14 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         const bool own = text.TitleOn == TitlePlace::FirstPage;
         if (Shows(part, own) && (!own || number.index == 0)) {
             const std::int64_t baseline = bandTop + kTitleBaseline;
-            if (text.Title.empty()) {
+            const std::int64_t width = TextAdvance(text.Title, kTitleLetters);
+            // A title wider than its line (a stored one, on a narrower page than it was typed
+            // for) leaves the line to write on, as an empty one does; CheckPageText says so.
+            if (text.Title.empty() || width > right - left) {
                 // A line across the middle half of the page to write the title on.
                 const std::int64_t quarter = (right - left) / 4;
                 make.Line(left + quarter, right - quarter, baseline);
             } else {
-                const std::int64_t width = TextAdvance(text.Title, kTitleLetters);
                 make.Letters(text.Title, kTitleLetters, left + (right - left - width) / 2,
                              baseline);
             }
@@ -122,7 +124,8 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         make.Line(dateStart + dateEnd + kLabelGap, right, baseline);
     }
     const std::int64_t footerBaseline = std::int64_t{page.Height} - design.MarginBottom;
-    if (!text.Footer.empty() && Shows(part, false)) {
+    if (!text.Footer.empty() && Shows(part, false) &&
+        TextAdvance(text.Footer, kFooterLetters) <= right - left) {
         make.Letters(text.Footer, kFooterLetters, left, footerBaseline);
     }
     if (text.Numbers != PageNumbering::None && Shows(part, true)) {

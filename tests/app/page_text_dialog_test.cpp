@@ -16,6 +16,7 @@
 #include "layout/page_text.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/sheet_view.h"
@@ -212,6 +213,27 @@ TEST_F(PageTextDialogTest, ThePreviewShowsTheTextsAtTrueSize) {
     PaintsAfterEvents();
     EXPECT_TRUE(rowsShown({33.4, 43.4, 47.4, 49.4, 51.4, 53.4, 55.4, 63.4}));
     EXPECT_FALSE(rowsShown({25.4}));
+}
+
+// A stored title too wide for the page it is shown on is drawn as the line to write a title on,
+// and the status line says why (of the first text that cannot be drawn; the footer too wide
+// beside it is left out, as the layout's own test shows).
+TEST_F(PageTextDialogTest, AStoredTextTooWideForThePageIsLeftOutWithANote) {
+    StartProgram(PaperSetup(kA4), "TitleLine=every\nTitleText=\"" + std::string(80, 'W') +
+                                      "\"\nFooterText=\"" + std::string(60, 'W') + "\"\n");
+    ASSERT_TRUE(WaitFor([this] { return !StatusNote().empty(); })) << "no note";
+    EXPECT_EQ(StatusNote(),
+              "The title does not fit its line. Shorten it, or make the room "
+              "between the margins wider.");
+    PaintsAfterEvents();
+    const SeenSheet seen = SeeSheet(Client());
+    const double perMm = PixelsPerMm(*Client().Widget());
+    ASSERT_FALSE(seen.lines.empty());
+    // The line to write on, over the middle half of the 159.2 mm between the margins.
+    EXPECT_NEAR(seen.lines.front().top, 33.4 * perMm, 1.5);
+    EXPECT_NEAR(seen.lines.front().lastColumn - seen.lines.front().firstColumn, 79.6 * perMm, 2);
+    // The stored texts stay as they were until the user types others.
+    EXPECT_EQ(Client().GetDesign().Text.Title, std::string(80, 'W'));
 }
 
 TEST_F(PageTextDialogTest, HelpOpensThePageTextTopic) {

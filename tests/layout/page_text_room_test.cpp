@@ -8,6 +8,7 @@
 
 #include "layout/fill_page.h"
 #include "layout/page_text_check.h"
+#include "layout/page_text_marks.h"
 #include "layout/stave_geometry.h"
 #include "layout/system_marks.h"
 
@@ -151,6 +152,25 @@ TEST(PageTextRoomTest, LyricLinesLieUnderTheirStavesAndAboveTheLimit) {
     // A page whose bottom limit lies 1 µm above the last lyric line keeps the three above it.
     const PaperSize shorter{210000, 25400 + 60000 + 33000 + 25400 - 1};
     EXPECT_EQ(LyricLines(design, shorter).size(), 3u);
+}
+
+// A text wider than its line (a stored one, on a page narrower than it was typed for) is not
+// drawn across the margins: the title leaves its line to write on, the footer nothing.
+TEST(PageTextMarksTest, ATextWiderThanItsLineIsNotDrawn) {
+    const auto kinds = [](const PageText& text) {
+        std::vector<MarkKind> marks;
+        for (const MarkPath& mark :
+             PageTextMarks(OneStave(text), kA4, {0, 0}, {}, PageTextPart::All))
+            marks.push_back(mark.kind);
+        return marks;
+    };
+    const std::string wide(80, 'W');
+    EXPECT_EQ(kinds({.TitleOn = TitlePlace::EveryPage, .Title = wide}),
+              std::vector<MarkKind>{MarkKind::WritingLine});
+    EXPECT_EQ(kinds({.TitleOn = TitlePlace::EveryPage, .Title = "Etude"}),
+              std::vector<MarkKind>{MarkKind::Letters});
+    EXPECT_TRUE(kinds({.Footer = wide}).empty());
+    EXPECT_EQ(kinds({.Footer = "School"}), std::vector<MarkKind>{MarkKind::Letters});
 }
 
 TEST(PageTextCheckTest, RefusesWhatCannotBeDrawnOnItsLine) {
