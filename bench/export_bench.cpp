@@ -4,7 +4,6 @@
 // Runs are interleaved: each round runs every program once, in a turning order, so a machine
 // that slows down or speeds up weighs on all alike. Every program writes to the same folder the
 // same way. Prints the medians, both ratios against their budgets and each program's peak memory.
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "bounded_process.h"
 #include "interleaved_rounds.h"
+#include "temporary_outputs.h"
 
 namespace {
 
@@ -19,15 +19,6 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 31;
 constexpr double kFloorBudget = 1.2;
 constexpr double kLimitBudget = 3.0;
-
-QTemporaryDir& Folder() {
-    static QTemporaryDir folder;
-    return folder;
-}
-
-std::string Output(const char* name) {
-    return Folder().filePath(QString::fromLatin1(name)).toStdString();
-}
 
 struct Program {
     std::string name;

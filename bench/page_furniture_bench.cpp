@@ -1,9 +1,10 @@
-// korvel-export writing one A4 page of a grand staff with its clefs, a title, a lyric line under
-// each stave and a page number, as whole processes, against the same page without them; and the
-// first run of the furnished page, before any warm-up, which loads the music font and the text
-// font from the disk for the first time in this process tree. Runs are interleaved, so a
-// machine that slows down weighs on both alike.
-#include <QTemporaryDir>
+// One A4 page of grand staves with their clefs, a title, Name and Date lines, lyric lines, a footer
+// and a page number against the same page without them, each written by korvel-export as a whole
+// process, PDF and PNG, in interleaved rounds; and the fonts' first load in a process (the music
+// font's first clef, the text font's first outline: each font opened and read) against a later
+// glyph or outline.
+
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -11,6 +12,9 @@
 
 #include "bounded_process.h"
 #include "interleaved_rounds.h"
+#include "platform/draw/music_font.h"
+#include "platform/draw/text_outline.h"
+#include "temporary_outputs.h"
 
 namespace {
 
@@ -18,50 +22,79 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 31;
 constexpr double kBudget = 1.2;
 
-QTemporaryDir& Folder() {
-    static QTemporaryDir folder;
-    return folder;
+std::vector<std::string> Page(const char* output, bool furnished) {
+    std::vector<std::string> arguments{
+        KORVEL_EXPORT, "--settings", Output("default.ini"), "--paper", "A4", "--preset", "piano"};
+    if (furnished) {
+        arguments.insert(arguments.end(),
+                         {"--title", "Etude in C", "--name-date", "--lyrics", "system",
+                          "--page-numbers", "page", "--footer", "Musikschule Nord"});
+    } else {
+        arguments.insert(arguments.end(), {"--clefs", "none"});
+    }
+    arguments.push_back(Output(output));
+    return arguments;
 }
 
-std::vector<std::string> Page(const char* file, std::vector<std::string> furniture) {
-    std::vector<std::string> arguments{KORVEL_EXPORT, "--paper", "A4",       "--preset",
-                                       "piano",       "--clefs", "none+none"};
-    arguments.insert(arguments.end(), furniture.begin(), furniture.end());
-    arguments.push_back(Folder().filePath(QString::fromLatin1(file)).toStdString());
-    return arguments;
+// Microseconds one music glyph takes in this process.
+double GlyphMicroseconds(const char* name) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool drawn = !MusicGlyph(name).figures.empty();
+    const auto end = std::chrono::steady_clock::now();
+    if (!drawn)
+        std::fprintf(stderr, "no glyph %s: is the music font installed?\n", name);
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// Microseconds one outline of `text` takes in this process.
+double OutlineMicroseconds(const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    const bool drawn = OutlineText(text, 6000, why).has_value();
+    const auto end = std::chrono::steady_clock::now();
+    if (!drawn)
+        std::fprintf(stderr, "no outline: %s\n", why.c_str());
+    return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
 }  // namespace
 
 int main() {
     BlockChildSignal();
-    for (const char* kind : {"pdf", "png"}) {
-        const std::string bare = std::string("bare.") + kind;
-        const std::string furnished = std::string("furnished.") + kind;
-        const std::vector<std::string> without = Page(bare.c_str(), {});
-        const std::vector<std::string> with =
-            Page(furnished.c_str(), {"--clefs", "treble+bass", "--title", "Etudes", "--lyrics",
-                                     "stave", "--page-numbers", "page"});
-        const RunOutcome first = RunToEnd(with);
-        if (first.seconds < 0) {
-            std::fprintf(stderr, "the furnished %s page could not be written\n", kind);
-            return 1;
-        }
-        const double firstMs = first.seconds * 1e3;
-        std::map<std::string, RoundSamples> samples =
-            RunInterleavedRounds({{"without", [&] { return RunToEnd(without); }},
-                                  {"with", [&] { return RunToEnd(with); }}},
-                                 kWarmUpRounds, kRounds);
-        if (samples.empty())
-            return 1;
-        const double withMs = Median(samples["with"].seconds) * 1e3;
-        const double withoutMs = Median(samples["without"].seconds) * 1e3;
-        std::printf(
-            "%s, A4 piano page with clefs, title, lyric lines and page number: %.2f ms, "
-            "without them %.2f ms,",
-            kind, withMs, withoutMs);
-        PrintRatio(" ratio", withMs / withoutMs, kBudget);
-        std::printf("; the first run, fonts loaded for the first time: %.2f ms\n", firstMs);
+    if (FILE* settings = std::fopen(Output("default.ini").c_str(), "w")) {
+        std::fputs("[Defaults]\n", settings);
+        std::fclose(settings);
     }
+    const double firstClef = GlyphMicroseconds("clefs.G");
+    const double laterClef = GlyphMicroseconds("clefs.F");
+    const double first = OutlineMicroseconds("Etude in C");
+    const double later = OutlineMicroseconds("Musikschule Nord");
+    const std::map<std::string, std::vector<std::string>> programs{
+        {"pdf", Page("plain.pdf", false)},
+        {"pdf furnished", Page("furnished.pdf", true)},
+        {"png", Page("plain.png", false)},
+        {"png furnished", Page("furnished.png", true)},
+    };
+    std::vector<Contender> contenders;
+    for (const auto& [name, arguments] : programs) {
+        contenders.push_back({name, [arguments] { return RunToEnd(arguments); }});
+    }
+    std::map<std::string, RoundSamples> samples =
+        RunInterleavedRounds(contenders, kWarmUpRounds, kRounds);
+    if (samples.empty())
+        return 1;
+    const auto ms = [&](const std::string& name) { return Median(samples[name].seconds) * 1e3; };
+    std::printf("medians of %d interleaved rounds\n", kRounds);
+    for (const char* kind : {"pdf", "png"}) {
+        const std::string furnished = std::string(kind) + " furnished";
+        std::printf("%s: with clefs and texts %.2f ms, without %.2f ms,", kind, ms(furnished),
+                    ms(kind));
+        PrintRatio(" ratio", ms(furnished) / ms(kind), kBudget);
+        std::printf("\n");
+    }
+    std::printf("the music font's first load and clef: %.0f us; a later clef: %.0f us\n", firstClef,
+                laterClef);
+    std::printf("the text font's first load and outline: %.0f us; a later outline: %.0f us\n",
+                first, later);
     return 0;
 }

@@ -32,9 +32,10 @@ PNG files, without a display.")
 # libqt6printsupport6 the CUPS one; qt6-qpa-plugins holds only VNC and TUIO touch, which Korvel
 # does not use; Wayland's comes with qt6-wayland.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The clefs are drawn from the Emmentaler music font's outlines, read at run time from the files
-# of lilypond-fonts (FreeType itself dpkg-shlibdeps names, as libfreetype6).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, lilypond-fonts")
+# The clefs are drawn from the Emmentaler music font's outlines and the page texts' letters from
+# DejaVu Sans, both read at run time from font files no binary links (FreeType itself
+# dpkg-shlibdeps names, as libfreetype6).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, lilypond-fonts, fonts-dejavu-core")
 # Qt's own translations of its dialogs (Print, the buttons of message boxes), beside Korvel's.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 

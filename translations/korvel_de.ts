@@ -94,6 +94,41 @@
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>On the first page</source>
+        <translation>Auf der ersten Seite</translation>
+    </message>
+    <message>
+        <source>On every page</source>
+        <translation>Auf jeder Seite</translation>
+    </message>
+    <message>
+        <source>A Name and a Date line</source>
+        <translation>Eine Namens- und eine Datumszeile</translation>
+    </message>
+    <message>
+        <source>Under each stave</source>
+        <translation>Unter jedem System</translation>
+    </message>
+    <message>
+        <source>Under each system</source>
+        <translation>Unter jeder Systemgruppe</translation>
+    </message>
+    <message>
+        <source>The page&apos;s number: 3</source>
+        <translation>Die Seitenzahl: 3</translation>
+    </message>
+    <message>
+        <source>Of the pages: 3 / 20</source>
+        <translation>Von allen Seiten: 3 / 20</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -640,6 +675,82 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>The music font %s is not installed: the page is drawn without its clefs.</source>
         <translation>Die Notenschrift %s ist nicht installiert: Die Seite wird ohne ihre Schlüssel gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge Text…</source>
+        <translation>Seiten&amp;text…</translation>
+    </message>
+    <message>
+        <source>Page Text</source>
+        <translation>Seitentext</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Title te&amp;xt</source>
+        <translation>Titelte&amp;xt</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date</source>
+        <translation>&amp;Name und Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Lyric lines</source>
+        <translation>&amp;Liedtextzeilen</translation>
+    </message>
+    <message>
+        <source>Lyric &amp;distance</source>
+        <translation>Ab&amp;stand</translation>
+    </message>
+    <message>
+        <source>under the stave</source>
+        <translation>unter dem System</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Fußzeile</translation>
+    </message>
+    <message>
+        <source>Page n&amp;umbers</source>
+        <translation>Seiten&amp;zahlen</translation>
+    </message>
+    <message>
+        <source>The title holds a control character. Type the title as one line of text.</source>
+        <translation>Der Titel enthält ein Steuerzeichen. Geben Sie den Titel als eine Textzeile ein.</translation>
+    </message>
+    <message>
+        <source>The footer holds a control character. Type the footer as one line of text.</source>
+        <translation>Die Fußzeile enthält ein Steuerzeichen. Geben Sie die Fußzeile als eine Textzeile ein.</translation>
+    </message>
+    <message>
+        <source>The title does not fit its line. Shorten it, or make the room between the margins wider.</source>
+        <translation>Der Titel passt nicht auf seine Zeile. Kürzen Sie ihn, oder machen Sie den Raum zwischen den Rändern breiter.</translation>
+    </message>
+    <message>
+        <source>The footer and the page number do not fit their line. Shorten the footer, or make the room between the margins wider.</source>
+        <translation>Die Fußzeile und die Seitenzahl passen nicht auf ihre Zeile. Kürzen Sie die Fußzeile, oder machen Sie den Raum zwischen den Rändern breiter.</translation>
+    </message>
+    <message>
+        <source>Please enter the lyric distance, 1 mm to 50 mm.</source>
+        <translation>Bitte geben Sie den Abstand der Liedtextzeilen ein, 1 mm bis 50 mm.</translation>
+    </message>
+    <message>
+        <source>The lyric lines run into the staves below them. Make the lyric distance smaller or the space between the staves larger.</source>
+        <translation>Die Liedtextzeilen laufen in die Systeme darunter. Verkleinern Sie den Abstand der Liedtextzeilen oder vergrößern Sie den Systemabstand.</translation>
+    </message>
+    <message>
+        <source>The letters of the page&apos;s texts cannot be drawn:</source>
+        <translation>Die Buchstaben der Seitentexte können nicht gezeichnet werden:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>

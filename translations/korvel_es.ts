@@ -94,6 +94,41 @@
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>On the first page</source>
+        <translation>En la primera página</translation>
+    </message>
+    <message>
+        <source>On every page</source>
+        <translation>En cada página</translation>
+    </message>
+    <message>
+        <source>A Name and a Date line</source>
+        <translation>Una línea de nombre y una de fecha</translation>
+    </message>
+    <message>
+        <source>Under each stave</source>
+        <translation>Bajo cada pentagrama</translation>
+    </message>
+    <message>
+        <source>Under each system</source>
+        <translation>Bajo cada sistema</translation>
+    </message>
+    <message>
+        <source>The page&apos;s number: 3</source>
+        <translation>El número de la página: 3</translation>
+    </message>
+    <message>
+        <source>Of the pages: 3 / 20</source>
+        <translation>De las páginas: 3 / 20</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -640,6 +675,82 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>The music font %s is not installed: the page is drawn without its clefs.</source>
         <translation>La fuente musical %s no está instalada: la página se dibuja sin sus claves.</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge Text…</source>
+        <translation>&amp;Textos de la página…</translation>
+    </message>
+    <message>
+        <source>Page Text</source>
+        <translation>Textos de la página</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Título</translation>
+    </message>
+    <message>
+        <source>Title te&amp;xt</source>
+        <translation>Te&amp;xto del título</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date</source>
+        <translation>&amp;Nombre y fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Lyric lines</source>
+        <translation>&amp;Líneas de letra</translation>
+    </message>
+    <message>
+        <source>Lyric &amp;distance</source>
+        <translation>&amp;Distancia de la letra</translation>
+    </message>
+    <message>
+        <source>under the stave</source>
+        <translation>bajo el pentagrama</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Pie de página</translation>
+    </message>
+    <message>
+        <source>Page n&amp;umbers</source>
+        <translation>Números de pá&amp;gina</translation>
+    </message>
+    <message>
+        <source>The title holds a control character. Type the title as one line of text.</source>
+        <translation>El título contiene un carácter de control. Escriba el título en una sola línea.</translation>
+    </message>
+    <message>
+        <source>The footer holds a control character. Type the footer as one line of text.</source>
+        <translation>El pie de página contiene un carácter de control. Escriba el pie de página en una sola línea.</translation>
+    </message>
+    <message>
+        <source>The title does not fit its line. Shorten it, or make the room between the margins wider.</source>
+        <translation>El título no cabe en su línea. Acórtelo o ensanche el espacio entre los márgenes.</translation>
+    </message>
+    <message>
+        <source>The footer and the page number do not fit their line. Shorten the footer, or make the room between the margins wider.</source>
+        <translation>El pie de página y el número de página no caben en su línea. Acorte el pie de página o ensanche el espacio entre los márgenes.</translation>
+    </message>
+    <message>
+        <source>Please enter the lyric distance, 1 mm to 50 mm.</source>
+        <translation>Por favor, introduzca la distancia de la letra, de 1 mm a 50 mm.</translation>
+    </message>
+    <message>
+        <source>The lyric lines run into the staves below them. Make the lyric distance smaller or the space between the staves larger.</source>
+        <translation>Las líneas de letra chocan con los pentagramas de abajo. Reduzca la distancia de la letra o aumente el espacio entre pentagramas.</translation>
+    </message>
+    <message>
+        <source>The letters of the page&apos;s texts cannot be drawn:</source>
+        <translation>Las letras de los textos de la página no se pueden dibujar:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,41 @@
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>On the first page</source>
+        <translation>Sur la première page</translation>
+    </message>
+    <message>
+        <source>On every page</source>
+        <translation>Sur chaque page</translation>
+    </message>
+    <message>
+        <source>A Name and a Date line</source>
+        <translation>Une ligne Nom et une ligne Date</translation>
+    </message>
+    <message>
+        <source>Under each stave</source>
+        <translation>Sous chaque portée</translation>
+    </message>
+    <message>
+        <source>Under each system</source>
+        <translation>Sous chaque système</translation>
+    </message>
+    <message>
+        <source>The page&apos;s number: 3</source>
+        <translation>Le numéro de la page : 3</translation>
+    </message>
+    <message>
+        <source>Of the pages: 3 / 20</source>
+        <translation>Parmi les pages : 3 / 20</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Cannot print to &quot;%1&quot;: %2. Please choose another file name.</source>
@@ -640,6 +675,82 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>The music font %s is not installed: the page is drawn without its clefs.</source>
         <translation>La police musicale %s n’est pas installée : la page est dessinée sans ses clefs.</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge Text…</source>
+        <translation>&amp;Textes de la page…</translation>
+    </message>
+    <message>
+        <source>Page Text</source>
+        <translation>Textes de la page</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <source>Title te&amp;xt</source>
+        <translation>Te&amp;xte du titre</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date</source>
+        <translation>Nom et dat&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Lyric lines</source>
+        <translation>&amp;Lignes de paroles</translation>
+    </message>
+    <message>
+        <source>Lyric &amp;distance</source>
+        <translation>&amp;Distance des paroles</translation>
+    </message>
+    <message>
+        <source>under the stave</source>
+        <translation>sous la portée</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Pied de page</translation>
+    </message>
+    <message>
+        <source>Page n&amp;umbers</source>
+        <translation>N&amp;uméros de page</translation>
+    </message>
+    <message>
+        <source>The title holds a control character. Type the title as one line of text.</source>
+        <translation>Le titre contient un caractère de contrôle. Tapez le titre sur une seule ligne.</translation>
+    </message>
+    <message>
+        <source>The footer holds a control character. Type the footer as one line of text.</source>
+        <translation>Le pied de page contient un caractère de contrôle. Tapez le pied de page sur une seule ligne.</translation>
+    </message>
+    <message>
+        <source>The title does not fit its line. Shorten it, or make the room between the margins wider.</source>
+        <translation>Le titre ne tient pas sur sa ligne. Raccourcissez-le, ou élargissez l’espace entre les marges.</translation>
+    </message>
+    <message>
+        <source>The footer and the page number do not fit their line. Shorten the footer, or make the room between the margins wider.</source>
+        <translation>Le pied de page et le numéro de page ne tiennent pas sur leur ligne. Raccourcissez le pied de page, ou élargissez l’espace entre les marges.</translation>
+    </message>
+    <message>
+        <source>Please enter the lyric distance, 1 mm to 50 mm.</source>
+        <translation>Veuillez indiquer la distance des paroles, de 1 mm à 50 mm.</translation>
+    </message>
+    <message>
+        <source>The lyric lines run into the staves below them. Make the lyric distance smaller or the space between the staves larger.</source>
+        <translation>Les lignes de paroles empiètent sur les portées du dessous. Réduisez la distance des paroles ou agrandissez l’écart entre portées.</translation>
+    </message>
+    <message>
+        <source>The letters of the page&apos;s texts cannot be drawn:</source>
+        <translation>Les lettres des textes de la page ne peuvent pas être dessinées :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 12> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 13> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -51,6 +51,7 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
         {CM_TRUESIZE, &KorvelMainWindow::CmTrueSize},
         {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
+        {CM_PAGETEXT, &KorvelMainWindow::CmPageText},
     }};
     return FindInTableOrBase<TWindow>(this, kCommands, id);
 }

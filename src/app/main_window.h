@@ -44,6 +44,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmPrintSetup();
     void CmManuscriptDesign();
     void CmStaffStyle();
+    void CmPageText();
     void CmSaveSettings();
     void CmUnits();
     void CmCalibrateScreen();

@@ -6,6 +6,7 @@
 
 #include "app/start_up_notes.h"
 #include "layout/clef_message.h"
+#include "layout/page_text_check.h"
 #include "platform/core/translation.h"
 #include "platform/help/help.h"
 #include "platform/ui/application.h"
@@ -63,10 +64,18 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
          {StoredValuesNote(settings), ClefsLeftOutNote(Design->Style), UnknownSystemPaperNote()}) {
         styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
     }
-    if (!styleNote.empty()) {
-        GetApplicationObject()->WhenMainWindowShown(
-            [styleNote](TFrameWindow& frame) { ShowStatusNote(frame, styleNote); });
-    }
+    // The stored texts are measured on the page once it is shown: one that cannot stand on its
+    // line there is drawn without it, and said.
+    GetApplicationObject()->WhenMainWindowShown([this, styleNote](TFrameWindow& frame) {
+        std::string note = styleNote;
+        const PageTextProblem text = CheckPageText(*Design, *PageSize, 1);
+        if (text != PageTextProblem::None) {
+            note += (note.empty() ? "" : " ") + PageTextMessage(text);
+        }
+        if (!note.empty()) {
+            ShowStatusNote(frame, note);
+        }
+    });
 }
 
 // A design the user changed meanwhile stays, as an unsaved change over the one read.

@@ -1,10 +1,12 @@
-// KorvelMainWindow: the Settings menu (the design, the staff style, saving them, the default unit
-// and the screen's calibration), each choice kept through the save-and-confirm flow.
+// KorvelMainWindow: the Settings menu (the design, the staff style, the page texts, saving them,
+// the default unit and the screen's calibration), each choice kept through the save-and-confirm
+// flow.
 #include "app/main_window.h"
 
 #include <string>
 
 #include "app/dialogs/manuscript_dialog.h"
+#include "app/dialogs/page_text_dialog.h"
 #include "app/dialogs/screen_calibration_dialog.h"
 #include "app/dialogs/staff_style_dialog.h"
 #include "app/dialogs/units_dialog.h"
@@ -42,6 +44,15 @@ void KorvelMainWindow::CmStaffStyle() {
         if (dialog.Execute() == IDOK && *Design != before) {
             LastStyleChange = StyleChange{before, *Design};
         }
+    }
+    InvalidateRect(GetHandle(), nullptr, true);
+}
+
+// As the design dialog: the texts are taken only on OK, the preview is drawn again either way.
+void KorvelMainWindow::CmPageText() {
+    {
+        DlgPageText dialog(this, Design.get(), PageSize.get(), DefaultUnit);
+        dialog.Execute();
     }
     InvalidateRect(GetHandle(), nullptr, true);
 }

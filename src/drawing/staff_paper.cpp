@@ -5,7 +5,8 @@
 #include "layout/stave_geometry.h"
 #include "platform/draw/dc.h"
 
-void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page) {
+void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& page,
+                    PageNumber number, PageTextPart part) {
     const InkColour staff = design.StaffColour;
     const TPen pen(staff.Red(), staff.Green(), staff.Blue(), StavePenWidth(design), PS_SOLID);
     dc.SetMapMode(MM_HIMETRIC);
@@ -19,6 +20,15 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
     ForEachSystemsMarks(design, page, origin, [&dc, &design](const std::vector<MarkPath>& marks) {
         DrawSystemMarks(dc, marks, design.MarkColour);
     });
+    DrawSystemMarks(dc, PageTextMarks(design, page, origin, number, part), design.MarkColour);
+    dc.RestorePen();
+}
+
+void DrawPageText(TDC& dc, const ManuscriptDesign& design, const PaperSize& page, PageNumber number,
+                  PageTextPart part) {
+    dc.SetMapMode(MM_HIMETRIC);
+    DrawSystemMarks(dc, PageTextMarks(design, page, dc.GetWindowOrg(), number, part),
+                    design.MarkColour);
     dc.RestorePen();
 }
 

@@ -15,7 +15,7 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 40> kOptions{{
+constexpr std::array<OptionEntry, 47> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
@@ -56,17 +56,26 @@ constexpr std::array<OptionEntry, 40> kOptions{{
     {"--fill-staves", Kind::Switch},
     {"-h", Kind::Switch},
     {"-V", Kind::Switch},
+    {"--title", Kind::Value},
+    {"--title-on", Kind::Value},
+    {"--name-date", Kind::Switch},
+    {"--lyrics", Kind::Value},
+    {"--lyric-distance", Kind::Value},
+    {"--footer", Kind::Value},
+    {"--page-numbers", Kind::Value},
 }};
 
 // The options that change the design, applied in the order they are given.
-constexpr std::array<std::string_view, 27> kDesignOptions{
+constexpr std::array<std::string_view, 34> kDesignOptions{
     "--staves",          "--between-lines", "--between-staves", "--from-bottom-to-top",
     "--from-top-to-top", "--line-width",    "--margins",        "--margin-left",
     "--margin-right",    "--margin-top",    "--margin-bottom",  "--preset",
     "--system",          "--system-space",  "--bars",           "--join",
     "--brace-staves",    "--bar-lines",     "--bar-line-width", "--tab-spacing",
     "--rastral",         "--staff-colour",  "--staff-color",    "--mark-colour",
-    "--mark-color",      "--clefs",         "--clefs-on",
+    "--mark-color",      "--clefs",         "--clefs-on",       "--title",
+    "--title-on",        "--name-date",     "--lyrics",         "--lyric-distance",
+    "--footer",          "--page-numbers",
 };
 
 // FindOption takes the first entry of a name, so a second would never be read.
@@ -208,7 +217,8 @@ Output:
                            KindleScribe, iPadPro12.9), portrait; without it,
                            the default printer's paper, else the locale's
   --landscape              the paper on its side, the longer edge across
-  --pages N                a PDF of N identical pages (1 to 1000; default 1)
+  --pages N                a PDF of N pages (1 to 1000; default 1), the same
+                           but for their numbers and a first page's title
   --dpi N                  the resolution of a PNG image (50 to 1200; default
                            300, or a device's own for its screen, which then
                            has exactly its pixels); at most 200 megapixels
@@ -293,6 +303,27 @@ Colour:
   --mark-colour COLOUR     the colour of every other mark: bar lines, the
                            system line, brace, bracket and TAB
                            (--staff-color and --mark-color too)
+
+Page texts (each comes out of the room the staves have; texts are drawn as
+typed, in letters of their own outline, and refused when they hold a control
+character or do not fit their line):
+  --title TEXT             a title at the top of the page, centred; "" for a
+                           line to write the title on (on every page unless
+                           --title-on says otherwise)
+  --title-on first|every|none
+                           the title on the first page of a pad only, on
+                           every page, or on none
+  --name-date              a "Name" and a "Date" line under the title
+  --lyrics stave|system|none
+                           a lyric line under each stave, under the last
+                           stave of each system, or none
+  --lyric-distance LENGTH  from a stave's bottom line down to its lyric line,
+                           1 mm to 50 mm (default 8 mm)
+  --footer TEXT            a line of text at the bottom of the page (a
+                           school's name, a copyright)
+  --page-numbers page|of-pages|none
+                           the page's number at the bottom right: "3", or
+                           "3 / 20" on a pad of --pages 20
 
 A preset's room inside its systems is six line spaces of the final design,
 whatever option changes the line spacing or the way of measuring after it,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "export/page_text_options.h"
 #include "export/style_words.h"
 #include "layout/clef_message.h"
 #include "layout/colour_validator.h"
@@ -33,19 +34,6 @@ std::string AsTyped(std::string text) {
 
 std::string Quoted(const std::string& option, const std::string& text) {
     return option + " \"" + text + "\": ";
-}
-
-bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
-                std::string& error) {
-    const std::string text = AsTyped(given);
-    KorvelValidator validator;
-    const std::string refusal = RefusalOf(validator, text);
-    if (!refusal.empty()) {
-        error = Quoted(option, given) + refusal;
-        return false;
-    }
-    ParseDistance(field, text, unit);
-    return true;
 }
 
 bool ReadStaves(const std::string& option, const std::string& text, std::int16_t& count,
@@ -315,6 +303,19 @@ std::string SystemsApart(const ManuscriptDesign& design, UnitCode unit) {
 
 }  // namespace
 
+bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
+                std::string& error) {
+    const std::string text = AsTyped(given);
+    KorvelValidator validator;
+    const std::string refusal = RefusalOf(validator, text);
+    if (!refusal.empty()) {
+        error = Quoted(option, given) + refusal;
+        return false;
+    }
+    ParseDistance(field, text, unit);
+    return true;
+}
+
 bool SpacingChangeIsSound(const ManuscriptDesign& stored, const ManuscriptDesign& design,
                           UnitCode unit, std::string& error) {
     if (SameSpacing(stored, design)) {
@@ -407,6 +408,8 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
                             design.Style.ClefsFirstOnly, error);
         } else if (Distance* field = LengthField(edit.option, design)) {
             read = ReadLength(edit.option, edit.text, unit, *field, error);
+        } else if (IsPageTextOption(edit.option)) {
+            read = ApplyPageTextEdit(edit, unit, design, error);
         } else {
             // ReadExportArguments keeps only the design options, and each is applied above.
             assert(false && "a design option is applied nowhere");

@@ -14,6 +14,11 @@
 bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, ManuscriptDesign& design,
                       std::string& error);
 
+// Reads the length `given` to `option` as the dialog's length fields read it, without a unit in
+// `unit`. False, with the one-line reason in `error`, when their validator refuses it.
+bool ReadLength(const std::string& option, const std::string& given, UnitCode unit, Distance& field,
+                std::string& error);
+
 // Runs the Fill page calculations `fills` names, in order, on `page`. A calculation with nothing
 // to share leaves the design as it is and adds a note to `notes`. False, with the reason in
 // `error`, when the count it gives is one the dialog's OK would refuse.

@@ -9,6 +9,8 @@
 #include "export/design_options.h"
 #include "export/output_options.h"
 #include "layout/clef_message.h"
+#include "layout/page_text_check.h"
+#include "layout/page_text_marks.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/program_identity.h"
 #include "platform/core/shown_text.h"
@@ -43,6 +45,10 @@ std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, 
     }
     if (const std::string note = ClefsLeftOutNote(job.design.Style); !note.empty()) {
         job.notes.push_back(note);
+    }
+    const PageTextProblem text = CheckPageText(job.design, job.page, job.file.pages);
+    if (text != PageTextProblem::None) {
+        return BadInput(err, PageTextMessage(text));
     }
     if (!StavesFitPage(job.page, job.design)) {
         // Lines below the bottom margin still make a page; margins that meet make none.
@@ -90,8 +96,19 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
 }
 
 int WriteExport(const ExportJob& job, std::ostream& err) {
+    const int pages = job.file.pages;
+    // Pages that differ (by their numbers, or a title on the first alone) share all but that.
+    const bool differ = PagesDiffer(job.design, pages);
     const std::optional<std::string> failure = WritePageFile(
-        job.output, job.file, [&job](TDC& dc) { DrawStaveLines(dc, job.design, job.page); });
+        job.output, job.file,
+        [&](TDC& dc) {
+            DrawStaveLines(dc, job.design, job.page, {0, pages},
+                           differ ? PageTextPart::Shared : PageTextPart::All);
+        },
+        differ ? OwnPageDrawer([&](TDC& dc, int page) {
+            DrawPageText(dc, job.design, job.page, {page, pages}, PageTextPart::Own);
+        })
+               : OwnPageDrawer{});
     if (failure) {
         const std::string where = job.output == "-" ? "standard output" : job.output;
         err << kProgram << ": cannot write \"" << EscapeControlBytes(where)

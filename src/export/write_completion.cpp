@@ -1,6 +1,7 @@
 // Writes korvel-export's bash completion at build time from its template, with the words the
-// program itself takes filled in (every paper name, option, preset, join, way of barring and
-// rastral number), so the completion offers exactly what the program accepts.
+// program itself takes filled in (every paper name, option, preset, join, way of barring, rastral
+// number, clef and place of a page text), so the completion offers exactly what the program
+// accepts.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "export/arguments.h"
 #include "export/style_words.h"
+#include "layout/page_text_words.h"
 #include "layout/rastral_size.h"
 #include "layout/staff_style.h"
 #include "platform/draw/device_pages.h"
@@ -71,7 +73,10 @@ int main(int argc, char* argv[]) {
         Fill(text, "PAPERS", papers) && Fill(text, "OPTIONS", LongOptionNames()) &&
         Fill(text, "PRESETS", PresetKeywords()) && Fill(text, "JOINS", JoinWords()) &&
         Fill(text, "BAR_LINES", BarLineWords()) && Fill(text, "RASTRALS", RastralNumbers()) &&
-        Fill(text, "CLEFS", ClefWords()) && Fill(text, "CLEFS_ON", ClefsOnWords());
+        Fill(text, "CLEFS", ClefWords()) && Fill(text, "CLEFS_ON", ClefsOnWords()) &&
+        Fill(text, "TITLE_PLACES", TitlePlaceWords()) &&
+        Fill(text, "LYRIC_PLACES", LyricPlaceWords()) &&
+        Fill(text, "PAGE_NUMBERINGS", PageNumberingWords());
     if (!in || !filled) {
         std::cerr << argv[0] << ": " << argv[1] << " is not the completion's template\n";
         return 1;

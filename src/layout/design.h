@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "layout/ink_colour.h"
+#include "layout/page_text.h"
 #include "layout/staff_style.h"
 #include "units/distance.h"
 
@@ -25,6 +26,8 @@ struct ManuscriptDesign {
     // brace, bracket, "TAB"); black for both draws the page as it has always been drawn.
     InkColour StaffColour{};
     InkColour MarkColour{};
+    // The title, name, lyric and footer lines and the page numbers; none of them by default.
+    PageText Text{};
 
     bool operator==(const ManuscriptDesign&) const = default;
 };

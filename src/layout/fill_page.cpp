@@ -5,24 +5,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "layout/page_text_room.h"
 #include "layout/stave_geometry.h"
-
-namespace {
-
-std::int64_t UsableHeight(const ManuscriptDesign& design, const PaperSize& page) {
-    return std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
-}
-
-}  // namespace
 
 bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     const std::int64_t lineSpace = design.BetweenLines;
-    const std::int64_t height = SystemHeight(design);
+    // A system reaches down to its lyric line; the gap is reckoned from there.
+    const std::int64_t height = SystemHeight(design) + LyricReach(design);
     const std::int64_t least = LeastSystemGap(design);
     if (lineSpace == 0 || height + least <= 0) {
         return false;
     }
-    const std::int64_t usable = UsableHeight(design, page);
+    const std::int64_t usable = StavesHeight(design, page);
     // The classic stave has always counted one stave for every five line spaces; a system counts
     // as many as fit with the least gap between them.
     const std::int64_t cap = design.Style == StaffStyle{} ? usable / (height + least)
@@ -34,7 +28,8 @@ bool FillSpace(ManuscriptDesign& design, const PaperSize& page) {
     // From the bottom line of one system to the top line of the next; the last system's bottom
     // line lies on the bottom limit or just above it, and is drawn.
     const std::int64_t space = (usable - staves * height) / (staves - 1);
-    const std::int64_t betweenStaves = design.AddStaffWidth == 1 ? space : space + height;
+    const std::int64_t betweenStaves =
+        design.AddStaffWidth == 1 ? space + LyricReach(design) : space + height;
     if (betweenStaves < std::numeric_limits<Distance>::min() ||
         betweenStaves > std::numeric_limits<Distance>::max()) {
         return false;
@@ -53,7 +48,8 @@ bool FillStaves(ManuscriptDesign& design, const PaperSize& page) {
     if (pitch <= 0) {
         return false;
     }
-    const std::int64_t staves = (UsableHeight(design, page) + gap) / pitch;
+    // The last system's lyric line must lie within the usable height too.
+    const std::int64_t staves = (StavesHeight(design, page) - LyricReach(design) + gap) / pitch;
     design.NumberStaves =
         static_cast<std::int16_t>(std::clamp<std::int64_t>(staves, 0, kMostStaves));
     return true;

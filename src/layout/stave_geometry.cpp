@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "layout/drawing_units.h"
+#include "layout/page_text_room.h"
 
 std::int64_t LineOffset(const ManuscriptDesign& design, int stave, int line) {
     // A stave of the style's own array: the geometry reads its kind there.
@@ -109,7 +110,8 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
     const std::int64_t ox = OriginCoordinate(origin.x);
     const std::int64_t oy = OriginCoordinate(origin.y);
     const std::int64_t pitch = SystemPitch(design);
-    const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
+    const std::int64_t bottomLimit = StavesBottomLimit(design, page);
+    const std::int64_t top = StavesTop(design);
     const auto tops = StaveTops(design);
 
     const std::int32_t xStart = ToDevice(ox + ToHundredths(design.MarginLeft));
@@ -120,8 +122,8 @@ std::vector<StaveLine> StaveLines(const ManuscriptDesign& design, const PaperSiz
     for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
         for (int stave = 0; stave < design.Style.StaveCount; ++stave) {
             for (int line = 0; line < design.Style.Staves[stave].Lines; ++line) {
-                const std::int64_t down = design.MarginTop + system * pitch + tops[stave] +
-                                          LineOffset(design, stave, line);
+                const std::int64_t down =
+                    top + system * pitch + tops[stave] + LineOffset(design, stave, line);
                 if (down <= bottomLimit) {
                     lines.push_back({xStart, xEnd, ToDevice(oy - ToHundredths(down))});
                 }
@@ -137,10 +139,11 @@ PageFit CheckPageFit(const PaperSize& page, const ManuscriptDesign& design) {
         std::int64_t{design.MarginTop} + design.MarginBottom >= page.Height) {
         return PageFit::MarginsMeet;
     }
-    const std::int64_t available =
-        std::int64_t{page.Height} - design.MarginTop - design.MarginBottom;
+    // The title and footer bands come out of the usable height; the last system's lyric line
+    // must lie within it too.
+    const std::int64_t available = StavesHeight(design, page);
     const std::int64_t n = std::int64_t{design.NumberStaves} - 1;
-    const std::int64_t needed = SystemPitch(design) * n + SystemHeight(design);
+    const std::int64_t needed = SystemPitch(design) * n + SystemHeight(design) + LyricReach(design);
     return available >= needed ? PageFit::Fits : PageFit::BelowBottomMargin;
 }
 

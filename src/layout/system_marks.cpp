@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "layout/clef_marks.h"
+#include "layout/drawing_units.h"
 #include "layout/mark_maker.h"
+#include "layout/page_text_room.h"
 #include "layout/stave_geometry.h"
 
 namespace {
@@ -181,6 +183,25 @@ std::vector<Span> BarSpans(const ManuscriptDesign& design) {
     return spans;
 }
 
+// A lyric line the design's distance below the bottom line of each stave, or of the last only,
+// ruled with the staff lines' pen; one below the bottom limit is left out as a staff line is.
+void AddLyricLines(MarkMaker& make, const ManuscriptDesign& design, std::int64_t top,
+                   std::int64_t left, std::int64_t right, std::int64_t bottomLimit) {
+    const LyricPlace place = design.Text.Lyrics;
+    if (place == LyricPlace::None)
+        return;
+    const auto tops = StaveTops(design);
+    const int count = design.Style.StaveCount;
+    for (int stave = place == LyricPlace::EachStave ? 0 : count - 1; stave < count; ++stave) {
+        const std::int64_t y =
+            top + tops[stave] + StaveHeight(design, stave) + design.Text.LyricDistance;
+        if (y > bottomLimit)
+            return;
+        make.StartDrawn(MarkKind::WritingLine, StavePenWidth(design), {left, y});
+        make.Line({right, y});
+    }
+}
+
 }  // namespace
 
 void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, TPoint origin,
@@ -191,7 +212,8 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
     const std::int64_t between = design.BetweenLines;
     const std::int64_t height = SystemHeight(design);
     const std::int64_t pitch = SystemPitch(design);
-    const std::int64_t bottomLimit = std::int64_t{page.Height} - design.MarginBottom;
+    const std::int64_t bottomLimit = StavesBottomLimit(design, page);
+    const std::int64_t staves = StavesTop(design);
     const std::int64_t left = design.MarginLeft;
     const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
     const std::int64_t gap = between / 2;
@@ -201,7 +223,7 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
     const std::vector<StaveGroup> groups = JoinedGroups(style);
 
     for (std::int64_t system = 0; system < design.NumberStaves; ++system) {
-        const std::int64_t top = design.MarginTop + system * pitch;
+        const std::int64_t top = staves + system * pitch;
         const std::int64_t bottom = top + height;
         if (bottom > bottomLimit)
             break;  // only whole systems carry marks
@@ -243,6 +265,7 @@ void ForEachSystemsMarks(const ManuscriptDesign& design, const PaperSize& page, 
             else if (clefs)
                 AddClef(make, design, stave, left, top + tops[stave]);
         }
+        AddLyricLines(make, design, top, left, right, bottomLimit);
         if (!marks.empty()) {
             take(marks);
             marks.clear();

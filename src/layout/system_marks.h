@@ -11,7 +11,8 @@
 #include "layout/design.h"
 #include "platform/core/types.h"
 
-enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter, Clef };
+// WritingLine: a lyric, title or name line to write on; Letters: a text's outline, filled.
+enum class MarkKind { SystemLine, BarLine, Brace, Bracket, TabLetter, Clef, WritingLine, Letters };
 
 // One path, stroked with its pen or filled as a closed outline, in the same logical units and
 // origin as StaveLine (y grows upward).
@@ -20,7 +21,7 @@ struct MarkStep {
     TPoint control1;
     TPoint control2;
     TPoint end;
-    bool move = false;  // no line: a new figure of a filled outline starts at `end`
+    bool move = false;  // starts a new figure of a filled outline at `end` (a letter's hole)
 };
 struct MarkPath {
     MarkKind kind;

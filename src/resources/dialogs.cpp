@@ -95,6 +95,31 @@ constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
     {K::BlackFrame, -1, "", 80, 108, 124, 34},
 }};
 
+// Page Text: each text's place chosen from a list, its words typed beside it; the title's and
+// the footer's boxes take what a line can hold, in any case, as typed.
+constexpr std::uint32_t kTextEdit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr std::uint32_t kChoice = CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP;
+constexpr std::array<ControlTemplate, 18> kPageTextControls{{
+    {K::RightText, -1, "&Title", 8, 10, 68, 8},
+    {K::ComboBox, IDC_PAGE_TITLE_PLACE, "", 84, 8, 136, 12, kChoice},
+    {K::RightText, -1, "Title te&xt", 8, 30, 68, 8},
+    {K::Edit, IDC_PAGE_TITLE, "", 84, 28, 136, 12, kTextEdit | WS_GROUP},
+    {K::RightText, -1, "&Name and date", 8, 50, 68, 8},
+    {K::ComboBox, IDC_PAGE_NAME_DATE, "", 84, 48, 136, 12, kChoice},
+    {K::RightText, -1, "&Lyric lines", 8, 70, 68, 8},
+    {K::ComboBox, IDC_PAGE_LYRICS, "", 84, 68, 136, 12, kChoice},
+    {K::RightText, -1, "Lyric &distance", 8, 90, 68, 8},
+    {K::Edit, IDC_PAGE_LYRIC_DISTANCE, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
+    {K::LeftText, -1, "under the stave", 136, 90, 84, 8},
+    {K::RightText, -1, "&Footer", 8, 110, 68, 8},
+    {K::Edit, IDC_PAGE_FOOTER, "", 84, 108, 136, 12, kTextEdit | WS_GROUP},
+    {K::RightText, -1, "Page n&umbers", 8, 130, 68, 8},
+    {K::ComboBox, IDC_PAGE_NUMBERS, "", 84, 128, 136, 12, kChoice},
+    {K::DefPushButton, IDOK, "&OK", 32, 152, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 92, 152, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 152, 152, 50, 14, WS_TABSTOP},
+}};
+
 // Calibrate Screen: the line runs nearly the dialog's width, so that a ruler's reading of it is
 // as fine as can be; Reset ends the dialog as OK and Cancel do.
 constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
@@ -157,7 +182,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 
 }  // namespace
 
-extern constexpr std::array<DialogTemplate, 7> kDialogs{{
+extern constexpr std::array<DialogTemplate, 8> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 200, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
@@ -171,6 +196,8 @@ extern constexpr std::array<DialogTemplate, 7> kDialogs{{
      kCalibrateControls},
     {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
+    {DIALOG_PAGE_TEXT, "Page Text", "MS Sans Serif", 8, 30, 24, 228, 174, kModal,
+     kPageTextControls},
 }};
 static_assert(EachIdOnce(kDialogs), "two dialogs share an id");
 static_assert(std::all_of(kDialogs.begin(), kDialogs.end(),

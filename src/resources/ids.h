@@ -14,6 +14,7 @@ inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_STAFF_STYLE = 1060;
 inline constexpr int DIALOG_CALIBRATE = 1070;
+inline constexpr int DIALOG_PAGE_TEXT = 1260;
 // DIALOG_PRINTING and its controls are the framework's (platform/core/types.h).
 
 // Controls of the Manuscript Design dialog.
@@ -53,6 +54,15 @@ inline constexpr int IDC_STYLE_CLEF_3 = 1202;
 inline constexpr int IDC_STYLE_CLEF_4 = 1203;
 inline constexpr int IDC_STYLE_CLEFS_ON = 1204;
 
+// Controls of the Page Text dialog.
+inline constexpr int IDC_PAGE_TITLE_PLACE = 101;
+inline constexpr int IDC_PAGE_TITLE = 102;
+inline constexpr int IDC_PAGE_NAME_DATE = 103;
+inline constexpr int IDC_PAGE_LYRICS = 104;
+inline constexpr int IDC_PAGE_LYRIC_DISTANCE = 105;
+inline constexpr int IDC_PAGE_FOOTER = 106;
+inline constexpr int IDC_PAGE_NUMBERS = 107;
+
 // Controls of the Calibrate Screen dialog.
 inline constexpr int IDC_CALIBRATION_LINE = 101;
 inline constexpr int IDC_CALIBRATION_LENGTH = 102;
@@ -81,6 +91,7 @@ inline constexpr unsigned CM_STAFFSTYLE = 106;
 inline constexpr unsigned CM_TRUESIZE = 110;
 inline constexpr unsigned CM_WHOLEPAGE = 111;
 inline constexpr unsigned CM_CALIBRATESCREEN = 120;
+inline constexpr unsigned CM_PAGETEXT = 1260;
 // CM_EXIT (24310) is the framework's.
 
 // Strings.
@@ -110,6 +121,16 @@ inline constexpr unsigned IDS_CLEF_ON_TABLATURE = 1200;
 inline constexpr unsigned IDS_CLEF_FEW_LINES = 1201;
 inline constexpr unsigned IDS_MUSIC_FONT_MISSING = 1202;
 inline constexpr unsigned IDS_MUSIC_FONT_MISSING_NOTE = 1203;
+// The page texts' (1260 to 1299).
+inline constexpr unsigned IDS_TITLE_CONTROL = 1260;
+inline constexpr unsigned IDS_FOOTER_CONTROL = 1261;
+inline constexpr unsigned IDS_TITLE_TOO_WIDE = 1262;
+inline constexpr unsigned IDS_FOOTER_TOO_WIDE = 1263;
+inline constexpr unsigned IDS_LYRIC_DISTANCE_RANGE = 1264;
+inline constexpr unsigned IDS_LYRICS_MEET = 1265;
+inline constexpr unsigned IDS_TEXT_FONT_MISSING = 1266;
+inline constexpr unsigned IDS_NAME_LABEL = 1267;
+inline constexpr unsigned IDS_DATE_LABEL = 1268;
 inline constexpr unsigned IDS_VALIDATOR_ERROR = 32520;
 inline constexpr unsigned IDS_VALIDATOR_SYNTAX = 32521;
 inline constexpr unsigned IDS_VALIDATOR_RANGE = 32522;

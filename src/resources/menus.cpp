@@ -17,9 +17,10 @@ constexpr std::array<MenuItemTemplate, 4> kFile{{
     {"E&xit", CM_EXIT, false, MenuKey::Quit},
 }};
 
-constexpr std::array<MenuItemTemplate, 7> kSettings{{
+constexpr std::array<MenuItemTemplate, 8> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
     {"S&taff Style", CM_STAFFSTYLE},
+    {"Pa&ge Text…", CM_PAGETEXT},
     {"&Save manuscript settings", CM_SAVESETTINGS, false, MenuKey::Save},
     {"", 0, true},
     {"P&rint Setup", CM_PRINTSETUP},

@@ -1,4 +1,5 @@
-// The string table: the program's texts 1000 to 1016 and the framework's validator texts.
+// The string table: the program's texts 1000 to 1016, the validator texts of the framework and
+// the page texts' 1260 to 1268.
 #include <array>
 
 #include "resources/ids.h"
@@ -7,7 +8,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 29> kStrings{{
+extern constexpr std::array<StringEntry, 38> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -64,6 +65,21 @@ extern constexpr std::array<StringEntry, 29> kStrings{{
      "clefs."},
     {IDS_MUSIC_FONT_MISSING_NOTE,
      "The music font %s is not installed: the page is drawn without its clefs."},
+    {IDS_TITLE_CONTROL, "The title holds a control character. Type the title as one line of text."},
+    {IDS_FOOTER_CONTROL,
+     "The footer holds a control character. Type the footer as one line of text."},
+    {IDS_TITLE_TOO_WIDE,
+     "The title does not fit its line. Shorten it, or make the room between the margins wider."},
+    {IDS_FOOTER_TOO_WIDE,
+     "The footer and the page number do not fit their line. Shorten the footer, or make the room "
+     "between the margins wider."},
+    {IDS_LYRIC_DISTANCE_RANGE, "Please enter the lyric distance, 1 mm to 50 mm."},
+    {IDS_LYRICS_MEET,
+     "The lyric lines run into the staves below them. Make the lyric distance smaller or the "
+     "space between the staves larger."},
+    {IDS_TEXT_FONT_MISSING, "The letters of the page's texts cannot be drawn:"},
+    {IDS_NAME_LABEL, "Name"},
+    {IDS_DATE_LABEL, "Date"},
 }};
 static_assert(EachIdOnce(kStrings), "two strings share an id");
 

@@ -74,6 +74,8 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
             entries.push_back(entry);
         }
     }
+    const std::vector<ProfileEntry> pageText = PageTextEntries(design.Text);
+    entries.insert(entries.end(), pageText.begin(), pageText.end());
     KeepTextNotTaken(design, entries);
     const UnitCode unit = DefaultUnit();
     if (Profile.Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&

@@ -52,6 +52,10 @@ class DefaultsSection {
   private:
     // The staff style's keys; each missing or unreadable one keeps the classic value.
     void ReadStyle(StaffStyle& style, DesignReading& reading) const;
+    // The page texts' keys; each missing or unreadable one keeps its part switched off.
+    void ReadPageText(PageText& text, DesignReading& reading) const;
+    // The page texts' keys to write: those switched on, and those the file holds.
+    std::vector<ProfileEntry> PageTextEntries(const PageText& text) const;
     // Leaves out of `entries` each key whose text the save keeps as it stands.
     void KeepTextNotTaken(const ManuscriptDesign& design, std::vector<ProfileEntry>& entries) const;
     // The unit when no file holds one: the locale's while the user has no file of their own.

@@ -129,6 +129,7 @@ DesignReading DefaultsSection::ReadDesign(ManuscriptDesign& design) const {
     readColour(kStaffColourKey, design.StaffColour);
     readColour(kMarkColourKey, design.MarkColour);
 
+    ReadPageText(design.Text, reading);
     // The style: its unreadable keys are noted as they are read, then its counts and lengths.
     ReadStyle(design.Style, reading);
     if (reading.StyleUnreadable()) {

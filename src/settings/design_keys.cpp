@@ -73,13 +73,35 @@ constexpr KeyPart kKeyParts[] = {
                          const ManuscriptDesign& b) { return a.StaffColour == b.StaffColour; }},
     {kMarkColourKey, [](const ManuscriptDesign& a,
                         const ManuscriptDesign& b) { return a.MarkColour == b.MarkColour; }},
+    {kTitleLineKey, [](const ManuscriptDesign& a,
+                       const ManuscriptDesign& b) { return a.Text.TitleOn == b.Text.TitleOn; }},
+    {kTitleTextKey, [](const ManuscriptDesign& a,
+                       const ManuscriptDesign& b) { return a.Text.Title == b.Text.Title; }},
+    {kNameDateKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Text.NameAndDate == b.Text.NameAndDate;
+     }},
+    {kLyricLinesKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.Text.Lyrics == b.Text.Lyrics; }},
+    {kLyricDistanceKey,
+     [](const ManuscriptDesign& a, const ManuscriptDesign& b) {
+         return a.Text.LyricDistance == b.Text.LyricDistance;
+     }},
+    {kFooterTextKey, [](const ManuscriptDesign& a,
+                        const ManuscriptDesign& b) { return a.Text.Footer == b.Text.Footer; }},
+    {kPageNumbersKey, [](const ManuscriptDesign& a,
+                         const ManuscriptDesign& b) { return a.Text.Numbers == b.Text.Numbers; }},
 };
-// The style's keys follow the classic six in the table; the furniture's follow the style's.
+// The style's keys follow the classic six in the table, the colours follow the style's, and the
+// page texts' follow the colours.
 constexpr std::size_t kFirstStyleKey = 6;
 constexpr std::size_t kEndOfStyleKeys = 16;
 static_assert(kKeyParts[kFirstStyleKey - 1].key == kAddStaffWidthKey &&
               kKeyParts[kFirstStyleKey].key == kSystemKey &&
               kKeyParts[kEndOfStyleKeys - 1].key == kClefsOnKey);
+constexpr std::size_t kFirstPageTextKey = 18;
+static_assert(kKeyParts[kFirstPageTextKey - 1].key == kMarkColourKey &&
+              kKeyParts[kFirstPageTextKey].key == kTitleLineKey);
 
 }  // namespace
 

@@ -31,9 +31,17 @@ inline constexpr char kClefsOnKey[] = "ClefsOn";
 // The page's furniture, each key written only when its part is set.
 inline constexpr char kStaffColourKey[] = "StaffColour";
 inline constexpr char kMarkColourKey[] = "MarkColour";
+// The page texts' keys, in the order they are written.
+inline constexpr char kTitleLineKey[] = "TitleLine";
+inline constexpr char kTitleTextKey[] = "TitleText";
+inline constexpr char kNameDateKey[] = "NameDateLines";
+inline constexpr char kLyricLinesKey[] = "LyricLines";
+inline constexpr char kLyricDistanceKey[] = "LyricDistance";
+inline constexpr char kFooterTextKey[] = "FooterText";
+inline constexpr char kPageNumbersKey[] = "PageNumbers";
 
 // A key the file lacks, or cannot be read, takes the value the design has when nobody changed it.
-inline constexpr ManuscriptDesign kDefaultDesign{};
+inline const ManuscriptDesign kDefaultDesign{};
 inline constexpr UnitCode kDefaultUnit = kMillimetreUnit;
 
 // The four margins as "%lu %lu %lu %lu" writes them: the unsigned patterns of their 32 bits.

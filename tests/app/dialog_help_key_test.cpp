@@ -30,6 +30,7 @@ TEST_F(MainWindowTest, F1InADialogOpensItsTopic) {
         {"Staff Style", CM_STAFFSTYLE, "staff style"},
         {"Unknown Paper Size", 0, "unknown paper size"},
         {"Default Units", CM_UNITS, nullptr},
+        {"Page Text", CM_PAGETEXT, "page text"},
     };
     for (const HelpKeyCase& row : rows) {
         SCOPED_TRACE(row.name);

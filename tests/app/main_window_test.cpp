@@ -49,6 +49,8 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&File", "E&xit", 24310, "Ctrl+Q"},
         {"&Settings", "&Manuscript Design", 101},
         {"&Settings", "S&taff Style", 106},
+        // The page texts' dialog, added after the staff style's, with a mnemonic of its own.
+        {"&Settings", "Pa&ge Text…", 1260},
         {"&Settings", "&Save manuscript settings", 103, "Ctrl+S"},
         {"&Settings", nullptr, 0},
         {"&Settings", "P&rint Setup", 102},

@@ -75,6 +75,17 @@ TEST_F(PrintedFileTest, PrintedPdfIsTheExportedFile) {
          1,
          true,
          30},
+        // The texts are the same drawing, the letters outlined alike: the staves' ten lines, two
+        // lyric lines and the name and date line, and four rows where the letters of the title,
+        // the labels and the footer reach across 10 mm, which the line reader takes for lines.
+        {"page texts",
+         PaperSetup(kA4Paper),
+         {"--paper", "A4"},
+         "TitleLine=every\nTitleText=\"Etude\"\nNameDateLines=1\nLyricLines=system\n"
+         "FooterText=\"School\"\n",
+         2,
+         true,
+         17},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,7 +2,9 @@
 // bands and encoded row by row; each written whole or not at all.
 #include "page_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "page_drawing_p.h"
 #include "pdf_document_p.h"
@@ -13,7 +15,7 @@
 namespace {
 
 std::optional<std::string> Encode(const PageFileSetup& setup, const PageDrawing& drawing,
-                                  std::string& bytes) {
+                                  const std::vector<PageDrawing>& ownPages, std::string& bytes) {
     const PageSheet sheet{setup.width, setup.height, setup.title, setup.creator};
     switch (setup.format) {
         case PageFileFormat::Svg:
@@ -24,7 +26,7 @@ std::optional<std::string> Encode(const PageFileSetup& setup, const PageDrawing&
         case PageFileFormat::Pdf:
             break;
     }
-    bytes = PdfDocument(sheet, drawing, setup.pages);
+    bytes = PdfDocument(sheet, drawing, setup.pages, ownPages);
     return std::nullopt;
 }
 
@@ -40,8 +42,22 @@ std::optional<std::string> WriteToStandardOutput(const std::string& bytes) {
 }  // namespace
 
 std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,
-                                         const std::function<void(TDC&)>& drawPage) {
-    const PageDrawing drawing = RecordPage(drawPage);
+                                         const std::function<void(TDC&)>& drawPage,
+                                         const OwnPageDrawer& drawOwnPage) {
+    PageDrawing drawing = RecordPage(drawPage);
+    std::vector<PageDrawing> ownPages;
+    if (drawOwnPage) {
+        // An SVG drawing or a PNG image is one page: its own drawing joins the shared one.
+        const int pages = setup.format == PageFileFormat::Pdf ? std::max(setup.pages, 1) : 1;
+        for (int page = 0; page < pages; ++page) {
+            ownPages.push_back(RecordPage([&](TDC& dc) { drawOwnPage(dc, page); }));
+        }
+        if (setup.format != PageFileFormat::Pdf) {
+            drawing.items.insert(drawing.items.end(), ownPages.front().items.begin(),
+                                 ownPages.front().items.end());
+            ownPages.clear();
+        }
+    }
     std::optional<WholeFile> file;
     if (path != "-") {
         file.emplace(path);
@@ -50,7 +66,7 @@ std::optional<std::string> WritePageFile(const std::string& path, const PageFile
         }
     }
     std::string bytes;
-    if (std::optional<std::string> failure = Encode(setup, drawing, bytes)) {
+    if (std::optional<std::string> failure = Encode(setup, drawing, ownPages, bytes)) {
         return failure;
     }
     if (!file) {

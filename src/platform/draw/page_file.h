@@ -29,7 +29,12 @@ std::int64_t PngPixels(std::int32_t length, int dotsPerInch);
 // halves away from zero, so off by at most half a micrometre.
 std::int64_t PixelsLength(std::int64_t pixels, int dotsPerInch);
 
-// Draws every page with `drawPage` and writes the file to `path`, or to standard output for "-".
-// An existing file is replaced only by the whole new one. Returns why it could not be written.
+// What page `page` (from 0) of a file shows over what every page shows.
+using OwnPageDrawer = std::function<void(TDC&, int page)>;
+
+// Draws every page with `drawPage`, and over it each page's own with `drawOwnPage` when given,
+// and writes the file to `path`, or to standard output for "-". An existing file is replaced only
+// by the whole new one. Returns why it could not be written.
 std::optional<std::string> WritePageFile(const std::string& path, const PageFileSetup& setup,
-                                         const std::function<void(TDC&)>& drawPage);
+                                         const std::function<void(TDC&)>& drawPage,
+                                         const OwnPageDrawer& drawOwnPage = {});

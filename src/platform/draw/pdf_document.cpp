@@ -3,7 +3,10 @@
 // dictionary pointing at the shared content stream, so a page costs a few dozen bytes.
 #include "pdf_document_p.h"
 
+#include <cassert>
+
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -248,16 +251,48 @@ class Document {
 
 }  // namespace
 
-std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int pages) {
-    pages = std::max(pages, 1);
+namespace {
+
+// The content stream of a recorded drawing, and whether it shows text in Helvetica.
+struct Stream {
+    std::string bytes;
+    bool font = false;
+};
+
+Stream StreamOf(const PageSheet& sheet, const PageDrawing& drawing) {
     ContentStream content(sheet);
     for (const DrawnItem& item : drawing.items) {
         std::visit(content, item);
     }
     const bool font = content.Font();
-    const std::string stream = content.Finish();
+    return {content.Finish(), font};
+}
 
-    Document document(static_cast<std::size_t>(kFirstPage - 1 + pages));
+void AppendStreamObject(Document& document, int object, const std::string& stream) {
+    std::string& contentObject = document.Begin(object);
+    contentObject += "<</Length ";
+    AppendWhole(contentObject, static_cast<std::int64_t>(stream.size()));
+    contentObject += ">>\nstream\n" + stream + "endstream";
+    document.End();
+}
+
+}  // namespace
+
+std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int pages,
+                        const std::vector<PageDrawing>& ownPages) {
+    pages = std::max(pages, 1);
+    const Stream shared = StreamOf(sheet, drawing);
+    std::vector<Stream> own;
+    for (const PageDrawing& ownPage : ownPages) {
+        own.push_back(StreamOf(sheet, ownPage));
+    }
+    // Each page's own drawing is drawn over the shared one, in a stream of its own after the
+    // pages' objects, so that a document without them is numbered as it always was.
+    assert(own.empty() || own.size() == static_cast<std::size_t>(pages));
+    const bool font = shared.font || std::any_of(own.begin(), own.end(),
+                                                 [](const Stream& stream) { return stream.font; });
+
+    Document document(static_cast<std::size_t>(kFirstPage - 1 + pages) + own.size());
     document.Begin(kCatalog) += "<</Type/Catalog/Pages 2 0 R>>";
     document.End();
 
@@ -276,11 +311,7 @@ std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int 
     tree += "]>>";
     document.End();
 
-    std::string& contentObject = document.Begin(kContent);
-    contentObject += "<</Length ";
-    AppendWhole(contentObject, static_cast<std::int64_t>(stream.size()));
-    contentObject += ">>\nstream\n" + stream + "endstream";
-    document.End();
+    AppendStreamObject(document, kContent, shared.bytes);
 
     document.Begin(kInformation) +=
         "<</Title" + TextString(sheet.title) + "/Creator" + TextString(sheet.creator) + ">>";
@@ -293,8 +324,18 @@ std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int 
     document.End();
 
     for (int page = 0; page < pages; ++page) {
-        document.Begin(kFirstPage + page) += "<</Type/Page/Parent 2 0 R/Contents 3 0 R>>";
+        std::string& object = document.Begin(kFirstPage + page);
+        if (own.empty()) {
+            object += "<</Type/Page/Parent 2 0 R/Contents 3 0 R>>";
+        } else {
+            object += "<</Type/Page/Parent 2 0 R/Contents[3 0 R ";
+            AppendWhole(object, kFirstPage + pages + page);
+            object += " 0 R]>>";
+        }
         document.End();
+    }
+    for (std::size_t page = 0; page < own.size(); ++page) {
+        AppendStreamObject(document, kFirstPage + pages + static_cast<int>(page), own[page].bytes);
     }
     return document.Finish();
 }

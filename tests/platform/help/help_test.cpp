@@ -226,6 +226,9 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         // 120 by 45 and 120 by 90 mm at 150 dots per inch.
         {"clefs-piano.png", QSize(709, 266), "clefs.html"},
         {"clefs-choir.png", QSize(709, 531), "clefs.html"},
+        // A4 at 60 dots per inch: 210 and 297 mm are 496.1 and 701.6 pixels; A5 as above.
+        {"page_text_class.png", QSize(496, 702), "page_text.html"},
+        {"page_text_song.png", QSize(350, 496), "page_text.html"},
     };
     EXPECT_EQ(pictures.size(), static_cast<qsizetype>(std::size(rows)));
     for (const auto& row : rows) {

@@ -1,0 +1,137 @@
+// Each text is outlined from the start of its baseline, in micrometres down from the page's top
+// edge, and cut to the drawing's hundredths of a millimetre once per point.
+#include "layout/page_text_marks.h"
+
+#include <string>
+
+#include "layout/drawing_units.h"
+#include "layout/page_text_room.h"
+#include "layout/stave_geometry.h"
+#include "platform/core/string_table.h"
+#include "platform/draw/text_outline.h"
+#include "resources/ids.h"
+
+namespace {
+
+// The room between a label and its writing line, and between the two halves of the name band.
+constexpr std::int64_t kLabelGap = 2000;
+// Labels stand a little above their lines, so that no letter touches the line written on.
+constexpr std::int64_t kLabelLift = 800;
+
+class TextMarks {
+  public:
+    TextMarks(std::vector<MarkPath>& marks, TPoint origin, int pen)
+        : Marks(marks), Ox(OriginCoordinate(origin.x)), Oy(OriginCoordinate(origin.y)), Pen(pen) {}
+
+    // Letters whose baseline starts at `x`, `baseline`; returns how far they reach, 0 without font.
+    std::int64_t Letters(const std::string& text, std::int64_t size, std::int64_t x,
+                         std::int64_t baseline) {
+        std::string why;
+        const std::optional<TextOutline> outline = OutlineText(text, size, why);
+        if (!outline || outline->steps.empty())
+            return outline ? outline->advance : 0;
+        MarkPath path{MarkKind::Letters, 0, {}, {}, true};
+        bool first = true;
+        for (const OutlineStep& step : outline->steps) {
+            const auto at = [&](int i) {
+                return Drawn(x + step.points[i][0], baseline - step.points[i][1]);
+            };
+            if (first) {
+                path.start = at(0);
+                first = false;
+            } else if (step.kind == OutlineStep::Kind::MoveTo) {
+                path.steps.push_back({false, {}, {}, at(0), true});
+            } else if (step.kind == OutlineStep::Kind::LineTo) {
+                path.steps.push_back({false, {}, {}, at(0)});
+            } else {
+                path.steps.push_back({true, at(0), at(1), at(2)});
+            }
+        }
+        Marks.push_back(std::move(path));
+        return outline->advance;
+    }
+    // A writing line from `x1` to `x2` on `y`.
+    void Line(std::int64_t x1, std::int64_t x2, std::int64_t y) {
+        Marks.push_back(
+            {MarkKind::WritingLine, Pen, Drawn(x1, y), {{false, {}, {}, Drawn(x2, y)}}});
+    }
+
+  private:
+    TPoint Drawn(std::int64_t x, std::int64_t y) const {
+        return {ToDevice(Ox + ToHundredths(x)), ToDevice(Oy - ToHundredths(y))};
+    }
+
+    std::vector<MarkPath>& Marks;
+    std::int64_t Ox;
+    std::int64_t Oy;
+    int Pen;
+};
+
+bool Shows(PageTextPart part, bool own) {
+    return part == PageTextPart::All || (part == PageTextPart::Own) == own;
+}
+
+}  // namespace
+
+std::string PageNumberText(PageNumbering numbering, PageNumber number) {
+    const std::string index = std::to_string(number.index + 1);
+    return numbering == PageNumbering::OfPages ? index + " / " + std::to_string(number.count)
+                                               : index;
+}
+
+bool PagesDiffer(const ManuscriptDesign& design, int pages) {
+    return design.Text.Numbers != PageNumbering::None ||
+           (design.Text.TitleOn == TitlePlace::FirstPage && pages > 1);
+}
+
+std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperSize& page,
+                                    TPoint origin, PageNumber number, PageTextPart part) {
+    std::vector<MarkPath> marks;
+    const PageText& text = design.Text;
+    TextMarks make(marks, origin, StavePenWidth(design));
+    const std::int64_t left = design.MarginLeft;
+    const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
+    std::int64_t bandTop = design.MarginTop;
+
+    if (text.TitleOn != TitlePlace::None) {
+        const bool own = text.TitleOn == TitlePlace::FirstPage;
+        if (Shows(part, own) && (!own || number.index == 0)) {
+            const std::int64_t baseline = bandTop + kTitleBaseline;
+            const std::int64_t width = TextAdvance(text.Title, kTitleLetters);
+            // A title wider than its line (a stored one, on a narrower page than it was typed
+            // for) leaves the line to write on, as an empty one does; CheckPageText says so.
+            if (text.Title.empty() || width > right - left) {
+                // A line across the middle half of the page to write the title on.
+                const std::int64_t quarter = (right - left) / 4;
+                make.Line(left + quarter, right - quarter, baseline);
+            } else {
+                make.Letters(text.Title, kTitleLetters, left + (right - left - width) / 2,
+                             baseline);
+            }
+        }
+        bandTop += kTitleBand;
+    }
+    if (text.NameAndDate && Shows(part, false)) {
+        // "Name" with its line over three fifths of the width, "Date" with its line after it.
+        const std::int64_t baseline = bandTop + kNameBaseline;
+        const std::int64_t dateStart = left + (right - left) * 3 / 5 + kLabelGap;
+        const std::int64_t labels = baseline - kLabelLift;
+        const std::int64_t nameEnd =
+            make.Letters(LoadResourceString(IDS_NAME_LABEL), kLabelLetters, left, labels);
+        make.Line(left + nameEnd + kLabelGap, dateStart - kLabelGap, baseline);
+        const std::int64_t dateEnd =
+            make.Letters(LoadResourceString(IDS_DATE_LABEL), kLabelLetters, dateStart, labels);
+        make.Line(dateStart + dateEnd + kLabelGap, right, baseline);
+    }
+    const std::int64_t footerBaseline = std::int64_t{page.Height} - design.MarginBottom;
+    if (!text.Footer.empty() && Shows(part, false) &&
+        TextAdvance(text.Footer, kFooterLetters) <= right - left) {
+        make.Letters(text.Footer, kFooterLetters, left, footerBaseline);
+    }
+    if (text.Numbers != PageNumbering::None && Shows(part, true)) {
+        const std::string shown = PageNumberText(text.Numbers, number);
+        make.Letters(shown, kFooterLetters, right - TextAdvance(shown, kFooterLetters),
+                     footerBaseline);
+    }
+    return marks;
+}
