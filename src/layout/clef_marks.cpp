@@ -79,7 +79,8 @@ void AddClef(MarkMaker& make, const ManuscriptDesign& design, int stave, std::in
     const GlyphOutline& glyph = MusicGlyph(clef.name);
     if (glyph.figures.empty() || glyph.unitsPerStaffSpace <= 0)
         return;
-    const std::int64_t space = design.BetweenLines;
+    // The stave's own line space: a smaller stave's clef is as much smaller.
+    const std::int64_t space = LineOffset(design, stave, 1);
     const std::int64_t units = glyph.unitsPerStaffSpace;
     const std::int64_t lineY = clef.line < 0 ? staveTop + StaveHeight(design, stave) / 2
                                              : staveTop + LineOffset(design, stave, clef.line);

@@ -210,6 +210,25 @@ TEST(ClefSystems, FontOpenedOnlyForClefsAndMissedWithoutHarm) {
     EXPECT_EQ(page.lineRows, Draw(classic).lineRows);
 }
 
+// A smaller stave's clef is as much smaller as its stave: a voice at three quarters of the size
+// over a full stave has a treble clef three quarters as tall, standing on its own second line.
+TEST(ClefSystems, ASmallerStavesClefIsAsMuchSmaller) {
+    ManuscriptDesign design{.NumberStaves = 1};
+    ASSERT_TRUE(ParseSystem(design.Style, "5:0.75+5"));
+    design.Style.SystemSpace = 20000;
+    ASSERT_TRUE(ParseClefs(design.Style, "treble+treble"));
+    const DrawnPage page = Draw(design);
+    ASSERT_EQ(page.outlines.size(), 2u);
+    const auto height = [&](int index) {
+        return page.outlineBoxes[index].bottom - page.outlineBoxes[index].top;
+    };
+    EXPECT_NEAR(static_cast<double>(height(0)) / height(1), 0.75, 0.01);
+    const auto staveHeight = [&](int first) {
+        return page.lineRows[first + 4] - page.lineRows[first];
+    };
+    EXPECT_NEAR(static_cast<double>(staveHeight(0)) / staveHeight(5), 0.75, 0.01);
+}
+
 // A clef its stave cannot carry is not drawn, even where a design holds one.
 TEST(ClefSystems, RefusedClefsAreNotDrawn) {
     for (const StaveKind stave :

@@ -219,6 +219,8 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         // A5 at 60 dots per inch: 148 and 210 mm are 349.6 and 496.1 pixels.
         {"preset-piano.png", QSize(350, 496), "staff_style.html"},
         {"preset-notation-tab.png", QSize(350, 496), "staff_style.html"},
+        // 120 by 70 mm at 150 dots per inch: 708.7 by 413.4 pixels.
+        {"system-voice-piano.png", QSize(709, 413), "staff_style.html"},
         // The screen's 1404 and 1872 pixels at 226 per inch are 347.9 and 463.9 at 56 per inch.
         {"device-remarkable2.png", QSize(348, 464), "devices.html"},
         // 120 by 50 mm at 150 dots per inch: 708.7 by 295.3 pixels.
