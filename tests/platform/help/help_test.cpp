@@ -221,6 +221,9 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         {"preset-notation-tab.png", QSize(350, 496), "staff_style.html"},
         // 120 by 70 mm at 150 dots per inch: 708.7 by 413.4 pixels.
         {"system-voice-piano.png", QSize(709, 413), "staff_style.html"},
+        // 100 by 20 mm at 150 dots per inch: 590.6 by 118.1 pixels.
+        {"rastral-0.png", QSize(591, 118), "design.html"},
+        {"rastral-8.png", QSize(591, 118), "design.html"},
         // The screen's 1404 and 1872 pixels at 226 per inch are 347.9 and 463.9 at 56 per inch.
         {"device-remarkable2.png", QSize(348, 464), "devices.html"},
         // 120 by 50 mm at 150 dots per inch: 708.7 by 295.3 pixels.
