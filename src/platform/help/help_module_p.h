@@ -1,0 +1,11 @@
+// Inside the help: loading the help module once for the whole process.
+#pragma once
+
+#include <string>
+
+#include "help_book.h"
+
+// The module's table, loaded at the first call from the first place it lies (beside the
+// program, then the installed path); nothing when no module can be loaded, and `why` then says
+// why.
+const HelpModuleTable* LoadHelpModule(std::string& why);
