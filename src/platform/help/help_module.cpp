@@ -4,13 +4,40 @@
 
 #include "platform/core/program_modules.h"
 
+namespace {
+
+struct ModuleLoad {
+    const HelpModuleTable* table = nullptr;
+    std::string failure;
+    bool tried = false;
+    std::string onlyPath;
+};
+
+ModuleLoad& Load() {
+    static ModuleLoad load;
+    return load;
+}
+
+}  // namespace
+
 const HelpModuleTable* LoadHelpModule(std::string& why) {
-    static std::string failure;
-    static const HelpModuleTable* const loaded =
-        FirstProgramModule<HelpModuleTable>(ProgramModulePlaces("korvel-help.so"), kHelpModuleEntry,
-                                            kHelpModuleInterface, "help", failure);
-    if (loaded == nullptr) {
-        why = failure;
+    ModuleLoad& load = Load();
+    if (!load.tried) {
+        load.tried = true;
+        const std::vector<std::string> places = load.onlyPath.empty()
+                                                    ? ProgramModulePlaces("korvel-help.so")
+                                                    : std::vector<std::string>{load.onlyPath};
+        load.table = FirstProgramModule<HelpModuleTable>(
+            places, kHelpModuleEntry, kHelpModuleInterface, "help", load.failure);
     }
-    return loaded;
+    if (load.table == nullptr) {
+        why = load.failure;
+    }
+    return load.table;
+}
+
+void UseHelpModuleAt(const std::string& path) {
+    ModuleLoad& load = Load();
+    load = ModuleLoad{};
+    load.onlyPath = path;
 }

@@ -9,3 +9,7 @@
 // program, then the installed path); nothing when no module can be loaded, and `why` then says
 // why.
 const HelpModuleTable* LoadHelpModule(std::string& why);
+
+// For tests: the module is looked for at `path` alone from the next help session on; an empty
+// path goes back to the usual places.
+void UseHelpModuleAt(const std::string& path);
