@@ -33,15 +33,6 @@ bool Mapped(const std::string& library) {
     return false;
 }
 
-QWidget* OpenHelpWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("helpWindow") && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 constexpr const char* kHelpLibraries[] = {"libQt6Help.so", "libQt6Sql.so", "korvel-help.so"};
 
 TEST_F(MainWindowTest, QtHelpAndSqlLoadAtTheFirstHelpRequestNotAtStart) {
