@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "help_book.h"
+#include "help_book_p.h"
 
 // The module's table, loaded at the first call from the first place it lies (beside the
 // program, then the installed path); nothing when no module can be loaded, and `why` then says

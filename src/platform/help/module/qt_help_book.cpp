@@ -5,7 +5,7 @@
 
 #include "help_engine_p.h"
 #include "help_window_p.h"
-#include "platform/help/help_book.h"
+#include "platform/help/help_book_p.h"
 
 namespace {
 
