@@ -1,5 +1,5 @@
 // Finding and opening the program's modules with the dynamic loader.
-#include "program_modules.h"
+#include "program_modules_p.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

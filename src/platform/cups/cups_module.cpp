@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/core/program_modules.h"
+#include "platform/core/program_modules_p.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // until the application ends. Only the GUI thread asks for help, so no lock is needed.
 #include "help_module_p.h"
 
-#include "platform/core/program_modules.h"
+#include "platform/core/program_modules_p.h"
 
 namespace {
 
