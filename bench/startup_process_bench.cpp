@@ -2,7 +2,7 @@
 // program with a menu painting the same caption and ten lines, on a private print server holding
 // no queue, then 1 and then 20 queues, and with a 100 MB settings file. The two programs run in
 // interleaved rounds, each bounded in time. Prints the median times and peak memory of each and
-// their ratios against the budgets (time 1.1, memory 1.1).
+// their ratios against the budgets (time 1.05, 1.1 with the large settings file; memory 1.05).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,13 +18,16 @@
 
 namespace {
 
-constexpr double kTimeBudget = 1.1;
-constexpr double kMemoryBudget = 1.1;
+constexpr double kTimeBudget = 1.05;
+// The large settings file costs a message box the bare window does not show.
+constexpr double kLargeSettingsTimeBudget = 1.1;
+constexpr double kMemoryBudget = 1.05;
 constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 31;
 
 // False when a run failed.
-bool Compare(const std::string& korvel, const std::string& bare, const char* setting) {
+bool Compare(const std::string& korvel, const std::string& bare, const char* setting,
+             double timeBudget = kTimeBudget) {
     std::map<std::string, RoundSamples> samples =
         RunInterleavedRounds({{"Korvel", [&] { return RunToEnd({korvel}); }},
                               {"bare Qt", [&] { return RunToEnd({bare}); }}},
@@ -37,7 +40,7 @@ bool Compare(const std::string& korvel, const std::string& bare, const char* set
     std::printf("%s: Korvel %.1f ms, %.0f KiB; bare Qt %.1f ms, %.0f KiB;", setting,
                 Median(k.seconds) * 1e3, Median(k.peakKilobytes), Median(b.seconds) * 1e3,
                 Median(b.peakKilobytes));
-    PrintRatio(" time ratio", Median(k.seconds) / Median(b.seconds), kTimeBudget);
+    PrintRatio(" time ratio", Median(k.seconds) / Median(b.seconds), timeBudget);
     PrintRatio(", memory ratio", Median(k.peakKilobytes) / Median(b.peakKilobytes), kMemoryBudget);
     std::printf("\n");
     std::fflush(stdout);
@@ -88,8 +91,9 @@ int main(int argc, char** argv) {
             large.write(piece);
         }
         large.close();
-        const bool compared = Compare(
-            korvel, bare, "start-up with a 100 MB settings file, print server with 1 queue");
+        const bool compared =
+            Compare(korvel, bare, "start-up with a 100 MB settings file, print server with 1 queue",
+                    kLargeSettingsTimeBudget);
         large.remove();
         if (!compared) {
             return 1;

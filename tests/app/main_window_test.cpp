@@ -487,15 +487,6 @@ class RealHelp {
     WinHelpRecorder Recording;
 };
 
-QWidget* OpenHelpWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("helpWindow") && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 // The help the menu opened stays when a dialog that showed its own topic closes; the dialog's
 // help alone closes with it; leaving the program closes what is left and keeps its place.
 TEST_F(MainWindowTest, HelpClosesWithTheLastWindowThatAskedForIt) {

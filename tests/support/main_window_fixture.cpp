@@ -24,6 +24,15 @@ DevMode PaperSetup(std::int16_t paper, std::int16_t orientation) {
     return mode;
 }
 
+QWidget* OpenHelpWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("helpWindow") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 void MainWindowTest::StartProgram() {
     Start(nullptr);
 }

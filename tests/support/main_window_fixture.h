@@ -19,6 +19,10 @@
 #include "support/temp_folder.h"
 
 class QDialog;
+class QWidget;
+
+// The program's help window when it is shown, else null.
+QWidget* OpenHelpWindow();
 
 // A printer whose settings can change behind the window's back, as when another program
 // changes the printer's defaults.

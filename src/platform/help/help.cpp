@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QHelpEngine>
 #include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -13,9 +13,8 @@
 
 #include "help_cache_p.h"
 #include "help_collection_p.h"
-#include "help_engine_p.h"
+#include "help_module_p.h"
 #include "help_placement_p.h"
-#include "help_window_p.h"
 #include "platform/core/shown_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box_p.h"
@@ -33,11 +32,10 @@ struct HelpOpener {
     bool Gone() const { return named && widget.isNull(); }
 };
 
-// The help this program has opened. The window goes before the engine whose widgets it holds.
+// The help this program has opened.
 struct HelpSession {
     QString collection;
-    std::unique_ptr<QHelpEngine> engine;
-    std::unique_ptr<HelpWindow> window;
+    std::unique_ptr<HelpBook> book;
     std::vector<HelpOpener> openers;
 };
 
@@ -59,8 +57,8 @@ std::string& SettingsFile() {
 
 void CloseHelp() {
     std::unique_ptr<HelpSession>& session = Session();
-    if (session != nullptr && session->window->isVisible()) {
-        KeepHelpGeometry(*session->window, SettingsFile());
+    if (session != nullptr && session->book->Window().isVisible()) {
+        KeepHelpGeometry(session->book->Window(), SettingsFile());
     }
     session.reset();
 }
@@ -121,10 +119,21 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
     }
     CloseHelp();
 
+    // The help module is loaded at the first request, so that start-up loads no Qt Help.
     QString problem;
-    std::unique_ptr<QHelpEngine> engine =
-        OpenHelpEngine(UsableCollection(found, search.BesideProgram()), problem);
-    if (engine == nullptr) {
+    std::string loadFailure;
+    const HelpModuleTable* module = LoadHelpModule(loadFailure);
+    const QString title = GetApplicationObject() != nullptr
+                              ? QCoreApplication::translate("Help", "%1 Help")
+                                    .arg(QString::fromStdString(GetApplicationObject()->GetName()))
+                              : QCoreApplication::translate("Help", "Help");
+    std::unique_ptr<HelpBook> book;
+    if (module != nullptr) {
+        book = module->openBook(UsableCollection(found, search.BesideProgram()), title, problem);
+    } else {
+        problem = QString::fromStdString(loadFailure);
+    }
+    if (book == nullptr) {
         ReportHelpProblem(window,
                           QCoreApplication::translate("Help", "Cannot open the help file %1. %2")
                               .arg(QDir::toNativeSeparators(found), problem));
@@ -136,16 +145,12 @@ HelpSession* SessionFor(HWND window, const std::string& helpFile) {
 
     auto opened = std::make_unique<HelpSession>();
     opened->collection = found;
-    opened->engine = std::move(engine);
-    const QString title = GetApplicationObject() != nullptr
-                              ? QCoreApplication::translate("Help", "%1 Help")
-                                    .arg(QString::fromStdString(GetApplicationObject()->GetName()))
-                              : QCoreApplication::translate("Help", "Help");
-    opened->window = std::make_unique<HelpWindow>(*opened->engine, title);
-    PlaceHelpWindow(*opened->window, WidgetFromHandle(window), SettingsFile());
+    opened->book = std::move(book);
+    QWidget& shown = opened->book->Window();
+    PlaceHelpWindow(shown, WidgetFromHandle(window), SettingsFile());
     // Closed by the user, the help is no longer any window's: the next quit ends it.
-    opened->window->WhenClosed([session = opened.get()] {
-        KeepHelpGeometry(*session->window, SettingsFile());
+    opened->book->WhenClosed([session = opened.get()] {
+        KeepHelpGeometry(session->book->Window(), SettingsFile());
         session->openers.clear();
     });
     session = std::move(opened);
@@ -175,21 +180,12 @@ bool WinHelp(HWND window, const std::string& helpFile, unsigned command, unsigne
         return false;
     }
     NoteOpener(*session, window);
-    HelpWindow& help = *session->window;
+    HelpBook& help = *session->book;
     if (command == HELP_CONTENTS) {
-        help.ShowTopic(ContentsTopic(*session->engine));
+        help.ShowContents();
     } else {
-        const QString keyword =
-            data != 0 ? QString::fromUtf8(reinterpret_cast<const char*>(data)) : QString();
-        const QList<QHelpLink> topics = TopicsFor(*session->engine, keyword);
-        if (topics.isEmpty()) {
-            if (!help.ShowsATopic()) {
-                help.ShowTopic(ContentsTopic(*session->engine));
-            }
-            help.ShowIndexFor(keyword);
-        } else {
-            help.ShowTopic(topics.first().url);
-        }
+        help.ShowKeyword(data != 0 ? QString::fromUtf8(reinterpret_cast<const char*>(data))
+                                   : QString());
     }
     help.Present();
     return true;

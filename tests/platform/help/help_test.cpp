@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/core/profile.h"
+#include "platform/help/help_module_p.h"
 #include "platform/help/help_placement_p.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt_handles_p.h"
@@ -496,6 +497,40 @@ TEST_F(HelpWindowTest, MissingHelpFileIsReportedOnce) {
         EXPECT_EQ(boxes.calls[0].text.find("//"), std::string::npos) << boxes.calls[0].text;
         EXPECT_EQ(HelpWindow(), nullptr);
     }
+}
+
+// The help module is loaded only at a help request; one that is missing, or is not this
+// program's help module, is reported as the help that cannot be opened, and the next request
+// after a working module is found again shows the help.
+TEST_F(HelpWindowTest, AHelpModuleThatCannotBeLoadedIsReported) {
+    struct Row {
+        const char* what;
+        std::string module;
+        const char* reason;  // what the message says of the module
+    };
+    TempFolder folder;
+    folder.Write("korvel-help.so", "not a shared object\n");
+    const std::string printModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-cups.so";
+    for (const Row& row :
+         {Row{"missing", folder.Path() + "absent.so", "absent.so"},
+          Row{"not a shared object", folder.Path() + "korvel-help.so", "korvel-help.so"},
+          Row{"another module", printModule, "not a help module"}}) {
+        SCOPED_TRACE(row.what);
+        UseHelpModuleAt(row.module);
+        boxes.calls.clear();
+        EXPECT_FALSE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0));
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_NE(boxes.calls[0].text.find("Cannot open the help file"), std::string::npos)
+            << boxes.calls[0].text;
+        EXPECT_NE(boxes.calls[0].text.find(row.reason), std::string::npos) << boxes.calls[0].text;
+        EXPECT_EQ(HelpWindow(), nullptr);
+    }
+    UseHelpModuleAt("");
+    boxes.calls.clear();
+    EXPECT_TRUE(WinHelp(nullptr, kHelpFile, HELP_CONTENTS, 0));
+    EXPECT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(boxes.calls.empty());
 }
 
 TEST_F(HelpWindowTest, UnusableHelpFileIsReported) {
