@@ -1,6 +1,6 @@
 // What korvel-export loads: libcups only through the print-system module, and that module only
 // when the default printer's paper is wanted; Qt Gui and libpng only through the PNG module, and
-// that module only for a PNG image.
+// that module only for a PNG image; FreeType and the paper library only when it needs them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -66,6 +66,8 @@ TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
         {ExportProgram(), "libQt6Core", true},
         {ExportProgram(), "libQt6Gui", false},
         {ExportProgram(), "libpng", false},
+        {ExportProgram(), "libfreetype", false},
+        {ExportProgram(), "libpaper", false},
         {kPngModule, "libQt6Gui", true},
         {kPngModule, "libpng", true},
         {KORVEL_BINARY_DIR "/bin/korvel", "libcups", false},
@@ -159,21 +161,31 @@ struct FormatRow {
     std::vector<std::string> arguments;  // the output file's name follows them when given
     std::string output;                  // "" for none
     int status;
-    bool gui;
+    bool gui;           // Qt Gui and the PNG module
+    bool freeType;      // for the clefs' outlines, or with Qt Gui
+    bool paperLibrary;  // for the system's paper
 };
 
 // Only a PNG image loads Qt Gui (with the PNG module); the version, the help, a refusal and a
-// PDF or SVG file run on Qt Core and the program's own writers. (libpng itself comes with
-// FreeType, which the clefs' outlines need in every format.)
+// PDF or SVG file run on Qt Core and the program's own writers. FreeType comes only for a clef
+// (or with Qt Gui), the paper library only when no paper is given.
 TEST(LinkedLibrariesTest, OnlyAPngImageLoadsQtGui) {
     TempFolder folder;
     const std::vector<FormatRow> rows = {
-        {"version", {"--version"}, "", 0, false},
-        {"help", {"--help"}, "", 0, false},
-        {"refusal", {"--paper", "Nonesuch"}, "page.pdf", 2, false},
-        {"pdf", {"--paper", "A4"}, "page.pdf", 0, false},
-        {"svg", {"--paper", "A4"}, "page.svg", 0, false},
-        {"png", {"--paper", "A4", "--dpi", "50"}, "page.png", 0, true},
+        {"version", {"--version"}, "", 0, false, false, false},
+        {"help", {"--help"}, "", 0, false, false, false},
+        {"refusal", {"--paper", "Nonesuch"}, "page.pdf", 2, false, false, false},
+        {"pdf", {"--paper", "A4"}, "page.pdf", 0, false, false, false},
+        {"svg", {"--paper", "A4"}, "page.svg", 0, false, false, false},
+        {"pdf with a clef",
+         {"--paper", "A4", "--clefs", "treble"},
+         "page.pdf",
+         0,
+         false,
+         true,
+         false},
+        {"pdf on the system's paper", {}, "page.pdf", 0, false, false, true},
+        {"png", {"--paper", "A4", "--dpi", "50"}, "page.png", 0, true, true, false},
     };
     for (const FormatRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -181,13 +193,17 @@ TEST(LinkedLibrariesTest, OnlyAPngImageLoadsQtGui) {
         if (!row.output.empty()) {
             arguments.push_back(folder.Path() + row.output);
         }
-        const ExportResult run = RunProgram(arguments, {"LD_DEBUG=libs"});
+        // A server that refuses the connection keeps the system's paper quick.
+        const ExportResult run =
+            RunProgram(arguments, {"LD_DEBUG=libs", "CUPS_SERVER=127.0.0.1:9"});
         ASSERT_EQ(run.status, row.status)
             << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
         // The loader's report is there: Qt Core is started in every run.
         ASSERT_TRUE(LibraryStarted(run.err, "libQt6Core.so"));
         EXPECT_EQ(LibraryStarted(run.err, "libQt6Gui.so"), row.gui);
         EXPECT_EQ(LibraryStarted(run.err, "korvel-png.so"), row.gui);
+        EXPECT_EQ(LibraryStarted(run.err, "libfreetype.so"), row.freeType);
+        EXPECT_EQ(LibraryStarted(run.err, "libpaper.so"), row.paperLibrary);
         if (row.status == 0 && !row.output.empty()) {
             EXPECT_GT(QFile(QString::fromStdString(folder.Path() + row.output)).size(), 0);
         }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "paper_names.h"
+#include "platform/core/system_library_p.h"
 #include "platform/core/user_locale_p.h"
 #include "system_paper_p.h"
 
@@ -73,25 +74,55 @@ struct PaperLibraryChoice {
     std::optional<UnknownSystemPaper> unknown;
 };
 
+// The paper library's calls, through the library loaded at the first question: a program told
+// its paper never loads it.
+struct PaperCalls {
+    decltype(&paperinit) init;
+    decltype(&paperdone) done;
+    decltype(&systempapersizefile) sizeFile;
+    decltype(&systempapername) name;
+    decltype(&paperinfo) info;
+    decltype(&paperpswidth) width;
+    decltype(&paperpsheight) height;
+};
+
+// The calls, or null when the library cannot be loaded: then it chooses no paper.
+const PaperCalls* PaperLibrary() {
+    static const PaperCalls* const calls = []() -> const PaperCalls* {
+        static PaperCalls found;
+        const SystemLibrary library("libpaper.so.1");
+        const bool all = library.FindAll(found.init, "paperinit", found.done, "paperdone",
+                                         found.sizeFile, "systempapersizefile", found.name,
+                                         "systempapername", found.info, "paperinfo", found.width,
+                                         "paperpswidth", found.height, "paperpsheight");
+        return all ? &found : nullptr;
+    }();
+    return calls;
+}
+
 PaperLibraryChoice PaperLibraryPaper() {
+    const PaperCalls* paper = PaperLibrary();
+    if (paper == nullptr) {
+        return {};
+    }
     // The library keeps its state in globals: one caller at a time.
     static std::mutex library;
     const std::lock_guard<std::mutex> lock(library);
-    paperinit();
+    paper->init();
     const char* variable = std::getenv("PAPERSIZE");
     const bool fromVariable = variable != nullptr && variable[0] != '\0';
-    const char* fileName = systempapersizefile();
+    const char* fileName = paper->sizeFile();
     const bool chosen = fromVariable || (variable == nullptr && PaperFileNamesPaper(fileName));
     PaperLibraryChoice choice;
     if (chosen) {
-        const std::unique_ptr<char, decltype(&std::free)> name(systempapername(), &std::free);
+        const std::unique_ptr<char, decltype(&std::free)> name(paper->name(), &std::free);
         if (name && name.get()[0] != '\0') {
             std::optional<PaperSize> size;
-            if (const struct paper* info = paperinfo(name.get())) {
+            if (const struct paper* info = paper->info(name.get())) {
                 size = PaperSize{static_cast<std::int32_t>(
-                                     std::lround(paperpswidth(info) * kMicrometresPerPoint)),
+                                     std::lround(paper->width(info) * kMicrometresPerPoint)),
                                  static_cast<std::int32_t>(
-                                     std::lround(paperpsheight(info) * kMicrometresPerPoint))};
+                                     std::lround(paper->height(info) * kMicrometresPerPoint))};
             }
             choice.paper = NamedPaper(name.get(), size);
             if (!choice.paper) {
@@ -100,7 +131,7 @@ PaperLibraryChoice PaperLibraryPaper() {
             }
         }
     }
-    paperdone();
+    paper->done();
     return choice;
 }
 
