@@ -68,8 +68,8 @@ class TDC {
     std::unique_ptr<PaintedSurface> Painting;  // drawn on, or
     PageDrawing* Drawing = nullptr;            // recorded into
     bool Continuing = false;                   // the next line goes on the path last recorded
-    // The path being made between BeginPath and EndPath, or made and not yet filled; null
-    // when lines are drawn as they come.
+    // The path being made between BeginPath and EndPath, or made and not yet filled, on the
+    // painter's surface or in the recording; none when lines are drawn as they come.
     bool PainterPathOpen = false;
     std::unique_ptr<DrawnPath> OpenDrawnPath;
     bool PathEnded = false;  // EndPath has closed the bracket
