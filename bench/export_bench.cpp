@@ -1,10 +1,14 @@
 // korvel-export as whole processes, started and waited for as a shell would, against the Qt
 // floor (minimal Qt programs drawing the same ten lines with QPdfWriter, QSvgGenerator and
-// QImage) and, for PDF and SVG, the limit (a program without Qt writing the same file directly).
+// QImage) and, for PDF and SVG, the limit (a program without Qt writing the same file directly);
+// its start-up alone (--version) against a program on Qt Core alone.
 // Runs are interleaved: each round runs every program once, in a turning order, so a machine
 // that slows down or speeds up weighs on all alike. Every program writes to the same folder the
 // same way. Prints the medians, both ratios against their budgets and each program's peak memory.
+// With KORVEL_EXPORT_ANCHOR naming another build of korvel-export, that build runs in the same
+// rounds and each format's time is also given as a ratio against it.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,32 +20,52 @@
 namespace {
 
 constexpr int kWarmUpRounds = 3;
-constexpr int kRounds = 31;
+constexpr int kRounds = 41;
 constexpr double kFloorBudget = 1.2;
 constexpr double kLimitBudget = 3.0;
+// PDF, SVG and --version load no Qt Gui: start-up is within a tenth of Qt Core's own.
+constexpr double kCoreBudget = 1.1;
 
 struct Program {
     std::string name;
     std::vector<std::string> arguments;
 };
 
+// The formats and the start-up a build of korvel-export is timed at, named "<prefix> pdf"...
+std::vector<Program> ExportRuns(const std::string& prefix, const std::string& program) {
+    return {{prefix + " pdf", {program, "--paper", "A4", Output((prefix + ".pdf").c_str())}},
+            {prefix + " svg", {program, "--paper", "A4", Output((prefix + ".svg").c_str())}},
+            {prefix + " png", {program, "--paper", "A4", Output((prefix + ".png").c_str())}},
+            {prefix + " start-up", {program, "--version"}}};
+}
+
+const char* Anchor() {
+    const char* anchor = std::getenv("KORVEL_EXPORT_ANCHOR");
+    return anchor != nullptr && anchor[0] != '\0' ? anchor : nullptr;
+}
+
 std::vector<Program> Programs() {
     const std::string exportProgram = KORVEL_EXPORT;
-    return {
-        {"export pdf", {exportProgram, "--paper", "A4", Output("export.pdf")}},
-        {"export svg", {exportProgram, "--paper", "A4", Output("export.svg")}},
-        {"export png", {exportProgram, "--paper", "A4", Output("export.png")}},
-        {"export start-up", {exportProgram, "--version"}},
-        {"export pdf 1000 pages",
-         {exportProgram, "--paper", "A4", "--pages", "1000", Output("export1000.pdf")}},
-        {"Qt pdf", {BARE_PDF_WRITER, Output("bare.pdf")}},
-        {"Qt pdf 1000 pages", {BARE_PDF_WRITER, Output("bare1000.pdf"), "1000"}},
-        {"Qt pdf, same libraries", {BARE_PDF_WRITER_SAME_LIBRARIES, Output("bare-same.pdf")}},
-        {"Qt svg", {BARE_SVG_WRITER, Output("bare.svg")}},
-        {"Qt png", {BARE_PNG_WRITER, Output("bare.png")}},
-        {"limit pdf", {LIMIT_PAGE_WRITER, "pdf", Output("limit.pdf")}},
-        {"limit svg", {LIMIT_PAGE_WRITER, "svg", Output("limit.svg")}},
-    };
+    std::vector<Program> programs = ExportRuns("export", exportProgram);
+    if (Anchor() != nullptr) {
+        const std::vector<Program> anchor = ExportRuns("anchor", Anchor());
+        programs.insert(programs.end(), anchor.begin(), anchor.end());
+    }
+    programs.insert(
+        programs.end(),
+        {
+            {"export pdf 1000 pages",
+             {exportProgram, "--paper", "A4", "--pages", "1000", Output("export1000.pdf")}},
+            {"Qt pdf", {BARE_PDF_WRITER, Output("bare.pdf")}},
+            {"Qt pdf 1000 pages", {BARE_PDF_WRITER, Output("bare1000.pdf"), "1000"}},
+            {"Qt pdf, same libraries", {BARE_PDF_WRITER_SAME_LIBRARIES, Output("bare-same.pdf")}},
+            {"Qt svg", {BARE_SVG_WRITER, Output("bare.svg")}},
+            {"Qt png", {BARE_PNG_WRITER, Output("bare.png")}},
+            {"limit pdf", {LIMIT_PAGE_WRITER, "pdf", Output("limit.pdf")}},
+            {"limit svg", {LIMIT_PAGE_WRITER, "svg", Output("limit.svg")}},
+            {"Qt Core start-up", {BARE_CORE_PROGRAM}},
+        });
+    return programs;
 }
 
 }  // namespace
@@ -87,8 +111,22 @@ int main() {
         }
         std::printf("\n");
     }
-    std::printf("korvel-export's start-up alone (--version, writing nothing): %.2f ms\n",
-                ms("export start-up"));
+    std::printf(
+        "korvel-export's start-up alone (--version, writing nothing): %.2f ms, Qt Core "
+        "program %.2f ms,",
+        ms("export start-up"), ms("Qt Core start-up"));
+    PrintRatio(" ratio", ms("export start-up") / ms("Qt Core start-up"), kCoreBudget);
+    std::printf("; peak memory %.1f / %.1f\n", peaks["export start-up"] / 1024.0,
+                peaks["Qt Core start-up"] / 1024.0);
+    if (Anchor() != nullptr) {
+        std::printf("against the anchor build %s:", Anchor());
+        for (const char* what : {"pdf", "svg", "png", "start-up"}) {
+            const std::string name = what;
+            std::printf(" %s %.2f / %.2f ms = %.2f;", what, ms("export " + name),
+                        ms("anchor " + name), ms("export " + name) / ms("anchor " + name));
+        }
+        std::printf("\n");
+    }
     const double exportPage = (ms("export pdf 1000 pages") - ms("export pdf")) / 999 * 1e3;
     const double qtPage = (ms("Qt pdf 1000 pages") - ms("Qt pdf")) / 999 * 1e3;
     std::printf(

@@ -33,9 +33,11 @@ PNG files, without a display.")
 # does not use; Wayland's comes with qt6-wayland.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The clefs are drawn from the Emmentaler music font's outlines and the page texts' letters from
-# DejaVu Sans, both read at run time from font files no binary links (FreeType itself
-# dpkg-shlibdeps names, as libfreetype6).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, lilypond-fonts, fonts-dejavu-core")
+# DejaVu Sans, both read at run time from font files no binary links. FreeType, which reads them,
+# and the paper library are loaded by the programs at their first use, not linked, so
+# dpkg-shlibdeps cannot see them: they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt6sql6-sqlite, lilypond-fonts, fonts-dejavu-core, libfreetype6, libpaper1")
 # Qt's own translations of its dialogs (Print, the buttons of message boxes), beside Korvel's.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 

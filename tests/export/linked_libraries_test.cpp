@@ -1,5 +1,6 @@
 // What korvel-export loads: libcups only through the print-system module, and that module only
-// when the default printer's paper is wanted.
+// when the default printer's paper is wanted; Qt Gui and libpng only through the PNG module, and
+// that module only for a PNG image; FreeType and the paper library only when it needs them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 namespace {
 
 const std::string kModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-cups.so";
+const std::string kPngModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-png.so";
 
 // The libraries `binary` names in its dynamic section, as the loader reads them.
 std::vector<std::string> NeededLibraries(const std::string& binary) {
@@ -52,8 +54,9 @@ struct LinkRow {
     bool linked;
 };
 
-// The programs leave libcups to the module, and korvel-export the window toolkit, the print
-// support and the help engine to the desktop program.
+// The programs leave libcups to the print-system module, korvel-export Qt Gui and libpng to the
+// PNG module, and the window toolkit, the print support and the help engine to the desktop
+// program.
 TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
     const std::vector<LinkRow> rows = {
         {ExportProgram(), "libcups", false},
@@ -61,6 +64,12 @@ TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
         {ExportProgram(), "libQt6Widgets", false},
         {ExportProgram(), "libQt6PrintSupport", false},
         {ExportProgram(), "libQt6Core", true},
+        {ExportProgram(), "libQt6Gui", false},
+        {ExportProgram(), "libpng", false},
+        {ExportProgram(), "libfreetype", false},
+        {ExportProgram(), "libpaper", false},
+        {kPngModule, "libQt6Gui", true},
+        {kPngModule, "libpng", true},
         {KORVEL_BINARY_DIR "/bin/korvel", "libcups", false},
         {kModule, "libcups.so", true},
     };
@@ -72,17 +81,22 @@ TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
     }
 }
 
-// Whether the loader's report of a run (LD_DEBUG=libs) shows the module being started.
-bool ModuleLoaded(const std::string& report) {
+// Whether the loader's report of a run (LD_DEBUG=libs) shows a library whose file name starts
+// with `name` being started.
+bool LibraryStarted(const std::string& report, std::string_view name) {
     std::size_t start = 0;
     for (std::size_t end; (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string_view line(report.data() + start, end - start);
-        if (line.find("calling init: ") != std::string_view::npos &&
-            line.ends_with("/korvel-cups.so")) {
+        const std::size_t init = line.find("calling init: ");
+        if (init != std::string_view::npos && line.substr(line.rfind('/') + 1).starts_with(name)) {
             return true;
         }
     }
     return false;
+}
+
+bool ModuleLoaded(const std::string& report) {
+    return LibraryStarted(report, "korvel-cups.so");
 }
 
 struct LoadRow {
@@ -140,6 +154,82 @@ TEST(LinkedLibrariesTest, WithoutTheModuleTheLocalesPaper) {
     EXPECT_TRUE(ModuleLoaded(run.err));
     page = ReadPdfPage(output);
     EXPECT_NEAR(page.width, 2159, 1);
+}
+
+struct FormatRow {
+    std::string name;
+    std::vector<std::string> arguments;  // the output file's name follows them when given
+    std::string output;                  // "" for none
+    int status;
+    bool gui;           // Qt Gui and the PNG module
+    bool freeType;      // for the clefs' outlines, or with Qt Gui
+    bool paperLibrary;  // for the system's paper
+};
+
+// Only a PNG image loads Qt Gui (with the PNG module); the version, the help, a refusal and a
+// PDF or SVG file run on Qt Core and the program's own writers. FreeType comes only for a clef
+// (or with Qt Gui), the paper library only when no paper is given.
+TEST(LinkedLibrariesTest, OnlyAPngImageLoadsQtGui) {
+    TempFolder folder;
+    const std::vector<FormatRow> rows = {
+        {"version", {"--version"}, "", 0, false, false, false},
+        {"help", {"--help"}, "", 0, false, false, false},
+        {"refusal", {"--paper", "Nonesuch"}, "page.pdf", 2, false, false, false},
+        {"pdf", {"--paper", "A4"}, "page.pdf", 0, false, false, false},
+        {"svg", {"--paper", "A4"}, "page.svg", 0, false, false, false},
+        {"pdf with a clef",
+         {"--paper", "A4", "--clefs", "treble"},
+         "page.pdf",
+         0,
+         false,
+         true,
+         false},
+        {"pdf on the system's paper", {}, "page.pdf", 0, false, false, true},
+        {"png", {"--paper", "A4", "--dpi", "50"}, "page.png", 0, true, true, false},
+    };
+    for (const FormatRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> arguments = row.arguments;
+        if (!row.output.empty()) {
+            arguments.push_back(folder.Path() + row.output);
+        }
+        // A server that refuses the connection keeps the system's paper quick.
+        const ExportResult run =
+            RunProgram(arguments, {"LD_DEBUG=libs", "CUPS_SERVER=127.0.0.1:9"});
+        ASSERT_EQ(run.status, row.status)
+            << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+        // The loader's report is there: Qt Core is started in every run.
+        ASSERT_TRUE(LibraryStarted(run.err, "libQt6Core.so"));
+        EXPECT_EQ(LibraryStarted(run.err, "libQt6Gui.so"), row.gui);
+        EXPECT_EQ(LibraryStarted(run.err, "korvel-png.so"), row.gui);
+        EXPECT_EQ(LibraryStarted(run.err, "libfreetype.so"), row.freeType);
+        EXPECT_EQ(LibraryStarted(run.err, "libpaper.so"), row.paperLibrary);
+        if (row.status == 0 && !row.output.empty()) {
+            EXPECT_GT(QFile(QString::fromStdString(folder.Path() + row.output)).size(), 0);
+        }
+    }
+}
+
+// Without its module a program still writes PDF and SVG, and says why it cannot write a PNG.
+TEST(LinkedLibrariesTest, WithoutThePngModuleAPngIsRefusedWithTheReason) {
+    TempFolder folder;
+    const std::string program = folder.Path() + "bin/korvel-export";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.Path() + "bin")));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(ExportProgram()), QString::fromStdString(program)));
+    QFile::setPermissions(QString::fromStdString(program),
+                          QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    const std::string pdf = folder.Path() + "page.pdf";
+    ExportResult run = RunProgram({"--paper", "A4", pdf}, {}, program);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadPdfPage(pdf).lines.size(), 10u);
+
+    const std::string png = folder.Path() + "page.png";
+    run = RunProgram({"--paper", "A4", png}, {}, program);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("PNG images cannot be made"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("korvel-png.so"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(png)));
 }
 
 }  // namespace

@@ -69,4 +69,3 @@ struct CupsModuleTable {
 
 inline constexpr int kCupsModuleInterface = 1;
 inline constexpr char kCupsModuleEntry[] = "KorvelCupsModule";
-using CupsModuleEntry = const CupsModuleTable* (*)();

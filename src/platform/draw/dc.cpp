@@ -1,30 +1,17 @@
-// TDC on QPainter: the classic text and metric mapping modes, pens and lines; and TDC recording a
-// page for the page file writers.
+// TDC: the classic text and metric mapping modes, pens, lines, curves and paths, drawn through a
+// painter's surface or recorded for the page file writers, which need no window toolkit.
 #include "dc.h"
 
-#include "page_drawing_p.h"
-
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
-#include <cmath>
+#include <utility>
+
+#include "page_drawing_p.h"
+#include "painted_surface_p.h"
 
 TPen::TPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width, int style)
     : Rgb((std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue),
       PenWidth(width),
       PenStyle(style) {}
-
-TDC::TDC(QPainter& painter, double dpiX, double dpiY, PenScale penScale)
-    : Painter(&painter),
-      ResolutionX(dpiX),
-      ResolutionY(dpiY),
-      PenScaling(penScale),
-      CurrentPen(std::make_unique<TPen>()) {
-    Painter->setRenderHint(QPainter::Antialiasing, false);
-    ApplyTransform();
-    ApplyPen();
-}
 
 namespace {
 constexpr double kRecordingResolution =
@@ -68,68 +55,25 @@ TPoint TDC::SetWindowOrg(TPoint origin) {
     return previous;
 }
 
-// Logical units to device pixels: in MM_HIMETRIC a unit is 0.01 mm and y grows upward.
 void TDC::ApplyTransform() {
-    if (Painter == nullptr) {
-        return;
+    if (Painting != nullptr) {
+        Painting->SetMapping(MapMode, ResolutionX, ResolutionY, {OrgX, OrgY});
     }
-    QTransform transform;
-    if (MapMode == MM_HIMETRIC) {
-        transform.scale(ResolutionX / kHimetricPerInch, -ResolutionY / kHimetricPerInch);
-    }
-    transform.translate(-OrgX, -OrgY);
-    Painter->setTransform(transform);
 }
-
-// Pens at or under one device pixel take the painter's slow pixel-by-pixel line path; a pen a
-// hair wider covers the same single row through its fast span fill.
-constexpr double kThinnestFastPen = 1.001;
 
 void TDC::ApplyPen() {
     Continuing = false;
-    if (Painter == nullptr) {
-        return;
+    if (Painting != nullptr) {
+        OnePixelPen = Painting->SetPen(*CurrentPen, MapMode, ResolutionY, PenScaling);
     }
-    QPen pen(QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
-    pen.setStyle(Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setCosmetic(true);
-    if (MapMode == MM_HIMETRIC && PenScaling == PenScale::Drawing) {
-        // A width in logical units scales with the drawing; width 0 stays the viewer's hairline.
-        pen.setCosmetic(CurrentPen->Width() <= 0);
-        pen.setWidthF(std::max(0, CurrentPen->Width()));
-        OnePixelPen = false;
-    } else if (MapMode == MM_HIMETRIC) {
-        // Widths in device pixels: the staves' lines are horizontal, so their thickness runs
-        // down the page.
-        const double deviceWidth =
-            std::max(0, CurrentPen->Width()) * ResolutionY / kHimetricPerInch;
-        pen.setWidthF(std::max(deviceWidth, kThinnestFastPen));
-        OnePixelPen = deviceWidth <= 1.0;
-    } else {
-        OnePixelPen = false;
-        pen.setWidthF(std::max(CurrentPen->Width(), 0));
-    }
-    Painter->setPen(pen);
 }
 
 void TDC::TextOut(int x, int y, const std::string& text) {
-    if (Painter == nullptr) {
+    if (Painting == nullptr) {
         RecordText(x, y, text);
         return;
     }
-    const QString line = QString::fromStdString(text);
-    const QPointF corner = Painter->transform().map(QPointF(x, y));
-    Painter->save();
-    Painter->resetTransform();
-    const QFontMetrics metrics(Painter->font());
-    if (BkMode == OPAQUE) {
-        Painter->fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(line), metrics.height())),
-                          Qt::white);
-    }
-    Painter->setPen(Qt::black);
-    Painter->drawText(corner + QPointF(0, metrics.ascent()), line);
-    Painter->restore();
+    Painting->Text(x, y, text, BkMode == OPAQUE);
 }
 
 TPen TDC::SelectObject(const TPen& pen) {
@@ -148,8 +92,8 @@ void TDC::MoveTo(std::int32_t x, std::int32_t y) {
     Continuing = false;
     PosX = x;
     PosY = y;
-    if (OpenPainterPath != nullptr && !PathEnded) {
-        OpenPainterPath->moveTo(x, y);  // takes the place of a move just before it
+    if (PainterPathOpen && !PathEnded) {
+        Painting->PathMoveTo({x, y});
     } else if (OpenDrawnPath != nullptr && !PathEnded) {
         std::vector<PathStep>& steps = OpenDrawnPath->steps;
         if (!steps.empty() && steps.back().kind == PathStep::Kind::MoveTo) {
@@ -160,8 +104,8 @@ void TDC::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void TDC::LineTo(std::int32_t x, std::int32_t y) {
-    if (OpenPainterPath != nullptr && !PathEnded) {
-        OpenPainterPath->lineTo(x, y);
+    if (PainterPathOpen && !PathEnded) {
+        Painting->PathLineTo({x, y});
         PosX = x;
         PosY = y;
         return;
@@ -172,29 +116,11 @@ void TDC::LineTo(std::int32_t x, std::int32_t y) {
         PosY = y;
         return;
     }
-    if (Painter == nullptr) {
+    if (Painting == nullptr) {
         RecordLine(x, y);
         return;
     }
-    QPointF from(PosX, PosY);
-    QPointF to(x, y);
-    if (OnePixelPen) {
-        // A pen a hair over one pixel wide covers two rows when its line lies on a pixel
-        // boundary: move a level or upright line to the middle of the pixel row it starts in.
-        // The rows are the device's own, which a scale factor makes finer than the painter's.
-        const QTransform toDevice = Painter->deviceTransform();
-        const QPointF start = toDevice.map(from);
-        if (PosY == y && toDevice.m22() != 0) {
-            const double shift = (std::floor(start.y()) + 0.5 - start.y()) / toDevice.m22();
-            from.ry() += shift;
-            to.ry() += shift;
-        } else if (PosX == x && toDevice.m11() != 0) {
-            const double shift = (std::floor(start.x()) + 0.5 - start.x()) / toDevice.m11();
-            from.rx() += shift;
-            to.rx() += shift;
-        }
-    }
-    Painter->drawLine(from, to);
+    Painting->Line({PosX, PosY}, {x, y}, OnePixelPen);
     PosX = x;
     PosY = y;
 }
@@ -234,18 +160,14 @@ void TDC::CurveTo(TPoint control1, TPoint control2, TPoint end) {
     const PathStep recorded{
         PathStep::Kind::CurveTo,
         {ToPage(control1.x, control1.y), ToPage(control2.x, control2.y), ToPage(end.x, end.y)}};
-    if (OpenPainterPath != nullptr && !PathEnded) {
-        OpenPainterPath->cubicTo(QPointF(control1.x, control1.y), QPointF(control2.x, control2.y),
-                                 QPointF(end.x, end.y));
+    if (PainterPathOpen && !PathEnded) {
+        Painting->PathCurveTo(control1, control2, end);
     } else if (OpenDrawnPath != nullptr && !PathEnded) {
         OpenDrawnPath->steps.push_back(recorded);
-    } else if (Painter == nullptr) {
+    } else if (Painting == nullptr) {
         ContinuedPath().steps.push_back(recorded);
     } else {
-        QPainterPath curve(QPointF(PosX, PosY));
-        curve.cubicTo(QPointF(control1.x, control1.y), QPointF(control2.x, control2.y),
-                      QPointF(end.x, end.y));
-        Painter->drawPath(curve);
+        Painting->Curve({PosX, PosY}, control1, control2, end);
     }
     PosX = end.x;
     PosY = end.y;
@@ -256,8 +178,9 @@ void TDC::CurveTo(TPoint control1, TPoint control2, TPoint end) {
 void TDC::BeginPath() {
     Continuing = false;
     PathEnded = false;
-    if (Painter != nullptr) {
-        OpenPainterPath = std::make_unique<QPainterPath>(QPointF(PosX, PosY));
+    if (Painting != nullptr) {
+        Painting->BeginPath({PosX, PosY});
+        PainterPathOpen = true;
     } else {
         OpenDrawnPath = std::make_unique<DrawnPath>();
         OpenDrawnPath->steps.push_back({PathStep::Kind::MoveTo, {ToPage(PosX, PosY)}});
@@ -275,13 +198,9 @@ void TDC::FillPath() {
         return;
     }
     PathEnded = false;
-    if (OpenPainterPath != nullptr) {
-        const bool smooth = Painter->testRenderHint(QPainter::Antialiasing);
-        Painter->setRenderHint(QPainter::Antialiasing, true);
-        Painter->fillPath(*OpenPainterPath,
-                          QColor::fromRgb(static_cast<QRgb>(CurrentPen->Colour())));
-        Painter->setRenderHint(QPainter::Antialiasing, smooth);
-        OpenPainterPath.reset();
+    if (PainterPathOpen) {
+        Painting->FillPath(CurrentPen->Colour());
+        PainterPathOpen = false;
         return;
     }
     DrawnPath filled = std::move(*OpenDrawnPath);

@@ -9,7 +9,7 @@
 #include "platform/core/types.h"
 
 class QPainter;
-class QPainterPath;
+class PaintedSurface;
 class TPen;
 struct PageDrawing;
 struct PagePoint;
@@ -63,14 +63,14 @@ class TDC {
     // The path that a line or curve from the current position goes on.
     DrawnPath& ContinuedPath();
     void RecordText(int x, int y, const std::string& text);
-    bool InPath() const { return OpenPainterPath != nullptr || OpenDrawnPath != nullptr; }
+    bool InPath() const { return PainterPathOpen || OpenDrawnPath != nullptr; }
 
-    QPainter* Painter = nullptr;     // drawn on, or
-    PageDrawing* Drawing = nullptr;  // recorded into
-    bool Continuing = false;         // the next line goes on the path last recorded
-    // The path being made between BeginPath and EndPath, or made and not yet filled; null
-    // when lines are drawn as they come.
-    std::unique_ptr<QPainterPath> OpenPainterPath;
+    std::unique_ptr<PaintedSurface> Painting;  // drawn on, or
+    PageDrawing* Drawing = nullptr;            // recorded into
+    bool Continuing = false;                   // the next line goes on the path last recorded
+    // The path being made between BeginPath and EndPath, or made and not yet filled, on the
+    // painter's surface or in the recording; none when lines are drawn as they come.
+    bool PainterPathOpen = false;
     std::unique_ptr<DrawnPath> OpenDrawnPath;
     bool PathEnded = false;  // EndPath has closed the bracket
     double ResolutionX;

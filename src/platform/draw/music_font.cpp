@@ -2,11 +2,10 @@
 // decomposed once into cubic figures and kept for the process.
 #include "platform/draw/music_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include "freetype_calls_p.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -69,19 +68,21 @@ int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
 }
 
 GlyphOutline ReadGlyph(FT_Face face, std::string_view name) {
+    const FreeTypeCalls* ft = FreeTypeLibrary();
+    assert(ft != nullptr);  // the face was opened through it
     const std::string terminated(name);
-    const FT_UInt index = FT_Get_Name_Index(face, terminated.c_str());
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
+    const FT_UInt index = ft->Get_Name_Index(face, terminated.c_str());
+    if (index == 0 || ft->Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return {};
     }
     Gathered gathered;
     const FT_Outline_Funcs steps{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
-    if (FT_Outline_Decompose(&face->glyph->outline, &steps, &gathered) != 0) {
+    if (ft->Outline_Decompose(&face->glyph->outline, &steps, &gathered) != 0) {
         return {};
     }
     FT_BBox box;
-    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    ft->Outline_Get_CBox(&face->glyph->outline, &box);
     gathered.outline.xMin = static_cast<std::int32_t>(box.xMin);
     gathered.outline.xMax = static_cast<std::int32_t>(box.xMax);
     gathered.outline.yMin = static_cast<std::int32_t>(box.yMin);
@@ -97,15 +98,16 @@ LoadedFont* FontOf(const std::string& file) {
     }
     if (loaded != nullptr) {
         if (loaded->library != nullptr) {
-            FT_Done_FreeType(loaded->library);  // frees its faces
+            FreeTypeLibrary()->Done_FreeType(loaded->library);  // frees its faces
         }
         delete loaded;
     }
     loaded = new LoadedFont;
     loaded->file = file;
     ++loads;
-    if (!file.empty() && FT_Init_FreeType(&loaded->library) == 0 &&
-        FT_New_Face(loaded->library, file.c_str(), 0, &loaded->face) != 0) {
+    const FreeTypeCalls* ft = FreeTypeLibrary();
+    if (!file.empty() && ft != nullptr && ft->Init_FreeType(&loaded->library) == 0 &&
+        ft->New_Face(loaded->library, file.c_str(), 0, &loaded->face) != 0) {
         loaded->face = nullptr;
     }
     return loaded->face != nullptr ? loaded : nullptr;

@@ -9,7 +9,7 @@
 #include "page_drawing_p.h"
 #include "pdf_document_p.h"
 #include "platform/core/whole_file_p.h"
-#include "png_stream_p.h"
+#include "png_module_p.h"
 #include "svg_document_p.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::optional<std::string> Encode(const PageFileSetup& setup, const PageDrawing&
             bytes = SvgDocument(sheet, drawing);
             return std::nullopt;
         case PageFileFormat::Png:
-            return WritePngImage(sheet, drawing, setup.dotsPerInch, bytes);
+            return WritePngThroughModule(sheet, drawing, setup.dotsPerInch, bytes);
         case PageFileFormat::Pdf:
             break;
     }

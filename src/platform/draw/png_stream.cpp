@@ -316,11 +316,3 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     }
     return std::nullopt;
 }
-
-std::int64_t PngPixels(std::int32_t length, int dotsPerInch) {
-    return ScaleRounded(length, dotsPerInch, kMicrometresPerInch);
-}
-
-std::int64_t PixelsLength(std::int64_t pixels, int dotsPerInch) {
-    return ScaleRounded(pixels, kMicrometresPerInch, dotsPerInch);
-}

@@ -2,9 +2,7 @@
 // is opened on first use and kept, behind a lock, for every later text.
 #include "text_outline.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include "freetype_calls_p.h"
 
 #include <mutex>
 
@@ -16,16 +14,17 @@ class FontFace {
   public:
     ~FontFace() {
         if (Face != nullptr)
-            FT_Done_Face(Face);
+            FreeTypeLibrary()->Done_Face(Face);
         if (Library != nullptr)
-            FT_Done_FreeType(Library);
+            FreeTypeLibrary()->Done_FreeType(Library);
     }
     // The face, opened the first time; null when it cannot be.
     FT_Face Open(std::string& why) {
         if (Face == nullptr && Error.empty()) {
-            if (FT_Init_FreeType(&Library) != 0) {
+            const FreeTypeCalls* ft = FreeTypeLibrary();
+            if (ft == nullptr || ft->Init_FreeType(&Library) != 0) {
                 Error = "the font library could not start";
-            } else if (FT_New_Face(Library, kFontFile, 0, &Face) != 0) {
+            } else if (ft->New_Face(Library, kFontFile, 0, &Face) != 0) {
                 Face = nullptr;
                 Error = std::string("the font ") + kFontFile +
                         " is not installed (Debian package fonts-dejavu-core)";
@@ -132,15 +131,16 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
     const FT_Face face = font.Open(why);
     if (face == nullptr)
         return std::nullopt;
+    const FreeTypeCalls* ft = FreeTypeLibrary();  // the face was opened through it
     const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
     TextOutline outline;
     Collector collector{&outline.steps, 0, size, face->units_per_EM};
     for (std::size_t at = 0; at < text.size();) {
-        const FT_UInt glyph = FT_Get_Char_Index(face, NextCodePoint(text, at));
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+        const FT_UInt glyph = ft->Get_Char_Index(face, NextCodePoint(text, at));
+        if (ft->Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
             continue;
         if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-            FT_Outline_Decompose(&face->glyph->outline, &funcs, &collector);
+            ft->Outline_Decompose(&face->glyph->outline, &funcs, &collector);
         collector.penX += face->glyph->advance.x;
     }
     const FT_Vector end{0, 0};

@@ -1,10 +1,12 @@
-// The classic printer-settings record and Qt's page layout, each made from the other.
+// The classic printer-settings record and Qt's page layout, each made from the other, and the
+// system's paper as Qt's page size, for the printer and its dialogs.
 #include "page_layouts_p.h"
 
 #include <QSizeF>
 #include <cmath>
 
 #include "platform/core/types.h"
+#include "system_paper_p.h"
 
 namespace {
 
@@ -48,10 +50,13 @@ QPageLayout LayoutOf(const DevMode& mode) {
                        QMarginsF());
 }
 
-DevMode LocaleDefaultSetup() {
-    return SetupOf(QPageLayout(LocaleDefaultPaper(), QPageLayout::Portrait, QMarginsF()));
-}
-
-std::string LocaleDefaultPaperName() {
-    return LocaleDefaultPaper().key().toStdString();
+QPageSize LocaleDefaultPaper() {
+    const SheetPaper paper = LocaleDefaultSheet();
+    if (paper.standard != nullptr) {
+        return QPageSize(static_cast<QPageSize::PageSizeId>(paper.standard->toolkitId));
+    }
+    constexpr double kMicrometresPerMillimetre = 1000.0;
+    return QPageSize(
+        QSizeF(paper.width / kMicrometresPerMillimetre, paper.height / kMicrometresPerMillimetre),
+        QPageSize::Millimeter);
 }
