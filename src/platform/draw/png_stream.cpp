@@ -4,6 +4,7 @@
 #include "png_stream_p.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "page_file.h"
@@ -121,10 +123,78 @@ bool OneColour(const PageDrawing& drawing) {
     });
 }
 
+// A row's coverage in `ink` over white: a pixel covered by a part takes that part of the ink,
+// rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
+void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
+                   uchar* row) {
+    const std::array<int, 3> inks = channels == 1
+                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
+                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
+    const std::size_t width = coverage.size();
+    std::fill(row, row + width * static_cast<std::size_t>(channels), uchar{255});
+    for (std::size_t x = 0; x < width; ++x) {
+        if (coverage[x] > 0) {
+            for (int channel = 0; channel < channels; ++channel) {
+                row[x * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
+                    static_cast<uchar>(std::lround(255.0 - (255.0 - inks[channel]) * coverage[x]));
+            }
+        }
+    }
+}
+
+// The level and upright lines' rows over white. Most rows of a ruled page are the row above
+// again, white or inside a line: a row no rectangle's top or bottom edge reaches within a pixel
+// is covered all through by the same rectangles as the row above, so it is that row again,
+// kept, where reckoning and painting every row was a fifth of the time of a page at 300 dpi.
+class LineRows {
+  public:
+    LineRows(int width, int height, std::uint32_t ink, int channels)
+        : Coverage(width, height),
+          Changes(static_cast<std::size_t>(height), false),
+          Ink(ink),
+          Channels(channels),
+          Painted(static_cast<std::size_t>(width) * static_cast<std::size_t>(channels)) {}
+
+    void Add(double left, double top, double right, double bottom) {
+        Coverage.Add(left, top, right, bottom);
+        Mark(top);
+        Mark(bottom);
+    }
+    void Merge() { Coverage.Merge(); }
+    bool Empty() const { return Coverage.Empty(); }
+
+    // The bytes of `row`, until the next row is asked for; rows are asked for one by one from
+    // the top down.
+    const uchar* Paint(int row) {
+        if (row == 0 || Changes[static_cast<std::size_t>(row)]) {
+            PaintCoverage(Coverage.Row(row), Ink, Channels, Painted.data());
+        }
+        return Painted.data();
+    }
+    std::size_t RowBytes() const { return Painted.size(); }
+
+  private:
+    // An edge at `y` changes the rows that cover a part of the pixel either side of it: the row
+    // it falls in and the next, or only the row it starts when it falls between two.
+    void Mark(double y) {
+        const double row = std::floor(y);
+        for (const double changed : {row, y == row ? row : row + 1}) {
+            if (changed >= 0 && changed < static_cast<double>(Changes.size())) {
+                Changes[static_cast<std::size_t>(changed)] = true;
+            }
+        }
+    }
+
+    RectangleCoverage Coverage;
+    std::vector<bool> Changes;
+    std::uint32_t Ink;
+    int Channels;
+    std::vector<uchar> Painted;
+};
+
 // The level and upright lines go to `rectangles`, when the drawing is in one colour; every
 // other item is a shape for the painter, with room for its pen and a pixel to spare.
-std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale,
-                            RectangleCoverage& rectangles) {
+std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale, LineRows& rectangles) {
     const bool oneColour = OneColour(drawing);
     std::vector<Shape> shapes;
     for (const DrawnItem& item : drawing.items) {
@@ -173,29 +243,40 @@ bool AllGrey(const PageDrawing& drawing) {
                        [](const DrawnItem& item) { return IsGreyColour(ColourOfItem(item)); });
 }
 
-// A row's coverage in `ink` over the white of the band: a pixel covered by a part takes that
-// part of the ink, rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
-void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
-                   uchar* row) {
-    const std::array<int, 3> inks = channels == 1
-                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
-                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
-    for (std::size_t x = 0; x < coverage.size(); ++x) {
-        if (coverage[x] > 0) {
-            for (int channel = 0; channel < channels; ++channel) {
-                row[x * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
-                    static_cast<uchar>(std::lround(255.0 - (255.0 - inks[channel]) * coverage[x]));
-            }
-        }
-    }
-}
-
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))
         ->append(reinterpret_cast<const char*>(data), length);
 }
 
 void NoFlush(png_structp) {}
+
+// The encoder's settings, chosen by png_encoding_bench on A4 pages (the encoding alone; the
+// default page, a piano page with clefs, one with texts, grey staves with red marks; the grey
+// ones alike within 10 per cent, the first given):
+//   grey, 300 dpi:  default strategy, rows up   20.2 ms, 16434 bytes (before)
+//                   run-length, rows up         10.2 ms, 14839 bytes
+//                   run-length, rows unfiltered  8.1 ms, 14760 bytes (piano 28911 against 31719)
+//                   run-length, adaptive        38.2 ms, 14835 bytes
+//                   default, level 1 / 9        10.9 / 31.7 ms, 49649 / 13665 bytes
+//   grey, 1200 dpi: default strategy, rows up    305 ms, 167993 bytes (before)
+//                   run-length, rows unfiltered  133 ms, 159084 bytes (piano 218857 / 228454)
+//   colour, 300 dpi (red piano; blue staves):
+//                   default strategy, rows up   59.3 ms, 62699 bytes; 56.4 ms, 33965 (before)
+//                   default strategy, unfiltered 52.2 ms, 60894 bytes; 49.8 ms, 33763
+//                   run-length, rows unfiltered 28.5 ms, 72440 bytes; 24.7 ms, 88743
+//                   run-length, rows up         34.0 ms, 60475 bytes; 31.0 ms, 107919
+//   colour, 1200 dpi, red piano: default, rows up 898 ms, 560189 bytes (before); unfiltered
+//                   795 ms, 559573 bytes; run-length unfiltered 409 ms, 749694 bytes
+// A grey page is long runs of one byte, white or a line's few levels, which zlib's run-length
+// strategy finds at a fraction of the cost of its search for matches, into a smaller file; in
+// colour a run is of three bytes, which only that search finds.
+void Compress(png_structp png, bool grey) {
+    if (grey) {
+        // The strategy takes no level: it looks for runs alone.
+        png_set_compression_strategy(png, Z_RLE);
+    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+}
 
 // libpng reports its errors by a long jump: each step that can fail is a function of its own
 // with no object that needs destroying, so the jump skips nothing.
@@ -209,8 +290,7 @@ bool Start(png_structp png, png_infop info, std::string* out, png_uint_32 width,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // The physical resolution goes into the file, so the image prints at the sheet's size.
     png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
-    // A row like the one above it, as most of a ruled page is, filters to zeros.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    Compress(png, colourType == PNG_COLOR_TYPE_GRAY);
     png_write_info(png, info);
     return true;
 }
@@ -280,22 +360,32 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
-    RectangleCoverage rectangles(static_cast<int>(width), static_cast<int>(height));
-    const std::vector<Shape> shapes = ShapesOf(drawing, scale, rectangles);
     const std::uint32_t ink = drawing.items.empty() ? 0 : ColourOfItem(drawing.items.front());
-    const int channels = grey ? 1 : 3;
+    LineRows lines(static_cast<int>(width), static_cast<int>(height), ink, grey ? 1 : 3);
+    const std::vector<Shape> shapes = ShapesOf(drawing, scale, lines);
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
-        band.fill(Qt::white);
-        if (!rectangles.Empty()) {
-            for (int row = 0; row < rows; ++row) {
-                PaintCoverage(rectangles.Row(top + row), ink, channels, band.scanLine(row));
-            }
-        }
         const auto reaches = [&](const Shape& shape) {
             return shape.bottom >= top && shape.top <= top + rows;
         };
-        if (std::any_of(shapes.begin(), shapes.end(), reaches)) {
+        const bool marked = std::any_of(shapes.begin(), shapes.end(), reaches);
+        if (!marked && !lines.Empty()) {
+            // Rows no mark reaches go to the encoder as the lines paint them.
+            for (int row = 0; row < rows; ++row) {
+                if (!Row(writer.Png, lines.Paint(top + row))) {
+                    return "the PNG encoder failed";
+                }
+            }
+            continue;
+        }
+        if (lines.Empty()) {
+            band.fill(Qt::white);
+        } else {
+            for (int row = 0; row < rows; ++row) {
+                std::memcpy(band.scanLine(row), lines.Paint(top + row), lines.RowBytes());
+            }
+        }
+        if (marked) {
             QPainter painter(&band);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setTransform(QTransform(scale, 0, 0, scale, 0, -top));
