@@ -2,6 +2,7 @@
 // read back to its rows, then encoded again with every zlib strategy, level and row filter
 // tried, in one process, so the figures are the encoding alone. Prints the median time of the
 // rounds and the size for each setting; the settings png_stream.cpp uses were chosen from these.
+// libpng compresses filtered rows with Z_FILTERED unless told otherwise: the files before.
 // Usage: png_encoding_bench ROUNDS FILE.png...
 #include <png.h>
 #include <zlib.h>
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         {"default 3, none", Z_DEFAULT_STRATEGY, 3, PNG_FILTER_NONE},
         {"default 1, up", Z_DEFAULT_STRATEGY, 1, PNG_FILTER_UP},
         {"default 9, up", Z_DEFAULT_STRATEGY, 9, PNG_FILTER_UP},
-        {"filtered 6, up", Z_FILTERED, 6, PNG_FILTER_UP},
+        {"filtered 6, up (before)", Z_FILTERED, 6, PNG_FILTER_UP},
         {"filtered 1, up", Z_FILTERED, 1, PNG_FILTER_UP},
         {"rle, up", Z_RLE, 6, PNG_FILTER_UP},
         {"rle, none", Z_RLE, 6, PNG_FILTER_NONE},

@@ -251,31 +251,29 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp) {}
 
 // The encoder's settings, chosen by png_encoding_bench on A4 pages (the encoding alone; the
-// default page, a piano page with clefs, one with texts, grey staves with red marks; the grey
-// ones alike within 10 per cent, the first given):
-//   grey, 300 dpi:  default strategy, rows up   20.2 ms, 16434 bytes (before)
-//                   run-length, rows up         10.2 ms, 14839 bytes
-//                   run-length, rows unfiltered  8.1 ms, 14760 bytes (piano 28911 against 31719)
-//                   run-length, adaptive        38.2 ms, 14835 bytes
-//                   default, level 1 / 9        10.9 / 31.7 ms, 49649 / 13665 bytes
-//   grey, 1200 dpi: default strategy, rows up    305 ms, 167993 bytes (before)
-//                   run-length, rows unfiltered  133 ms, 159084 bytes (piano 218857 / 228454)
-//   colour, 300 dpi (red piano; blue staves):
-//                   default strategy, rows up   59.3 ms, 62699 bytes; 56.4 ms, 33965 (before)
-//                   default strategy, unfiltered 52.2 ms, 60894 bytes; 49.8 ms, 33763
-//                   run-length, rows unfiltered 28.5 ms, 72440 bytes; 24.7 ms, 88743
-//                   run-length, rows up         34.0 ms, 60475 bytes; 31.0 ms, 107919
-//   colour, 1200 dpi, red piano: default, rows up 898 ms, 560189 bytes (before); unfiltered
-//                   795 ms, 559573 bytes; run-length unfiltered 409 ms, 749694 bytes
-// A grey page is long runs of one byte, white or a line's few levels, which zlib's run-length
-// strategy finds at a fraction of the cost of its search for matches, into a smaller file; in
-// colour a run is of three bytes, which only that search finds.
+// default page, a piano page with clefs, one with texts, one with bars, grey staves with red
+// marks; time alike within 10 per cent, the default page's given, and the piano's sizes):
+//   grey, 300 dpi:  libpng's filtered, rows up   19.4 ms, 16434 bytes (before; piano 31713)
+//                   run-length, rows up          10.2 ms, 14839 bytes (piano 28374)
+//                   run-length, rows unfiltered   8.1 ms, 14760 bytes (piano 28911; with bars
+//                                                 38563 against 33150 before: larger)
+//                   run-length, adaptive         38.2 ms, 14835 bytes
+//                   default, level 1 / level 9   10.9 / 31.7 ms, 49649 / 13665 bytes
+//   grey, 1200 dpi: libpng's filtered, rows up    306 ms, 167993 bytes (before; piano 228711)
+//                   run-length, rows up           167 ms, 158988 bytes (piano 212599)
+//   A grey page is long runs of one byte, white or a line's few levels, and rows like the one
+//   above, zeros when filtered against it: zlib's run-length strategy finds them at half the
+//   cost of its search for matches, into a smaller file, on every page measured, bars or not.
+//   colour, 300 dpi: libpng's filtered, rows up  60.2 ms, 62878 bytes (red piano; kept)
+//                   run-length, rows up          34.0 ms, 60475 bytes; blue staves 107919
+//                                                 bytes against 33965: a run is of three bytes
 void Compress(png_structp png, bool grey) {
     if (grey) {
         // The strategy takes no level: it looks for runs alone.
         png_set_compression_strategy(png, Z_RLE);
     }
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // A row like the one above it, as most of a ruled page is, filters to zeros.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
 }
 
 // libpng reports its errors by a long jump: each step that can fail is a function of its own
