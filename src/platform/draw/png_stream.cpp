@@ -3,8 +3,9 @@
 // shape's exact area in each pixel; the band goes to the encoder row by row.
 #include "png_stream_p.h"
 
+#include "png_image_data_p.h"
+
 #include <png.h>
-#include <zlib.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -250,32 +251,6 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-// The encoder's settings, chosen by png_encoding_bench on A4 pages (the encoding alone; the
-// default page, a piano page with clefs, one with texts, one with bars, grey staves with red
-// marks; time alike within 10 per cent, the default page's given, and the piano's sizes):
-//   grey, 300 dpi:  libpng's filtered, rows up   19.4 ms, 16434 bytes (before; piano 31713)
-//                   run-length, rows up          10.2 ms, 14839 bytes (piano 28374)
-//                   run-length, rows unfiltered   8.1 ms, 14760 bytes (piano 28911; with bars
-//                                                 38563 against 33150 before: larger)
-//                   run-length, adaptive         38.2 ms, 14835 bytes
-//                   default, level 1 / level 9   10.9 / 31.7 ms, 49649 / 13665 bytes
-//   grey, 1200 dpi: libpng's filtered, rows up    306 ms, 167993 bytes (before; piano 228711)
-//                   run-length, rows up           167 ms, 158988 bytes (piano 212599)
-//   A grey page is long runs of one byte, white or a line's few levels, and rows like the one
-//   above, zeros when filtered against it: zlib's run-length strategy finds them at half the
-//   cost of its search for matches, into a smaller file, on every page measured, bars or not.
-//   colour, 300 dpi: libpng's filtered, rows up  60.2 ms, 62878 bytes (red piano; kept)
-//                   run-length, rows up          34.0 ms, 60475 bytes; blue staves 107919
-//                                                 bytes against 33965: a run is of three bytes
-void Compress(png_structp png, bool grey) {
-    if (grey) {
-        // The strategy takes no level: it looks for runs alone.
-        png_set_compression_strategy(png, Z_RLE);
-    }
-    // A row like the one above it, as most of a ruled page is, filters to zeros.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-}
-
 // libpng reports its errors by a long jump: each step that can fail is a function of its own
 // with no object that needs destroying, so the jump skips nothing.
 bool Start(png_structp png, png_infop info, std::string* out, png_uint_32 width, png_uint_32 height,
@@ -288,24 +263,7 @@ bool Start(png_structp png, png_infop info, std::string* out, png_uint_32 width,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // The physical resolution goes into the file, so the image prints at the sheet's size.
     png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
-    Compress(png, colourType == PNG_COLOR_TYPE_GRAY);
     png_write_info(png, info);
-    return true;
-}
-
-bool Row(png_structp png, const uchar* row) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_write_row(png, row);
-    return true;
-}
-
-bool Finish(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_write_end(png, info);
     return true;
 }
 
@@ -358,6 +316,7 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
+    PngImageData data(writer.Png, static_cast<std::size_t>(width) * (grey ? 1 : 3), grey);
     const std::uint32_t ink = drawing.items.empty() ? 0 : ColourOfItem(drawing.items.front());
     LineRows lines(static_cast<int>(width), static_cast<int>(height), ink, grey ? 1 : 3);
     const std::vector<Shape> shapes = ShapesOf(drawing, scale, lines);
@@ -370,7 +329,7 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         if (!marked && !lines.Empty()) {
             // Rows no mark reaches go to the encoder as the lines paint them.
             for (int row = 0; row < rows; ++row) {
-                if (!Row(writer.Png, lines.Paint(top + row))) {
+                if (!data.Add(lines.Paint(top + row))) {
                     return "the PNG encoder failed";
                 }
             }
@@ -394,12 +353,12 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
             }
         }
         for (int row = 0; row < rows; ++row) {
-            if (!Row(writer.Png, band.constScanLine(row))) {
+            if (!data.Add(band.constScanLine(row))) {
                 return "the PNG encoder failed";
             }
         }
     }
-    if (!Finish(writer.Png, writer.Info)) {
+    if (!data.Finish()) {
         return "the PNG encoder could not finish the image";
     }
     return std::nullopt;
