@@ -316,10 +316,11 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
-    PngImageData data(writer.Png, static_cast<std::size_t>(width) * (grey ? 1 : 3), grey);
     const std::uint32_t ink = drawing.items.empty() ? 0 : ColourOfItem(drawing.items.front());
     LineRows lines(static_cast<int>(width), static_cast<int>(height), ink, grey ? 1 : 3);
     const std::vector<Shape> shapes = ShapesOf(drawing, scale, lines);
+    // The encoder's memory is taken once the marks are sorted, not on top of their sorting.
+    PngImageData data(writer.Png, static_cast<std::size_t>(width) * (grey ? 1 : 3), grey);
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
         const auto reaches = [&](const Shape& shape) {
