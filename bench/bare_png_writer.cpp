@@ -1,10 +1,12 @@
 // The Qt yardstick of export_bench for PNG: a minimal Qt program that draws the ten lines of the
-// default design anti-aliased on an A4 image at 300 dots per inch and saves it with QImage.
-// Usage: bare_png_writer OUTPUT
+// default design anti-aliased on an A4 image at 300 dots per inch, or at DPI, and saves it with
+// QImage.
+// Usage: bare_png_writer OUTPUT [DPI]
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 
 #include "bare_page.h"
 
@@ -12,13 +14,18 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
-    const double perMillimetre = 300 / 25.4;
+    const int dotsPerInch = argc > 2 ? std::atoi(argv[2]) : 300;
+    if (dotsPerInch <= 0) {
+        return 2;
+    }
+    const double perMillimetre = dotsPerInch / 25.4;
+    const int dotsPerMetre = static_cast<int>(std::lround(perMillimetre * 1000));
     QImage image(static_cast<int>(std::lround(bare::kSheetWidth * perMillimetre)),
                  static_cast<int>(std::lround(bare::kSheetHeight * perMillimetre)),
                  QImage::Format_Grayscale8);
     image.fill(Qt::white);
-    image.setDotsPerMeterX(11811);
-    image.setDotsPerMeterY(11811);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -3,6 +3,8 @@
 // shape's exact area in each pixel; the band goes to the encoder row by row.
 #include "png_stream_p.h"
 
+#include "png_image_data_p.h"
+
 #include <png.h>
 
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "page_file.h"
@@ -121,10 +124,78 @@ bool OneColour(const PageDrawing& drawing) {
     });
 }
 
+// A row's coverage in `ink` over white: a pixel covered by a part takes that part of the ink,
+// rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
+void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
+                   uchar* row) {
+    const std::array<int, 3> inks = channels == 1
+                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
+                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
+    const std::size_t width = coverage.size();
+    std::fill(row, row + width * static_cast<std::size_t>(channels), uchar{255});
+    for (std::size_t x = 0; x < width; ++x) {
+        if (coverage[x] > 0) {
+            for (int channel = 0; channel < channels; ++channel) {
+                row[x * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
+                    static_cast<uchar>(std::lround(255.0 - (255.0 - inks[channel]) * coverage[x]));
+            }
+        }
+    }
+}
+
+// The level and upright lines' rows over white. Most rows of a ruled page are the row above
+// again, white or inside a line: a row no rectangle's top or bottom edge reaches within a pixel
+// is covered all through by the same rectangles as the row above, so it is that row again,
+// kept, where reckoning and painting every row was a fifth of the time of a page at 300 dpi.
+class LineRows {
+  public:
+    LineRows(int width, int height, std::uint32_t ink, int channels)
+        : Coverage(width, height),
+          Changes(static_cast<std::size_t>(height), false),
+          Ink(ink),
+          Channels(channels),
+          Painted(static_cast<std::size_t>(width) * static_cast<std::size_t>(channels)) {}
+
+    void Add(double left, double top, double right, double bottom) {
+        Coverage.Add(left, top, right, bottom);
+        Mark(top);
+        Mark(bottom);
+    }
+    void Merge() { Coverage.Merge(); }
+    bool Empty() const { return Coverage.Empty(); }
+
+    // The bytes of `row`, until the next row is asked for; rows are asked for one by one from
+    // the top down.
+    const uchar* Paint(int row) {
+        if (row == 0 || Changes[static_cast<std::size_t>(row)]) {
+            PaintCoverage(Coverage.Row(row), Ink, Channels, Painted.data());
+        }
+        return Painted.data();
+    }
+    std::size_t RowBytes() const { return Painted.size(); }
+
+  private:
+    // An edge at `y` changes the rows that cover a part of the pixel either side of it: the row
+    // it falls in and the next, or only the row it starts when it falls between two.
+    void Mark(double y) {
+        const double row = std::floor(y);
+        for (const double changed : {row, y == row ? row : row + 1}) {
+            if (changed >= 0 && changed < static_cast<double>(Changes.size())) {
+                Changes[static_cast<std::size_t>(changed)] = true;
+            }
+        }
+    }
+
+    RectangleCoverage Coverage;
+    std::vector<bool> Changes;
+    std::uint32_t Ink;
+    int Channels;
+    std::vector<uchar> Painted;
+};
+
 // The level and upright lines go to `rectangles`, when the drawing is in one colour; every
 // other item is a shape for the painter, with room for its pen and a pixel to spare.
-std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale,
-                            RectangleCoverage& rectangles) {
+std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale, LineRows& rectangles) {
     const bool oneColour = OneColour(drawing);
     std::vector<Shape> shapes;
     for (const DrawnItem& item : drawing.items) {
@@ -173,23 +244,6 @@ bool AllGrey(const PageDrawing& drawing) {
                        [](const DrawnItem& item) { return IsGreyColour(ColourOfItem(item)); });
 }
 
-// A row's coverage in `ink` over the white of the band: a pixel covered by a part takes that
-// part of the ink, rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
-void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
-                   uchar* row) {
-    const std::array<int, 3> inks = channels == 1
-                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
-                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
-    for (std::size_t x = 0; x < coverage.size(); ++x) {
-        if (coverage[x] > 0) {
-            for (int channel = 0; channel < channels; ++channel) {
-                row[x * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
-                    static_cast<uchar>(std::lround(255.0 - (255.0 - inks[channel]) * coverage[x]));
-            }
-        }
-    }
-}
-
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))
         ->append(reinterpret_cast<const char*>(data), length);
@@ -209,25 +263,7 @@ bool Start(png_structp png, png_infop info, std::string* out, png_uint_32 width,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // The physical resolution goes into the file, so the image prints at the sheet's size.
     png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
-    // A row like the one above it, as most of a ruled page is, filters to zeros.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
-    return true;
-}
-
-bool Row(png_structp png, const uchar* row) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_write_row(png, row);
-    return true;
-}
-
-bool Finish(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_write_end(png, info);
     return true;
 }
 
@@ -280,22 +316,34 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
         return "this program cannot draw text into an image";
     }
     const double scale = dotsPerInch / static_cast<double>(kHimetricPerInch);
-    RectangleCoverage rectangles(static_cast<int>(width), static_cast<int>(height));
-    const std::vector<Shape> shapes = ShapesOf(drawing, scale, rectangles);
     const std::uint32_t ink = drawing.items.empty() ? 0 : ColourOfItem(drawing.items.front());
-    const int channels = grey ? 1 : 3;
+    LineRows lines(static_cast<int>(width), static_cast<int>(height), ink, grey ? 1 : 3);
+    const std::vector<Shape> shapes = ShapesOf(drawing, scale, lines);
+    // The encoder's memory is taken once the marks are sorted, not on top of their sorting.
+    PngImageData data(writer.Png, static_cast<std::size_t>(width) * (grey ? 1 : 3), grey);
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
-        band.fill(Qt::white);
-        if (!rectangles.Empty()) {
-            for (int row = 0; row < rows; ++row) {
-                PaintCoverage(rectangles.Row(top + row), ink, channels, band.scanLine(row));
-            }
-        }
         const auto reaches = [&](const Shape& shape) {
             return shape.bottom >= top && shape.top <= top + rows;
         };
-        if (std::any_of(shapes.begin(), shapes.end(), reaches)) {
+        const bool marked = std::any_of(shapes.begin(), shapes.end(), reaches);
+        if (!marked && !lines.Empty()) {
+            // Rows no mark reaches go to the encoder as the lines paint them.
+            for (int row = 0; row < rows; ++row) {
+                if (!data.Add(lines.Paint(top + row))) {
+                    return "the PNG encoder failed";
+                }
+            }
+            continue;
+        }
+        if (lines.Empty()) {
+            band.fill(Qt::white);
+        } else {
+            for (int row = 0; row < rows; ++row) {
+                std::memcpy(band.scanLine(row), lines.Paint(top + row), lines.RowBytes());
+            }
+        }
+        if (marked) {
             QPainter painter(&band);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setTransform(QTransform(scale, 0, 0, scale, 0, -top));
@@ -306,12 +354,12 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
             }
         }
         for (int row = 0; row < rows; ++row) {
-            if (!Row(writer.Png, band.constScanLine(row))) {
+            if (!data.Add(band.constScanLine(row))) {
                 return "the PNG encoder failed";
             }
         }
     }
-    if (!Finish(writer.Png, writer.Info)) {
+    if (!data.Finish()) {
         return "the PNG encoder could not finish the image";
     }
     return std::nullopt;
