@@ -2,7 +2,7 @@
 // decomposed once into cubic figures and kept for the process.
 #include "platform/draw/music_font.h"
 
-#include "freetype_calls_p.h"
+#include "glyph_decompose_p.h"
 
 #include <algorithm>
 #include <cassert>
@@ -30,65 +30,18 @@ std::mutex fontMutex;
 LoadedFont* loaded = nullptr;
 int loads = 0;
 
-// The decomposition's callbacks gather the figures, raising a quadratic step to a cubic one.
-struct Gathered {
-    GlyphOutline outline;
-    GlyphPoint at;
-};
-GlyphPoint PointOf(const FT_Vector* v) {
-    return {static_cast<std::int32_t>(v->x), static_cast<std::int32_t>(v->y)};
-}
-int MoveTo(const FT_Vector* to, void* user) {
-    auto& gathered = *static_cast<Gathered*>(user);
-    gathered.at = PointOf(to);
-    gathered.outline.figures.push_back({gathered.at, {}});
-    return 0;
-}
-int LineTo(const FT_Vector* to, void* user) {
-    auto& gathered = *static_cast<Gathered*>(user);
-    gathered.at = PointOf(to);
-    gathered.outline.figures.back().steps.push_back({false, {}, {}, gathered.at});
-    return 0;
-}
-int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
-    auto& gathered = *static_cast<Gathered*>(user);
-    gathered.at = PointOf(to);
-    gathered.outline.figures.back().steps.push_back(
-        {true, PointOf(control1), PointOf(control2), gathered.at});
-    return 0;
-}
-int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
-    const GlyphPoint from = static_cast<Gathered*>(user)->at;
-    const GlyphPoint c = PointOf(control);
-    const GlyphPoint end = PointOf(to);
-    // A quadratic curve is the cubic whose controls lie two thirds of the way to its control.
-    const FT_Vector c1{from.x + 2 * (c.x - from.x) / 3, from.y + 2 * (c.y - from.y) / 3};
-    const FT_Vector c2{end.x + 2 * (c.x - end.x) / 3, end.y + 2 * (c.y - end.y) / 3};
-    return CubicTo(&c1, &c2, to, user);
-}
-
 GlyphOutline ReadGlyph(FT_Face face, std::string_view name) {
     const FreeTypeCalls* ft = FreeTypeLibrary();
     assert(ft != nullptr);  // the face was opened through it
     const std::string terminated(name);
     const FT_UInt index = ft->Get_Name_Index(face, terminated.c_str());
+    GlyphOutline outline;
     if (index == 0 || ft->Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        !DecomposeLoadedGlyph(*ft, face, outline)) {
         return {};
     }
-    Gathered gathered;
-    const FT_Outline_Funcs steps{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
-    if (ft->Outline_Decompose(&face->glyph->outline, &steps, &gathered) != 0) {
-        return {};
-    }
-    FT_BBox box;
-    ft->Outline_Get_CBox(&face->glyph->outline, &box);
-    gathered.outline.xMin = static_cast<std::int32_t>(box.xMin);
-    gathered.outline.xMax = static_cast<std::int32_t>(box.xMax);
-    gathered.outline.yMin = static_cast<std::int32_t>(box.yMin);
-    gathered.outline.yMax = static_cast<std::int32_t>(box.yMax);
-    gathered.outline.unitsPerStaffSpace = face->units_per_EM / 4;
-    return gathered.outline;
+    outline.unitsPerStaffSpace = face->units_per_EM / 4;
+    return outline;
 }
 
 // The font of `file`, opened the first time it is asked for; null when it cannot be opened.

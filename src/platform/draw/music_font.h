@@ -4,41 +4,10 @@
 // the first time a glyph is asked for.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// A point of an outline in font units, y growing upward from the glyph's origin.
-struct GlyphPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
-
-// One step of a figure: a straight line, or a cubic curve through two control points.
-struct GlyphStep {
-    bool curve = false;
-    GlyphPoint control1;
-    GlyphPoint control2;
-    GlyphPoint end;
-};
-
-// A closed figure of the outline; the figures together are filled by the non-zero rule.
-struct GlyphFigure {
-    GlyphPoint start;
-    std::vector<GlyphStep> steps;
-};
-
-struct GlyphOutline {
-    std::vector<GlyphFigure> figures;
-    // The outline's bounding box.
-    std::int32_t xMin = 0;
-    std::int32_t xMax = 0;
-    std::int32_t yMin = 0;
-    std::int32_t yMax = 0;
-    // Font units in one staff space: the font is designed for a staff one em high.
-    std::int32_t unitsPerStaffSpace = 0;
-};
+#include "platform/draw/glyph_outline.h"
 
 // The music font's name as messages give it, with the Debian package that installs it.
 inline constexpr char kMusicFontName[] = "Emmentaler (Debian package lilypond-fonts)";

@@ -2,7 +2,7 @@
 // is opened on first use and kept, behind a lock, for every later text.
 #include "text_outline.h"
 
-#include "freetype_calls_p.h"
+#include "glyph_decompose_p.h"
 
 #include <mutex>
 
@@ -64,58 +64,11 @@ char32_t NextCodePoint(const std::string& text, std::size_t& at) {
     return code;
 }
 
-// Collects the steps of one glyph's outline, moved along the baseline by `penX` font units.
-struct Collector {
-    std::vector<OutlineStep>* steps;
-    std::int64_t penX;
-    std::int64_t size;
-    std::int64_t unitsPerEm;
-    std::array<std::int64_t, 2> last{};
-
-    std::array<std::int64_t, 2> Scaled(const FT_Vector* v) const {
-        // Rounded to the nearest micrometre, halves away from zero.
-        const auto scale = [&](std::int64_t units) {
-            const std::int64_t product = units * size;
-            return (product + (product < 0 ? -unitsPerEm / 2 : unitsPerEm / 2)) / unitsPerEm;
-        };
-        return {scale(penX + v->x), scale(v->y)};
-    }
-    std::array<std::int64_t, 2> Unscaled(const FT_Vector* v) const { return {penX + v->x, v->y}; }
-};
-
-int MoveTo(const FT_Vector* to, void* user) {
-    auto* c = static_cast<Collector*>(user);
-    c->steps->push_back({OutlineStep::Kind::MoveTo, {c->Scaled(to)}});
-    c->last = c->Unscaled(to);
-    return 0;
-}
-
-int LineTo(const FT_Vector* to, void* user) {
-    auto* c = static_cast<Collector*>(user);
-    c->steps->push_back({OutlineStep::Kind::LineTo, {c->Scaled(to)}});
-    c->last = c->Unscaled(to);
-    return 0;
-}
-
-int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
-    auto* c = static_cast<Collector*>(user);
-    c->steps->push_back(
-        {OutlineStep::Kind::CurveTo, {c->Scaled(control1), c->Scaled(control2), c->Scaled(to)}});
-    c->last = c->Unscaled(to);
-    return 0;
-}
-
-// A quadratic curve is the cubic whose controls lie two thirds of the way to its control point.
-int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
-    auto* c = static_cast<Collector*>(user);
-    const std::int64_t fromX = c->last[0] - c->penX;
-    const std::int64_t fromY = c->last[1];
-    const auto third = [](std::int64_t a, std::int64_t b) { return a + (2 * (b - a)) / 3; };
-    const FT_Vector one{static_cast<FT_Pos>(third(fromX, control->x)),
-                        static_cast<FT_Pos>(third(fromY, control->y))};
-    const FT_Vector two{static_cast<FT_Pos>(third(to->x, control->x)),
-                        static_cast<FT_Pos>(third(to->y, control->y))};
-    return CubicTo(&one, &two, to, user);
+// Micrometres of `units` of a font of `unitsPerEm` set at `size`, to the nearest, halves away
+// from zero.
+std::int64_t Scaled(std::int64_t units, std::int64_t size, std::int64_t unitsPerEm) {
+    const std::int64_t product = units * size;
+    return (product + (product < 0 ? -unitsPerEm / 2 : unitsPerEm / 2)) / unitsPerEm;
 }
 
 }  // namespace
@@ -132,19 +85,34 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
     if (face == nullptr)
         return std::nullopt;
     const FreeTypeCalls* ft = FreeTypeLibrary();  // the face was opened through it
-    const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    const std::int64_t unitsPerEm = face->units_per_EM;
     TextOutline outline;
-    Collector collector{&outline.steps, 0, size, face->units_per_EM};
+    std::int64_t penX = 0;  // font units along the baseline
+    const auto point = [&](const GlyphPoint& at) {
+        return std::array<std::int64_t, 2>{Scaled(penX + at.x, size, unitsPerEm),
+                                           Scaled(at.y, size, unitsPerEm)};
+    };
     for (std::size_t at = 0; at < text.size();) {
         const FT_UInt glyph = ft->Get_Char_Index(face, NextCodePoint(text, at));
         if (ft->Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
             continue;
-        if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-            ft->Outline_Decompose(&face->glyph->outline, &funcs, &collector);
-        collector.penX += face->glyph->advance.x;
+        GlyphOutline letter;
+        if (DecomposeLoadedGlyph(*ft, face, letter)) {
+            for (const GlyphFigure& figure : letter.figures) {
+                outline.steps.push_back({OutlineStep::Kind::MoveTo, {point(figure.start)}});
+                for (const GlyphStep& step : figure.steps) {
+                    if (step.curve)
+                        outline.steps.push_back(
+                            {OutlineStep::Kind::CurveTo,
+                             {point(step.control1), point(step.control2), point(step.end)}});
+                    else
+                        outline.steps.push_back({OutlineStep::Kind::LineTo, {point(step.end)}});
+                }
+            }
+        }
+        penX += face->glyph->advance.x;
     }
-    const FT_Vector end{0, 0};
-    outline.advance = collector.Scaled(&end)[0];  // the pen's place after the last letter
+    outline.advance = Scaled(penX, size, unitsPerEm);  // the pen's place after the last letter
     return outline;
 }
 
