@@ -23,16 +23,14 @@ class TextMarks {
     TextMarks(std::vector<MarkPath>& marks, TPoint origin, int pen)
         : Marks(marks), Ox(OriginCoordinate(origin.x)), Oy(OriginCoordinate(origin.y)), Pen(pen) {}
 
-    // Letters whose baseline starts at `x`, `baseline`; returns how far they reach, 0 without font.
-    std::int64_t Letters(const std::string& text, std::int64_t size, std::int64_t x,
-                         std::int64_t baseline) {
-        std::string why;
-        const std::optional<TextOutline> outline = OutlineText(text, size, why);
-        if (!outline || outline->steps.empty())
-            return outline ? outline->advance : 0;
+    // The letters of `outline` with their baseline starting at `x`, `baseline`; returns how far
+    // they reach.
+    std::int64_t Letters(const TextOutline& outline, std::int64_t x, std::int64_t baseline) {
+        if (outline.steps.empty())
+            return outline.advance;
         MarkPath path{MarkKind::Letters, 0, {}, {}, true};
         bool first = true;
-        for (const OutlineStep& step : outline->steps) {
+        for (const OutlineStep& step : outline.steps) {
             const auto at = [&](int i) {
                 return Drawn(x + step.points[i][0], baseline - step.points[i][1]);
             };
@@ -48,7 +46,7 @@ class TextMarks {
             }
         }
         Marks.push_back(std::move(path));
-        return outline->advance;
+        return outline.advance;
     }
     // A writing line from `x1` to `x2` on `y`.
     void Line(std::int64_t x1, std::int64_t x2, std::int64_t y) {
@@ -66,6 +64,12 @@ class TextMarks {
     std::int64_t Oy;
     int Pen;
 };
+
+// The outline of `text` at `size`, measured and drawn from the one reading; none without the font.
+TextOutline Outlined(const std::string& text, std::int64_t size) {
+    std::string why;
+    return OutlineText(text, size, why).value_or(TextOutline{});
+}
 
 bool Shows(PageTextPart part, bool own) {
     return part == PageTextPart::All || (part == PageTextPart::Own) == own;
@@ -97,7 +101,8 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         const bool own = text.TitleOn == TitlePlace::FirstPage;
         if (Shows(part, own) && (!own || number.index == 0)) {
             const std::int64_t baseline = bandTop + kTitleBaseline;
-            const std::int64_t width = TextAdvance(text.Title, kTitleLetters);
+            const TextOutline title = Outlined(text.Title, kTitleLetters);
+            const std::int64_t width = title.advance;
             // A title wider than its line (a stored one, on a narrower page than it was typed
             // for) leaves the line to write on, as an empty one does; CheckPageText says so.
             if (text.Title.empty() || width > right - left) {
@@ -105,8 +110,7 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
                 const std::int64_t quarter = (right - left) / 4;
                 make.Line(left + quarter, right - quarter, baseline);
             } else {
-                make.Letters(text.Title, kTitleLetters, left + (right - left - width) / 2,
-                             baseline);
+                make.Letters(title, left + (right - left - width) / 2, baseline);
             }
         }
         bandTop += kTitleBand;
@@ -117,21 +121,21 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         const std::int64_t dateStart = left + (right - left) * 3 / 5 + kLabelGap;
         const std::int64_t labels = baseline - kLabelLift;
         const std::int64_t nameEnd =
-            make.Letters(LoadResourceString(IDS_NAME_LABEL), kLabelLetters, left, labels);
+            make.Letters(Outlined(LoadResourceString(IDS_NAME_LABEL), kLabelLetters), left, labels);
         make.Line(left + nameEnd + kLabelGap, dateStart - kLabelGap, baseline);
-        const std::int64_t dateEnd =
-            make.Letters(LoadResourceString(IDS_DATE_LABEL), kLabelLetters, dateStart, labels);
+        const std::int64_t dateEnd = make.Letters(
+            Outlined(LoadResourceString(IDS_DATE_LABEL), kLabelLetters), dateStart, labels);
         make.Line(dateStart + dateEnd + kLabelGap, right, baseline);
     }
     const std::int64_t footerBaseline = std::int64_t{page.Height} - design.MarginBottom;
-    if (!text.Footer.empty() && Shows(part, false) &&
-        TextAdvance(text.Footer, kFooterLetters) <= right - left) {
-        make.Letters(text.Footer, kFooterLetters, left, footerBaseline);
+    if (!text.Footer.empty() && Shows(part, false)) {
+        const TextOutline footer = Outlined(text.Footer, kFooterLetters);
+        if (footer.advance <= right - left)
+            make.Letters(footer, left, footerBaseline);
     }
     if (text.Numbers != PageNumbering::None && Shows(part, true)) {
-        const std::string shown = PageNumberText(text.Numbers, number);
-        make.Letters(shown, kFooterLetters, right - TextAdvance(shown, kFooterLetters),
-                     footerBaseline);
+        const TextOutline shown = Outlined(PageNumberText(text.Numbers, number), kFooterLetters);
+        make.Letters(shown, right - shown.advance, footerBaseline);
     }
     return marks;
 }
