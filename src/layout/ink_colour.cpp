@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "layout/typed_text.h"
 #include "platform/core/lower_case.h"
 
 namespace {
@@ -18,17 +19,6 @@ constexpr std::array<NamedInk, 3> kNamedInks{{
     {"grey", kGreyInk},
     {"gray", kGreyInk},
 }};
-
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::optional<std::uint32_t> HexDigit(char c) {
     if (c >= '0' && c <= '9') {

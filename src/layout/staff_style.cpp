@@ -6,18 +6,11 @@
 #include <limits>
 
 #include "layout/design.h"
+#include "layout/typed_text.h"
 
 #include "platform/core/translation.h"
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 // A whole number of 1 to 4 digits.
 std::optional<int> SmallNumber(std::string_view text) {
