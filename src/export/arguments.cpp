@@ -15,13 +15,14 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 47> kOptions{{
+constexpr std::array<OptionEntry, 48> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
     {"--settings", Kind::Value},
     {"--paper", Kind::Value},
     {"--landscape", Kind::Switch},
+    {"--calibration-page", Kind::Switch},
     {"--pages", Kind::Value},
     {"--dpi", Kind::Value},
     {"--unit", Kind::Value},
@@ -114,6 +115,8 @@ void Store(ExportArguments& line, std::string_view name, const std::string& text
         line.version = true;
     } else if (name == "--landscape") {
         line.landscape = true;
+    } else if (name == "--calibration-page") {
+        line.calibrationPage = true;
     } else if (name == "--format") {
         line.format = text;
     } else if (name == "--settings") {
@@ -217,6 +220,9 @@ Output:
                            KindleScribe, iPadPro12.9), portrait; without it,
                            the default printer's paper, else the locale's
   --landscape              the paper on its side, the longer edge across
+  --calibration-page       the printer's calibration page on the paper in
+                           place of the design: rulers across and down, a
+                           mark 20 mm inside each edge, what to measure
   --pages N                a PDF of N pages (1 to 1000; default 1), the same
                            but for their numbers and a first page's title
   --dpi N                  the resolution of a PNG image (50 to 1200; default

@@ -19,6 +19,7 @@ struct ExportArguments {
     std::optional<std::string> settingsFile;
     std::optional<std::string> paper;
     bool landscape = false;
+    bool calibrationPage = false;  // the printer's calibration page in place of the design
     std::optional<std::string> pages;
     std::optional<std::string> dpi;
     std::optional<std::string> unit;

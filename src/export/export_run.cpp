@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "drawing/calibration_page.h"
 #include "drawing/staff_paper.h"
 #include "export/arguments.h"
 #include "export/design_and_paper.h"
@@ -83,7 +84,11 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
         !ReadSheet(line, unit, job.file, job.page, job.notes, error)) {
         return BadInput(err, error);
     }
-    if (const std::optional<int> status = EditStoredDesign(line, unit, job, err)) {
+    job.calibrationPage = line.calibrationPage;
+    if (job.calibrationPage) {
+        // The page shows no design: what the design would refuse or warn of says nothing here.
+        job.notes.clear();
+    } else if (const std::optional<int> status = EditStoredDesign(line, unit, job, err)) {
         return status;
     }
     job.output = line.output;
@@ -98,10 +103,14 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
 int WriteExport(const ExportJob& job, std::ostream& err) {
     const int pages = job.file.pages;
     // Pages that differ (by their numbers, or a title on the first alone) share all but that.
-    const bool differ = PagesDiffer(job.design, pages);
+    const bool differ = !job.calibrationPage && PagesDiffer(job.design, pages);
     const std::optional<std::string> failure = WritePageFile(
         job.output, job.file,
         [&](TDC& dc) {
+            if (job.calibrationPage) {
+                DrawCalibrationPage(dc, job.page);
+                return;
+            }
             DrawStaveLines(dc, job.design, job.page, {0, pages},
                            differ ? PageTextPart::Shared : PageTextPart::All);
         },

@@ -21,6 +21,7 @@ struct ExportJob {
     PageFileSetup file;
     ManuscriptDesign design;
     PaperSize page;
+    bool calibrationPage = false;  // drawn in place of the design, which is then not checked
     // What the run says about the page once it is written, one line each: what was read or
     // worked out otherwise than given, and the warning of lines below the margin.
     std::vector<std::string> notes;

@@ -8,6 +8,7 @@
 
 #include "layout/drawing_units.h"
 #include "layout/system_marks.h"
+#include "platform/draw/text_outline.h"
 
 // Places on the page in micrometres: x to the right, y down from the top edge.
 struct Spot {
@@ -34,6 +35,27 @@ class MarkMaker {
     void Line(Spot to) { Marks.back().steps.push_back({false, {}, {}, Drawn(to)}); }
     void Curve(Spot control1, Spot control2, Spot to) {
         Marks.back().steps.push_back({true, Drawn(control1), Drawn(control2), Drawn(to)});
+    }
+
+    // The letters of `outline` as one filled outline, their baseline starting at `at`; nothing
+    // for an outline with no figures.
+    void Letters(const TextOutline& outline, Spot at) {
+        bool first = true;
+        for (const OutlineStep& step : outline.steps) {
+            const auto point = [&](int i) {
+                return Spot{at.x + step.points[i][0], at.y - step.points[i][1]};
+            };
+            if (first) {
+                StartOutline(MarkKind::Letters, point(0));
+                first = false;
+            } else if (step.kind == OutlineStep::Kind::MoveTo) {
+                Move(point(0));
+            } else if (step.kind == OutlineStep::Kind::LineTo) {
+                Line(point(0));
+            } else {
+                Curve(point(0), point(1), point(2));
+            }
+        }
     }
 
   private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/drawing_units.h"
+#include "layout/mark_maker.h"
 #include "layout/page_text_room.h"
 #include "layout/stave_geometry.h"
 #include "platform/core/string_table.h"
@@ -21,31 +22,16 @@ constexpr std::int64_t kLabelLift = 800;
 class TextMarks {
   public:
     TextMarks(std::vector<MarkPath>& marks, TPoint origin, int pen)
-        : Marks(marks), Ox(OriginCoordinate(origin.x)), Oy(OriginCoordinate(origin.y)), Pen(pen) {}
+        : Marks(marks),
+          Origin(origin),
+          Ox(OriginCoordinate(origin.x)),
+          Oy(OriginCoordinate(origin.y)),
+          Pen(pen) {}
 
     // The letters of `outline` with their baseline starting at `x`, `baseline`; returns how far
     // they reach.
     std::int64_t Letters(const TextOutline& outline, std::int64_t x, std::int64_t baseline) {
-        if (outline.steps.empty())
-            return outline.advance;
-        MarkPath path{MarkKind::Letters, 0, {}, {}, true};
-        bool first = true;
-        for (const OutlineStep& step : outline.steps) {
-            const auto at = [&](int i) {
-                return Drawn(x + step.points[i][0], baseline - step.points[i][1]);
-            };
-            if (first) {
-                path.start = at(0);
-                first = false;
-            } else if (step.kind == OutlineStep::Kind::MoveTo) {
-                path.steps.push_back({false, {}, {}, at(0), true});
-            } else if (step.kind == OutlineStep::Kind::LineTo) {
-                path.steps.push_back({false, {}, {}, at(0)});
-            } else {
-                path.steps.push_back({true, at(0), at(1), at(2)});
-            }
-        }
-        Marks.push_back(std::move(path));
+        MarkMaker(Marks, Origin).Letters(outline, {x, baseline});
         return outline.advance;
     }
     // A writing line from `x1` to `x2` on `y`.
@@ -60,6 +46,7 @@ class TextMarks {
     }
 
     std::vector<MarkPath>& Marks;
+    TPoint Origin;
     std::int64_t Ox;
     std::int64_t Oy;
     int Pen;

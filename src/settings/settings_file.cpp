@@ -79,6 +79,18 @@ bool SettingsFile::RemoveScreenCalibration(const std::string& screen) {
     return ScreenSection(Profile).Remove(screen);
 }
 
+std::vector<QueueCorrection> SettingsFile::ReadPrinterCorrections() {
+    return PrinterCorrectionSection(Profile).Read();
+}
+
+bool SettingsFile::WritePrinterCorrection(const QueueCorrection& entry) {
+    return PrinterCorrectionSection(Profile).Write(entry);
+}
+
+bool SettingsFile::RemovePrinterCorrection(const std::string& queue) {
+    return PrinterCorrectionSection(Profile).Remove(queue);
+}
+
 bool SettingsFile::MayWaitToBeRead() const {
     return Profile.MayWaitToBeRead();
 }

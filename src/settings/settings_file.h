@@ -2,7 +2,8 @@
 // (settings_location), the files read beneath one another (layered_profile) and the sections'
 // layouts: the design and default unit in "Defaults" (defaults_section), the page last shown,
 // its view and the window's place in "Window" (window_section), the screens' calibrations in
-// "Screen" (screen_section).
+// "Screen" (screen_section), the print queues' corrections in "Printer Correction"
+// (printer_correction_section).
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/core/types.h"
 #include "settings/defaults_section.h"
 #include "settings/layered_profile.h"
+#include "settings/printer_correction_section.h"
 #include "settings/screen_section.h"
 #include "settings/settings_location.h"
 #include "settings/settings_section.h"
@@ -119,6 +121,14 @@ class SettingsFile {
     bool WriteScreenCalibration(const ScreenCalibration& calibration);
     // Removes the calibration of `screen`, so that it draws at its own figure again.
     bool RemoveScreenCalibration(const std::string& screen);
+
+    // The corrections kept in the section "Printer Correction", one a print queue; a value that
+    // is not one a printer can plausibly need is left out.
+    std::vector<QueueCorrection> ReadPrinterCorrections();
+    // Keeps the correction of its queue, in place of any it had; never in "Defaults".
+    bool WritePrinterCorrection(const QueueCorrection& entry);
+    // Removes the correction of `queue`, so that its jobs are drawn as they are again.
+    bool RemovePrinterCorrection(const std::string& queue);
 
     // The view of the page chosen last, from the window's section; true size when none is
     // stored or the text names no view.

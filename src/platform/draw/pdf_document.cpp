@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -125,10 +126,37 @@ std::string WinAnsi(const std::string& text) {
     return bytes;
 }
 
+// A scale in millionths: a 300 mm page right to a thousandth of a millimetre.
+constexpr int kScaleDecimals = 6;
+constexpr double kMillionth = 1e6;
+
+// The matrix that undoes what a printer does to a page `height` micrometres high: the printer
+// takes a point at x, y from the top left corner to scale * x + shift each way, so the page is
+// drawn at (x - shift) / scale. In the page's own coordinates, y upward from the bottom edge,
+// that is x / scaleAcross - shiftAcross / scaleAcross across and, with H the height,
+// y / scaleDown + H - (H - shiftDown) / scaleDown up.
+std::string InverseOf(const PrinterCorrection& correction, std::int32_t height) {
+    const auto scale = [](double factor) {
+        return DecimalText(std::llround(kMillionth / factor), kScaleDecimals);
+    };
+    const auto points = [](double micrometres) {
+        return DecimalText(std::llround(micrometres * kTenThousandthPointsPerMicrometre /
+                                        static_cast<double>(kMicrometresPerInch)),
+                           kPointDecimals);
+    };
+    const double across = -correction.shiftAcross / correction.scaleAcross;
+    const double up = height - (height - correction.shiftDown) / correction.scaleDown;
+    return scale(correction.scaleAcross) + " 0 0 " + scale(correction.scaleDown) + ' ' +
+           points(across) + ' ' + points(up) + " cm\n";
+}
+
 class ContentStream {
   public:
     explicit ContentStream(const PageSheet& sheet) {
         Out += "q\n";
+        if (sheet.correction != PrinterCorrection{}) {
+            Out += InverseOf(sheet.correction, sheet.height);
+        }
         Out += std::string(kUnitScale) + " 0 0 -" + kUnitScale + " 0 " + Points(sheet.height) +
                " cm\n";
     }

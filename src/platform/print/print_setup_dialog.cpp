@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/cups/cups_client.h"
 #include "print_failure_p.h"
@@ -49,8 +52,9 @@ QString Failure(const CupsAnswer& answer) {
 
 class PrintSetupDialog : public QDialog {
   public:
-    PrintSetupDialog(QWidget* parent, const PrinterChoice& current)
-        : QDialog(parent), Answers(this), Current(current) {
+    PrintSetupDialog(QWidget* parent, const PrinterChoice& current,
+                     std::function<bool(const std::string&)> corrected)
+        : QDialog(parent), Answers(this), Current(current), Corrected(std::move(corrected)) {
         setWindowTitle(QCoreApplication::translate("PrintSetupDialog", "Print Setup"));
 
         auto* printerGroup =
@@ -70,6 +74,9 @@ class PrintSetupDialog : public QDialog {
             new QLabel(QCoreApplication::translate("PrintSetupDialog", "Where:"), printerGroup), 1,
             0);
         printerLayout->addWidget(Where, 1, 1);
+        Correction = new QLabel(printerGroup);
+        Correction->setObjectName(QStringLiteral("correction"));
+        printerLayout->addWidget(Correction, 2, 0, 1, 2);
 
         auto* orientationGroup =
             new QGroupBox(QCoreApplication::translate("PrintSetupDialog", "Orientation"), this);
@@ -188,6 +195,7 @@ class PrintSetupDialog : public QDialog {
     // printer of the print server is asked for them.
     void FillPapers(const QPageSize& keep) {
         const QString name = Printers->currentData().toString();
+        ShowCorrection(name);
         if (name.isEmpty()) {
             Where->setText(WhereOf(name));
             ShowPapers(StandardPapers(), keep, LocaleDefaultPaper());
@@ -203,6 +211,17 @@ class PrintSetupDialog : public QDialog {
                 return asked;
             },
             [this, keep](const PrinterDetails& asked) { TakeDetails(asked, keep); });
+    }
+
+    // The line says whether the queue's jobs are drawn through a correction; the file printer
+    // never is.
+    void ShowCorrection(const QString& queue) {
+        const bool corrected = !queue.isEmpty() && Corrected && Corrected(queue.toStdString());
+        Correction->setText(corrected ? QCoreApplication::translate(
+                                            "PrintSetupDialog",
+                                            "Pages are corrected by this printer's calibration.")
+                                      : QString());
+        Correction->setVisible(corrected);
     }
 
     void TakeDetails(const PrinterDetails& asked, const QPageSize& keep) {
@@ -257,6 +276,8 @@ class PrintSetupDialog : public QDialog {
     PrinterChoice Current;
     QComboBox* Printers = nullptr;
     QLabel* Where = nullptr;
+    QLabel* Correction = nullptr;
+    std::function<bool(const std::string&)> Corrected;
     QRadioButton* Portrait = nullptr;
     QRadioButton* Landscape = nullptr;
     QComboBox* Papers = nullptr;
@@ -265,8 +286,10 @@ class PrintSetupDialog : public QDialog {
 
 }  // namespace
 
-std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current) {
-    PrintSetupDialog dialog(parent, current);
+std::optional<PrinterChoice> RunPrintSetupDialog(
+    QWidget* parent, const PrinterChoice& current,
+    const std::function<bool(const std::string& queue)>& corrected) {
+    PrintSetupDialog dialog(parent, current, corrected);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

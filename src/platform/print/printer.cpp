@@ -221,8 +221,10 @@ PrinterChoice TPrinter::HeldChoice() {
 
 void TPrinter::Setup(TWindow* parent) {
     const PrinterChoice before = HeldChoice();
-    const std::optional<PrinterChoice> choice =
-        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, before);
+    const std::optional<PrinterChoice> choice = RunPrintSetupDialog(
+        parent != nullptr ? parent->Widget() : nullptr, before, [this](const std::string& queue) {
+            return CorrectionOfQueue && CorrectionOfQueue(queue).has_value();
+        });
     if (!choice) {
         return;
     }

@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/core/printer_correction.h"
 #include "platform/cups/print_server_patience.h"
 #include "platform/draw/printer_settings.h"
 
@@ -51,6 +53,12 @@ class TPrinter {
     // `then` runs when the Print dialog chose another paper or orientation, before anything is
     // drawn on it.
     void WhenPaperChosen(std::function<void()> then);
+    // The correction of a print queue's jobs, nothing for a queue printed as it is.
+    using CorrectionOf = std::function<std::optional<PrinterCorrection>(const std::string& queue)>;
+    // Every job on a print queue is drawn through the inverse of `correctionOf(queue)` from now
+    // on, unless its printout says otherwise; Print Setup says which queues have one. Jobs to
+    // PDF files are never corrected.
+    void CorrectJobsBy(CorrectionOf correctionOf) { CorrectionOfQueue = std::move(correctionOf); }
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
@@ -60,6 +68,8 @@ class TPrinter {
     // The printer's name (kPdfFilePrinter for the file printer) and where its pages go.
     std::string DeviceName() const;
     std::string OutputName() const;
+    // The print queue the held printer prints on; empty for the file printer.
+    std::string QueueName() const;
     // The choices last made in the Print dialog.
     int GetCopies() const { return Copies; }
     bool GetCollate() const { return Collate; }
@@ -107,8 +117,6 @@ class TPrinter {
     // The system's default printer now (the file printer when there is none) in the place of a
     // printer that has gone, on the same paper.
     void FollowDefaultPrinter(const std::string& queue);
-    // The print queue the held printer prints on; empty for the file printer.
-    std::string QueueName() const;
     bool PrintsToFile() const;
     bool WritesJobFiles() const;
     std::string NextJobFile() const;
@@ -128,4 +136,5 @@ class TPrinter {
     mutable bool NoAnswerAtStart = false;
     std::function<void()> SetupArrived;
     std::function<void()> PaperChosen;
+    CorrectionOf CorrectionOfQueue;
 };

@@ -74,7 +74,10 @@ TPrinter::JobPlan TPrinter::PlanJobs() const {
 }
 
 bool TPrinter::WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std::string& document) {
-    const PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());
+    PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());
+    if (printout.Corrected && !PrintsToFile() && CorrectionOfQueue) {
+        sheet.correction = CorrectionOfQueue(QueueName()).value_or(PrinterCorrection{});
+    }
     // Copies the job makes by itself are pages of the one document, each showing the page drawn
     // once.
     const int pages = plan.passes * plan.repeatsPerPage;

@@ -27,6 +27,9 @@ class TPrintout {
 
     bool Banding = false;
     bool ForceAllBands = true;
+    // Drawn through the correction of the print queue it goes to, when the queue has one; off for
+    // a page that measures the printer itself.
+    bool Corrected = true;
 
   protected:
     std::string Title;

@@ -7,8 +7,10 @@
 #include <QPrinter>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/draw/page_layouts_p.h"
 
@@ -36,8 +38,11 @@ QList<QPageSize> StandardPapers();
 // bound; for the PDF file printer, "Local file".
 QString WhereOf(const QString& printerName);
 
-// Runs the Print Setup dialog starting on `current`; the choice on OK, nothing on Cancel.
-std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current);
+// Runs the Print Setup dialog starting on `current`; the choice on OK, nothing on Cancel. A line
+// says when the queue chosen is one that `corrected` says has a correction.
+std::optional<PrinterChoice> RunPrintSetupDialog(
+    QWidget* parent, const PrinterChoice& current,
+    const std::function<bool(const std::string& queue)>& corrected);
 
 // Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
 // on OK the printer chosen, with its copies and collation and the paper it prints on: the one
