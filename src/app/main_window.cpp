@@ -38,7 +38,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 13> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 14> kCommands{{
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -46,6 +46,7 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_SAVESETTINGS, &KorvelMainWindow::CmSaveSettings},
         {CM_UNITS, &KorvelMainWindow::CmUnits},
         {CM_CALIBRATESCREEN, &KorvelMainWindow::CmCalibrateScreen},
+        {CM_CALIBRATEPRINTER, &KorvelMainWindow::CmCalibratePrinter},
         {CM_ABOUT, &KorvelMainWindow::CmAbout},
         {CM_HELPCONTENTS, &KorvelMainWindow::CmHelpContents},
         {CM_SHAREWARE, &KorvelMainWindow::CmShareware},
@@ -71,6 +72,7 @@ void KorvelMainWindow::SetupWindow() {
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
+    Printer->CorrectJobsBy([this](const std::string& queue) { return PrinterCorrectionOf(queue); });
 }
 
 TFrameWindow* KorvelMainWindow::Frame() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/design_saving.h"
 #include "app/dialogs/design_window.h"
@@ -48,6 +49,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void CmSaveSettings();
     void CmUnits();
     void CmCalibrateScreen();
+    void CmCalibratePrinter();
     void CmAbout();
     void CmHelpContents();
     void CmShareware();
@@ -82,6 +84,11 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void ChooseView(PageView view);
     // Says in the status line how large the page is shown, in Whole page.
     void ShowViewScale();
+    // The correction of a print queue's jobs, as the settings file kept it or the user's last
+    // calibration of it made it; queue names compare in any case, as the print system's do.
+    std::optional<PrinterCorrection> PrinterCorrectionOf(const std::string& queue) const;
+    void SetPrinterCorrection(const std::string& queue, const PrinterCorrection& correction);
+    void ForgetPrinterCorrection(const std::string& queue);
 
   protected:
     void SetupWindow() override;
@@ -100,6 +107,7 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     // before it gives that design back as it was.
     std::optional<StyleChange> LastStyleChange;
     bool PrinterAsked = false;
+    std::vector<QueueCorrection> PrinterCorrections;
     // The frame's place, the page shown and the view, for the next start.
     WindowState State;
     // A settings file that may wait, read off the window thread; last, so it goes first.

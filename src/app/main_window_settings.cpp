@@ -26,6 +26,7 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
         SetScreenCorrection(calibration.screen, calibration.factor);
     }
+    PrinterCorrections = settings.ReadPrinterCorrections();
     Saving.Settle(*Design);
     // The help window keeps its place beside the design, in the program's own file, unless that
     // file may wait: the help window reads it on the window thread.

@@ -135,6 +135,25 @@ constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
     {K::BlackFrame, -1, "", 4, 18, 272, 42},
 }};
 
+// Calibrate Printer: each length's label, with the letter the calibration page gives it, just
+// before its box; Reset ends the dialog as OK and Cancel do.
+constexpr std::array<ControlTemplate, 14> kCalibratePrinterControls{{
+    {K::LeftText, IDC_PRINTER_MEASURED, "", 8, 8, 224, 16},
+    {K::RightText, -1, "Ruler &across (A)", 8, 30, 116, 8},
+    {K::Edit, IDC_PRINTER_ACROSS, "", 132, 28, 48, 12, kLengthEdit | WS_GROUP},
+    {K::RightText, -1, "Ruler &down (B)", 8, 48, 116, 8},
+    {K::Edit, IDC_PRINTER_DOWN, "", 132, 46, 48, 12, kLengthEdit},
+    {K::RightText, -1, "&Left mark from the edge (C)", 8, 66, 116, 8},
+    {K::Edit, IDC_PRINTER_LEFT, "", 132, 64, 48, 12, kLengthEdit},
+    {K::RightText, -1, "&Top mark from the edge (D)", 8, 84, 116, 8},
+    {K::Edit, IDC_PRINTER_TOP, "", 132, 82, 48, 12, kLengthEdit},
+    {K::DefPushButton, IDOK, "&OK", 4, 104, 50, 14, WS_TABSTOP | WS_GROUP},
+    {K::PushButton, IDCANCEL, "&Cancel", 64, 104, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDC_PRINTER_RESET, "&Reset", 124, 104, 50, 14, WS_TABSTOP},
+    {K::PushButton, IDHELP, "&Help", 184, 104, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 4, 24, 232, 74},
+}};
+
 // About.
 constexpr std::array<ControlTemplate, 6> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
@@ -182,7 +201,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 
 }  // namespace
 
-extern constexpr std::array<DialogTemplate, 8> kDialogs{{
+extern constexpr std::array<DialogTemplate, 9> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 200, kModal,
      kDesignControls},
     {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
@@ -194,6 +213,8 @@ extern constexpr std::array<DialogTemplate, 8> kDialogs{{
      kStaffStyleControls},
     {DIALOG_CALIBRATE, "Calibrate Screen", "MS Sans Serif", 8, 20, 20, 280, 114, kModal,
      kCalibrateControls},
+    {DIALOG_CALIBRATE_PRINTER, "Calibrate Printer", "MS Sans Serif", 8, 20, 20, 240, 126, kModal,
+     kCalibratePrinterControls},
     {DIALOG_PRINTING, "Printing", "", 0, 84, 51, 130, 60,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kPrintingControls},
     {DIALOG_PAGE_TEXT, "Page Text", "MS Sans Serif", 8, 30, 24, 228, 174, kModal,

@@ -14,6 +14,7 @@ inline constexpr int DIALOG_PAPER_SIZE = 1040;
 inline constexpr int DIALOG_UNITS = 1050;
 inline constexpr int DIALOG_STAFF_STYLE = 1060;
 inline constexpr int DIALOG_CALIBRATE = 1070;
+inline constexpr int DIALOG_CALIBRATE_PRINTER = 1080;
 inline constexpr int DIALOG_PAGE_TEXT = 1260;
 // DIALOG_PRINTING and its controls are the framework's (platform/core/types.h).
 
@@ -69,6 +70,14 @@ inline constexpr int IDC_CALIBRATION_LENGTH = 102;
 inline constexpr int IDC_MEASURED_LENGTH = 103;
 inline constexpr int IDC_CALIBRATION_RESET = 104;
 
+// Controls of the Calibrate Printer dialog.
+inline constexpr int IDC_PRINTER_MEASURED = 101;
+inline constexpr int IDC_PRINTER_ACROSS = 102;
+inline constexpr int IDC_PRINTER_DOWN = 103;
+inline constexpr int IDC_PRINTER_LEFT = 104;
+inline constexpr int IDC_PRINTER_TOP = 105;
+inline constexpr int IDC_PRINTER_RESET = 106;
+
 // Controls of the Unknown Paper Size dialog.
 inline constexpr int IDC_PAPER_WIDTH = 101;
 inline constexpr int IDC_PAPER_HEIGHT = 102;
@@ -91,6 +100,7 @@ inline constexpr unsigned CM_STAFFSTYLE = 106;
 inline constexpr unsigned CM_TRUESIZE = 110;
 inline constexpr unsigned CM_WHOLEPAGE = 111;
 inline constexpr unsigned CM_CALIBRATESCREEN = 120;
+inline constexpr unsigned CM_CALIBRATEPRINTER = 121;
 inline constexpr unsigned CM_PAGETEXT = 1260;
 // CM_EXIT (24310) is the framework's.
 
@@ -114,6 +124,8 @@ inline constexpr unsigned IDS_STAVES_MEET = 1015;
 inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
+inline constexpr unsigned IDS_PRINTER_MEASURED = 1122;
+inline constexpr unsigned IDS_PRINTER_CORRECTION_REFUSED = 1123;
 inline constexpr unsigned IDS_COLOUR_FORMAT = 1220;
 inline constexpr unsigned IDS_GROUPS_JOIN = 1300;
 // Clefs.

@@ -17,7 +17,7 @@ constexpr std::array<MenuItemTemplate, 4> kFile{{
     {"E&xit", CM_EXIT, false, MenuKey::Quit},
 }};
 
-constexpr std::array<MenuItemTemplate, 8> kSettings{{
+constexpr std::array<MenuItemTemplate, 9> kSettings{{
     {"&Manuscript Design", CM_DESIGN},
     {"S&taff Style", CM_STAFFSTYLE},
     {"Pa&ge Text…", CM_PAGETEXT},
@@ -26,6 +26,7 @@ constexpr std::array<MenuItemTemplate, 8> kSettings{{
     {"P&rint Setup", CM_PRINTSETUP},
     {"&Units", CM_UNITS},
     {"&Calibrate screen…", CM_CALIBRATESCREEN},
+    {"Calibrate &printer…", CM_CALIBRATEPRINTER},
 }};
 
 constexpr std::array<MenuItemTemplate, 2> kView{{

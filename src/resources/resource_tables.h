@@ -10,8 +10,8 @@
 
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
-extern const std::array<DialogTemplate, 8> kDialogs;
-extern const std::array<StringEntry, 38> kStrings;
+extern const std::array<DialogTemplate, 9> kDialogs;
+extern const std::array<StringEntry, 40> kStrings;
 
 // The id of the controls nothing looks up: labels and frames.
 inline constexpr long long kUnlookedId = -1;

@@ -8,7 +8,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 38> kStrings{{
+extern constexpr std::array<StringEntry, 40> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -46,6 +46,11 @@ extern constexpr std::array<StringEntry, 38> kStrings{{
     {IDS_MEASUREMENT_REFUSED,
      "The line is drawn %s long; a measurement of %s is too far from that to be right. Measure "
      "the line again with a ruler."},
+    {IDS_PRINTER_MEASURED, "What the calibration page printed on %s measures:"},
+    {IDS_PRINTER_CORRECTION_REFUSED,
+     "These lengths would mean that the printer scales its pages by %s across and %s down and "
+     "shifts them by %s across and %s down. No printer is that far off: Korvel corrects a scale "
+     "of 90 % to 110 % and a shift of up to 10 mm. Measure the page again with a ruler."},
     {IDS_GROUPS_JOIN,
      "A system with groups of staves of its own is joined by a system line or by none. Choose "
      "one of them, or leave the braces and brackets out of the system."},

@@ -3,6 +3,7 @@
 #include "units/printer_calibration.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,11 +39,9 @@ bool PlausiblePrinterCorrection(const PrinterCorrection& correction) {
            shiftFits(correction.shiftAcross) && shiftFits(correction.shiftDown);
 }
 
-std::optional<PrinterCorrection> CorrectionFromMeasurement(const CalibrationRulers& rulers,
-                                                           const PrinterMeasurement& measured) {
-    if (rulers.across <= 0 || rulers.down <= 0) {
-        return std::nullopt;
-    }
+PrinterCorrection MeasuredCorrection(const CalibrationRulers& rulers,
+                                     const PrinterMeasurement& measured) {
+    assert(rulers.across > 0 && rulers.down > 0);
     PrinterCorrection correction;
     correction.scaleAcross = static_cast<double>(measured.across) / rulers.across;
     correction.scaleDown = static_cast<double>(measured.down) / rulers.down;
@@ -53,8 +52,5 @@ std::optional<PrinterCorrection> CorrectionFromMeasurement(const CalibrationRule
     };
     correction.shiftAcross = shift(measured.fromLeft, correction.scaleAcross);
     correction.shiftDown = shift(measured.fromTop, correction.scaleDown);
-    if (!PlausiblePrinterCorrection(correction)) {
-        return std::nullopt;
-    }
     return correction;
 }

@@ -2,8 +2,6 @@
 // found from what the user measured of them.
 #pragma once
 
-#include <optional>
-
 #include "platform/core/printer_correction.h"
 #include "units/distance.h"
 
@@ -30,7 +28,7 @@ struct PrinterMeasurement {
 // a shift of at most 10 mm each way. A stored one outside is not trusted.
 bool PlausiblePrinterCorrection(const PrinterCorrection& correction);
 
-// The correction that the measurement of a page with `rulers` shows; nothing when the
-// measurement is not plausible (PlausiblePrinterCorrection).
-std::optional<PrinterCorrection> CorrectionFromMeasurement(const CalibrationRulers& rulers,
-                                                           const PrinterMeasurement& measured);
+// The correction that the measurement of a page with `rulers` (both positive) shows, plausible or
+// not.
+PrinterCorrection MeasuredCorrection(const CalibrationRulers& rulers,
+                                     const PrinterMeasurement& measured);

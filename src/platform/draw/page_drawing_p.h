@@ -9,8 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/printer_correction.h"
-
 class TDC;
 
 // Micrometres in an inch, the measure every page file's resolution is given in.
@@ -22,9 +20,6 @@ struct PageSheet {
     std::int32_t height = 0;
     std::string title;    // UTF-8
     std::string creator;  // UTF-8
-    // What the printer the page is for does to it; the page is drawn through its inverse. None
-    // (the identity) for every file and every printer that has not been calibrated.
-    PrinterCorrection correction;
 };
 
 struct PagePoint {

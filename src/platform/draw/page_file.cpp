@@ -16,7 +16,7 @@ namespace {
 
 std::optional<std::string> Encode(const PageFileSetup& setup, const PageDrawing& drawing,
                                   const std::vector<PageDrawing>& ownPages, std::string& bytes) {
-    const PageSheet sheet{setup.width, setup.height, setup.title, setup.creator, {}};
+    const PageSheet sheet{setup.width, setup.height, setup.title, setup.creator};
     switch (setup.format) {
         case PageFileFormat::Svg:
             bytes = SvgDocument(sheet, drawing);

@@ -152,10 +152,10 @@ std::string InverseOf(const PrinterCorrection& correction, std::int32_t height) 
 
 class ContentStream {
   public:
-    explicit ContentStream(const PageSheet& sheet) {
+    ContentStream(const PageSheet& sheet, const PrinterCorrection& correction) {
         Out += "q\n";
-        if (sheet.correction != PrinterCorrection{}) {
-            Out += InverseOf(sheet.correction, sheet.height);
+        if (correction != PrinterCorrection{}) {
+            Out += InverseOf(correction, sheet.height);
         }
         Out += std::string(kUnitScale) + " 0 0 -" + kUnitScale + " 0 " + Points(sheet.height) +
                " cm\n";
@@ -287,8 +287,9 @@ struct Stream {
     bool font = false;
 };
 
-Stream StreamOf(const PageSheet& sheet, const PageDrawing& drawing) {
-    ContentStream content(sheet);
+Stream StreamOf(const PageSheet& sheet, const PageDrawing& drawing,
+                const PrinterCorrection& correction) {
+    ContentStream content(sheet, correction);
     for (const DrawnItem& item : drawing.items) {
         std::visit(content, item);
     }
@@ -307,12 +308,13 @@ void AppendStreamObject(Document& document, int object, const std::string& strea
 }  // namespace
 
 std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int pages,
-                        const std::vector<PageDrawing>& ownPages) {
+                        const std::vector<PageDrawing>& ownPages,
+                        const PrinterCorrection& correction) {
     pages = std::max(pages, 1);
-    const Stream shared = StreamOf(sheet, drawing);
+    const Stream shared = StreamOf(sheet, drawing, correction);
     std::vector<Stream> own;
     for (const PageDrawing& ownPage : ownPages) {
-        own.push_back(StreamOf(sheet, ownPage));
+        own.push_back(StreamOf(sheet, ownPage, correction));
     }
     // Each page's own drawing is drawn over the shared one, in a stream of its own after the
     // pages' objects, so that a document without them is numbered as it always was.
@@ -369,6 +371,7 @@ std::string PdfDocument(const PageSheet& sheet, const PageDrawing& drawing, int 
 }
 
 std::string PdfDocument(const PageSheet& sheet, int pages,
-                        const std::function<void(TDC&)>& drawPage) {
-    return PdfDocument(sheet, RecordPage(drawPage), pages);
+                        const std::function<void(TDC&)>& drawPage,
+                        const PrinterCorrection& correction) {
+    return PdfDocument(sheet, RecordPage(drawPage), pages, {}, correction);
 }

@@ -74,34 +74,39 @@ TPrinter::JobPlan TPrinter::PlanJobs() const {
 }
 
 bool TPrinter::WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std::string& document) {
-    PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());
-    if (printout.Corrected && !PrintsToFile() && CorrectionOfQueue) {
-        sheet.correction = CorrectionOfQueue(QueueName()).value_or(PrinterCorrection{});
-    }
+    const PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());
+    // Only a print queue's job goes through its correction: a PDF file is true as it is.
+    const PrinterCorrection correction =
+        printout.Corrected && !PrintsToFile() && CorrectionOfQueue
+            ? CorrectionOfQueue(QueueName()).value_or(PrinterCorrection{})
+            : PrinterCorrection{};
     // Copies the job makes by itself are pages of the one document, each showing the page drawn
     // once.
     const int pages = plan.passes * plan.repeatsPerPage;
     bool going = true;
-    document = PdfDocument(sheet, pages, [&](TDC& dc) {
-        printout.SetPrintParams(&dc, TPoint{sheet.width / kMicrometresPerDrawingUnit,
-                                            sheet.height / kMicrometresPerDrawingUnit});
-        if (!run.printingBegun) {
-            printout.BeginPrinting();
-            run.printingBegun = true;
-        }
-        printout.BeginDocument(1, std::numeric_limits<int>::max(), 0);
-        run.dialog.SetPage(1);
-        run.LetWindowsWork();
-        going = !run.dialog.Cancelled();
-        // A document is one page; banding means nothing here: the band is the whole sheet.
-        if (going && printout.HasPage(1)) {
-            TRect band{0, 0, sheet.width / kMicrometresPerDrawingUnit,
-                       sheet.height / kMicrometresPerDrawingUnit};
-            printout.PrintPage(1, band, 0);
+    document = PdfDocument(
+        sheet, pages,
+        [&](TDC& dc) {
+            printout.SetPrintParams(&dc, TPoint{sheet.width / kMicrometresPerDrawingUnit,
+                                                sheet.height / kMicrometresPerDrawingUnit});
+            if (!run.printingBegun) {
+                printout.BeginPrinting();
+                run.printingBegun = true;
+            }
+            printout.BeginDocument(1, std::numeric_limits<int>::max(), 0);
+            run.dialog.SetPage(1);
             run.LetWindowsWork();
-        }
-        printout.EndDocument();
-    });
+            going = !run.dialog.Cancelled();
+            // A document is one page; banding means nothing here: the band is the whole sheet.
+            if (going && printout.HasPage(1)) {
+                TRect band{0, 0, sheet.width / kMicrometresPerDrawingUnit,
+                           sheet.height / kMicrometresPerDrawingUnit};
+                printout.PrintPage(1, band, 0);
+                run.LetWindowsWork();
+            }
+            printout.EndDocument();
+        },
+        correction);
     return going && !run.dialog.Cancelled();
 }
 

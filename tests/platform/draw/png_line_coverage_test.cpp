@@ -82,7 +82,7 @@ QImage PngOf(const std::vector<Line>& lines, int widthPixels, int heightPixels) 
                       {PathStep::Kind::LineTo, {{line.to}}}};
         drawing.items.push_back(path);
     }
-    const PageSheet sheet{widthPixels * 100, heightPixels * 100, "lines", "tests", {}};
+    const PageSheet sheet{widthPixels * 100, heightPixels * 100, "lines", "tests"};
     std::string png;
     EXPECT_EQ(WritePngImage(sheet, drawing, kDpi, png), std::nullopt);
     QImage image;
