@@ -56,6 +56,7 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         {"&Settings", "P&rint Setup", 102},
         {"&Settings", "&Units", 105},
         {"&Settings", "&Calibrate screen…", 120},
+        {"&Settings", "Calibrate &printer…", 121},
         {"&View", "&True size", 110, "Ctrl+0"},
         {"&View", "&Whole page", 111},
         {"&Help", "&Contents", 2, "F1"},

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "app/korvel_printout.h"
+#include "e2e/cups_environment.h"
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"
@@ -49,23 +50,6 @@ constexpr char kOtherQueue[] = "korvelother";
 constexpr std::chrono::seconds kAnsweringServerPatience{60};
 constexpr std::chrono::milliseconds kStoppedServerPatience{1500};
 constexpr std::chrono::milliseconds kShortStoppedServerPatience{800};
-
-// The scheduler lives for the whole test program and is running before the program first asks
-// for printers, so Qt's printing finds it through CUPS_SERVER. A scheduler that cannot start
-// fails every test here (a failure in this set-up would only mark the tests skipped).
-class CupsEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        Server = std::make_unique<CupsServer>();
-        Server->Start();
-    }
-    void TearDown() override { Server.reset(); }
-
-    static inline std::unique_ptr<CupsServer> Server;
-};
-
-[[maybe_unused]] ::testing::Environment* const kCups =
-    ::testing::AddGlobalTestEnvironment(new CupsEnvironment);
 
 class PrintE2eTest : public MainWindowTest {
   protected:

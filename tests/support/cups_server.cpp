@@ -242,6 +242,36 @@ bool CupsServer::AddOtherQueue(const std::string& name) {
            Command("cupsaccept", {name}) && Command("cupsenable", {name});
 }
 
+// The Generic PDF printer's description with the filter in place of its own pass-through, taking
+// the PDF the program sends as it is. The scheduler runs the filter as lp and trusts it only in
+// a folder no one else may write to.
+bool CupsServer::AddFilteredQueue(const std::string& name, const std::string& filter) {
+    const QString folder = QString::fromStdString(Folder("filters"));
+    QDir().mkpath(folder);
+    const QString program = folder + "/" + QString::fromStdString(name);
+    QFile description(QString::fromLatin1(kPpd));
+    if (!description.open(QIODevice::ReadOnly)) {
+        Failure = "the Generic PDF printer description cannot be read";
+        return false;
+    }
+    QString ppd = QString::fromLatin1(description.readAll());
+    ppd.replace(QStringLiteral("*cupsFilter: \"application/vnd.cups-pdf 0 -\""),
+                QStringLiteral("*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 %1\"")
+                    .arg(program));
+    const QString ppdFile = folder + "/" + QString::fromStdString(name) + ".ppd";
+    if (!WriteFile(program, QString::fromStdString(filter)) || !WriteFile(ppdFile, ppd) ||
+        !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther)) {
+        Failure = "the filtered queue's files could not be written";
+        return false;
+    }
+    return Command("lpadmin", {"-p", name, "-E", "-v", "file://" + OutputFileOf(name), "-P",
+                               ppdFile.toStdString()}) &&
+           Command("cupsaccept", {name}) && Command("cupsenable", {name});
+}
+
 bool CupsServer::RemoveQueue(const std::string& name) {
     return Command("lpadmin", {"-x", name});
 }

@@ -65,6 +65,10 @@ class CupsServer {
     // Another queue, not the default, writing its sheets to `OutputFileOf(name)`.
     bool AddOtherQueue(const std::string& name);
     bool RemoveQueue(const std::string& name);
+    // Another queue, not the default, whose printer description hands each job's PDF to the
+    // program `filter` (a script's text) before it is written to `OutputFileOf(name)`: a printer
+    // that does something of its own to the pages.
+    bool AddFilteredQueue(const std::string& name, const std::string& filter);
     std::string OutputFileOf(const std::string& name) const;
     // Stops the scheduler where it stands (SIGSTOP), as a hung print server, and lets it go on.
     bool Pause();

@@ -178,6 +178,7 @@ struct SetupDialogSeen {
     QStringList papers;
     QString paper;
     bool landscape = false;
+    QString correction;  // the line on the printer's correction, for the printer chosen last
 };
 
 struct SetupDialogAnswer {
@@ -243,6 +244,9 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
         }
         if (answer.landscape) {
             QTest::mouseClick(*answer.landscape ? landscape : portrait, Qt::LeftButton);
+        }
+        if (auto* correction = widget->findChild<QLabel*>(QStringLiteral("correction"))) {
+            seen->correction = correction->isVisible() ? correction->text() : QString();
         }
         QAbstractButton* button =
             buttons->button(answer.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);

@@ -33,8 +33,10 @@ DlgCalibratePrinter::DlgCalibratePrinter(TWindow* parent, UnitCode defaultUnit, 
       Queue(std::move(queue)),
       Rulers(rulers) {
     Measured = std::make_unique<TControl>(this, IDC_PRINTER_MEASURED);
-    for (auto [box, id] : {std::pair{&Across, IDC_PRINTER_ACROSS}, {&Down, IDC_PRINTER_DOWN},
-                           {&FromLeft, IDC_PRINTER_LEFT}, {&FromTop, IDC_PRINTER_TOP}}) {
+    for (auto [box, id] : {std::pair{&Across, IDC_PRINTER_ACROSS},
+                           {&Down, IDC_PRINTER_DOWN},
+                           {&FromLeft, IDC_PRINTER_LEFT},
+                           {&FromTop, IDC_PRINTER_TOP}}) {
         *box = std::make_unique<TEdit>(this, id, kBoxTextLength);
         (*box)->SetValidator(std::make_unique<KorvelValidator>());
     }
