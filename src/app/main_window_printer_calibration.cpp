@@ -8,6 +8,7 @@
 
 #include "app/calibration_printout.h"
 #include "app/dialogs/printer_calibration_dialog.h"
+#include "drawing/calibration_page.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/translation.h"
 #include "platform/ui/application.h"
@@ -25,8 +26,7 @@ std::string CorrectionFailure() {
 }  // namespace
 
 void KorvelMainWindow::CmCalibratePrinter() {
-    CalibrationPrintout printout(Translate("KorvelMainWindow", "Korvel printer calibration"),
-                                 *PageSize);
+    CalibrationPrintout printout(CalibrationPageTitle(), *PageSize);
     if (!Printer->Print(this, printout, true)) {
         return;
     }

@@ -144,8 +144,7 @@ void DrawCalibrationPage(TDC& dc, const PaperSize& page) {
     }
     const std::int64_t size = widest > room && widest > 0 ? kTextSize * room / widest : kTextSize;
     std::int64_t baseline = kTextTop;
-    draw.Text(Translate(kContext, "Korvel printer calibration"), kTitleSize * size / kTextSize,
-              textLeft, baseline);
+    draw.Text(CalibrationPageTitle(), kTitleSize * size / kTextSize, textLeft, baseline);
     baseline += kLineGap * size / kTextSize * 3 / 2;
     for (const std::string& line : lines) {
         draw.Text(line, size, textLeft, baseline);
@@ -153,4 +152,8 @@ void DrawCalibrationPage(TDC& dc, const PaperSize& page) {
     }
     DrawSystemMarks(dc, marks);
     dc.RestorePen();
+}
+
+std::string CalibrationPageTitle() {
+    return Translate(kContext, "Korvel printer calibration");
 }

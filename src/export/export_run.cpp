@@ -94,7 +94,8 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
     job.output = line.output;
     job.file.width = job.page.Width;
     job.file.height = job.page.Height;
-    job.file.title = LoadResourceString(IDS_PRINTOUT_TITLE);
+    job.file.title =
+        job.calibrationPage ? CalibrationPageTitle() : LoadResourceString(IDS_PRINTOUT_TITLE);
     // The program's name and version, as a PDF file printed by the desktop program has them.
     job.file.creator = RunningProgram().displayName + " " + RunningProgram().version;
     return std::nullopt;
