@@ -162,7 +162,11 @@ class PrinterCalibrationTest : public MainWindowTest {
         ASSERT_TRUE(Cups().AddFilteredQueue(kScalingQueue, kScalingFilter)) << Cups().Error();
         ASSERT_TRUE(Cups().Command("lpadmin", {"-d", kScalingQueue})) << Cups().Error();
         QFile::remove(QString::fromStdString(Cups().OutputFileOf(kScalingQueue)));
-        Folder.Write("program/korvel.ini", kDesign);
+    }
+
+    // The program on the scaling queue, the system's default, with `settings` beside it.
+    void Start(const std::string& settings = kDesign) {
+        Folder.Write("program/korvel.ini", settings);
         StartProgram();
         ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }))
             << "the print system's answer about the default printer never came";
@@ -215,6 +219,8 @@ QString Hundredths(double mm) {
 // The whole round: measured off, calibrated by keys, measured true; the PDF file printer and
 // korvel-export unchanged by it; Print Setup says so; Reset gives the queue's own pages back.
 TEST_F(PrinterCalibrationTest, ACalibratedQueuePrintsTrue) {
+    Start();
+    const QImage previewBefore = Client().Widget()->grab().toImage();
     // The reference: the same design as korvel-export writes it, before any calibration.
     const std::string exported = Folder.Path() + "exported.pdf";
     const ExportResult before =
@@ -301,11 +307,44 @@ TEST_F(PrinterCalibrationTest, ACalibratedQueuePrintsTrue) {
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_TRUE(TempFolder::Read(exportedAgain) == TempFolder::Read(exported));
     EXPECT_TRUE(TempFolder::Read(file) == TempFolder::Read(exported));
+    // Nor is the preview drawn otherwise.
+    EXPECT_TRUE(Client().Widget()->grab().toImage() == previewBefore);
+}
+
+// A correction kept from before is used from the start, the queue's name in any case, as the
+// print system takes it; one kept for another queue is not.
+TEST_F(PrinterCalibrationTest, AKeptCorrectionIsUsedFromTheStart) {
+    const struct {
+        const char* kept;
+        bool corrected;
+    } rows[] = {
+        {"[Printer Correction]\nKorvelScaling=0.970000 0.970000 1.500 0.900\n", true},
+        {"[Printer Correction]\nkorveltest=0.970000 0.970000 1.500 0.900\n", false},
+        // Beyond what a printer needs: not trusted.
+        {"[Printer Correction]\nkorvelscaling=0.800000 0.970000 1.500 0.900\n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kept);
+        App.reset();
+        Start(std::string(kDesign) + row.kept);
+        const double shiftDown = row.corrected ? 0 : kQueueShiftDown;
+        const double scale = row.corrected ? 1 : kQueueScale;
+        const auto down = [&](double mm) { return scale * mm + shiftDown; };
+        const auto across = [&](double mm) {
+            return row.corrected ? mm : AsPrinted(mm, kQueueShiftAcross);
+        };
+        const PageFigures figures = MeasureDesignPage(PrintDesign(), across, down);
+        EXPECT_NEAR(figures.firstLine, down(kFirstLine), 0.05);
+        EXPECT_NEAR(figures.lastLine, down(kLastLine), 0.05);
+        EXPECT_NEAR(figures.lineStart, across(kLineStart), 0.05);
+        EXPECT_NEAR(figures.lineEnd, across(kLineEnd), 0.05);
+    }
 }
 
 // Reset takes the correction away: the key leaves the file and the queue's pages are its own
 // again, at once.
 TEST_F(PrinterCalibrationTest, ResetRemovesTheCorrection) {
+    Start();
     ASSERT_TRUE(Calibrate([](QDialog& dialog) { Type(dialog, {"145.5", "194", "20.9", "20.3"}); }));
     ASSERT_NE(SettingsText().find("[Printer Correction]\nkorvelscaling="), std::string::npos);
     ASSERT_TRUE(Calibrate([](QDialog& dialog) { Click(dialog, IDC_PRINTER_RESET); }));
@@ -338,6 +377,7 @@ TEST_F(PrinterCalibrationTest, ImplausibleLengthsAreRefused) {
          "100.0 % across and 100.0 % down and shifts them by 0 mm "
          "across and -10.5 mm down"},
     };
+    Start();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed[0].toStdString() + " " + row.typed[1].toStdString() + " " +
                      row.typed[2].toStdString() + " " + row.typed[3].toStdString());
