@@ -235,6 +235,8 @@ TEST(HelpCollection, PicturesAreRuledPagesWrittenForTheBook) {
         // A4 at 60 dots per inch: 210 and 297 mm are 496.1 and 701.6 pixels; A5 as above.
         {"page_text_class.png", QSize(496, 702), "page_text.html"},
         {"page_text_song.png", QSize(350, 496), "page_text.html"},
+        // The calibration page on A4, as page_text_class.png.
+        {"printer-calibration.png", QSize(496, 702), "printer_calibration.html"},
     };
     EXPECT_EQ(pictures.size(), static_cast<qsizetype>(std::size(rows)));
     for (const auto& row : rows) {
