@@ -48,9 +48,9 @@ extern constexpr std::array<StringEntry, 40> kStrings{{
      "the line again with a ruler."},
     {IDS_PRINTER_MEASURED, "What the calibration page printed on %s measures:"},
     {IDS_PRINTER_CORRECTION_REFUSED,
-     "These lengths would mean that the printer scales its pages by %s across and %s down and "
-     "shifts them by %s across and %s down. No printer is that far off: Korvel corrects a scale "
-     "of 90 % to 110 % and a shift of up to 10 mm. Measure the page again with a ruler."},
+     "These lengths would mean a printer that scales its pages by %s across and %s down and "
+     "shifts them by %s across and %s down. Korvel corrects 90 % to 110 % and up to 10 mm: "
+     "measure the page again."},
     {IDS_GROUPS_JOIN,
      "A system with groups of staves of its own is joined by a system line or by none. Choose "
      "one of them, or leave the braces and brackets out of the system."},

@@ -387,10 +387,9 @@ TEST_F(PrinterCalibrationTest, ImplausibleLengthsAreRefused) {
         EXPECT_EQ(Messages.calls[0].caption, "Korvel");
         EXPECT_EQ(Messages.calls[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
         EXPECT_EQ(Messages.calls[0].text,
-                  std::string("These lengths would mean that the printer scales its pages by ") +
+                  std::string("These lengths would mean a printer that scales its pages by ") +
                       row.meaning +
-                      ". No printer is that far off: Korvel corrects a scale of 90 % to 110 % "
-                      "and a shift of up to 10 mm. Measure the page again with a ruler.");
+                      ". Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.");
         EXPECT_EQ(SettingsText(), kDesign);
     }
 }
