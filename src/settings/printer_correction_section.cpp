@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/profile_text.h"
+#include "settings/own_entries.h"
 #include "units/printer_calibration.h"
 
 namespace {
@@ -73,18 +73,13 @@ std::optional<PrinterCorrection> CorrectionOfText(std::string_view text) {
 
 }  // namespace
 
-// Listed from the user's own file alone, never the system-wide one.
 std::vector<QueueCorrection> PrinterCorrectionSection::Read() const {
-    const std::string& text = Profile.Contents().text;
-    std::vector<QueueCorrection> corrections;
-    for (const std::string& queue : ProfileKeys(text, kCorrectionSection)) {
-        const std::optional<std::string> value = FindProfileValue(text, kCorrectionSection, queue);
-        if (const std::optional<PrinterCorrection> correction =
-                value ? CorrectionOfText(*value) : std::nullopt) {
-            corrections.push_back({queue, *correction});
-        }
-    }
-    return corrections;
+    return OwnEntries<QueueCorrection>(
+        Profile, kCorrectionSection,
+        [](const std::string& queue, const std::string& value) -> std::optional<QueueCorrection> {
+            const std::optional<PrinterCorrection> correction = CorrectionOfText(value);
+            return correction ? std::optional(QueueCorrection{queue, *correction}) : std::nullopt;
+        });
 }
 
 bool PrinterCorrectionSection::Write(const QueueCorrection& entry) const {

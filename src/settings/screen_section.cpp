@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/profile_text.h"
+#include "settings/own_entries.h"
 #include "units/screen_calibration.h"
 
 namespace {
@@ -34,17 +34,14 @@ std::optional<double> CorrectionOfText(std::string_view text) {
 
 }  // namespace
 
-// Listed from the user's own file alone, never the system-wide one.
 std::vector<ScreenCalibration> ScreenSection::Read() const {
-    const std::string& text = Profile.Contents().text;
-    std::vector<ScreenCalibration> calibrations;
-    for (const std::string& screen : ProfileKeys(text, kScreenSection)) {
-        const std::optional<std::string> value = FindProfileValue(text, kScreenSection, screen);
-        if (const std::optional<double> factor = value ? CorrectionOfText(*value) : std::nullopt) {
-            calibrations.push_back({screen, *factor});
-        }
-    }
-    return calibrations;
+    return OwnEntries<ScreenCalibration>(
+        Profile, kScreenSection,
+        [](const std::string& screen,
+           const std::string& value) -> std::optional<ScreenCalibration> {
+            const std::optional<double> factor = CorrectionOfText(value);
+            return factor ? std::optional(ScreenCalibration{screen, *factor}) : std::nullopt;
+        });
 }
 
 bool ScreenSection::Write(const ScreenCalibration& calibration) const {

@@ -149,6 +149,20 @@ PageFigures MeasureDesignPage(const std::string& pdf, const Place& across, const
     return figures;
 }
 
+// Where the design's figures lie when a point drawn at mm comes out at `across(mm)` and
+// `down(mm)`.
+PageFigures Placed(const Place& across, const Place& down) {
+    return {down(kFirstLine), down(kLastLine), across(kLineStart), across(kLineEnd)};
+}
+
+// Each figure within 0.05 mm of where it should be.
+void ExpectFigures(const PageFigures& found, const PageFigures& expected) {
+    EXPECT_NEAR(found.firstLine, expected.firstLine, 0.05) << "the first line";
+    EXPECT_NEAR(found.lastLine, expected.lastLine, 0.05) << "the last line";
+    EXPECT_NEAR(found.lineStart, expected.lineStart, 0.05) << "the lines' start";
+    EXPECT_NEAR(found.lineEnd, expected.lineEnd, 0.05) << "the lines' end";
+}
+
 double AsPrinted(double mm, double shift) {
     return kQueueScale * mm + shift;
 }
@@ -228,19 +242,13 @@ TEST_F(PrinterCalibrationTest, ACalibratedQueuePrintsTrue) {
     ASSERT_EQ(before.status, 0) << before.err;
     const auto same = [](double mm) { return mm; };
     const PageFigures truth = MeasureDesignPage(exported, same, same);
-    EXPECT_NEAR(truth.firstLine, kFirstLine, 0.05);
-    EXPECT_NEAR(truth.lastLine, kLastLine, 0.05);
-    EXPECT_NEAR(truth.lineStart, kLineStart, 0.05);
-    EXPECT_NEAR(truth.lineEnd, kLineEnd, 0.05);
+    ExpectFigures(truth, Placed(same, same));
 
     // Uncalibrated, the queue's page is 97 % and off by its shifts.
     const auto printedAcross = [](double mm) { return AsPrinted(mm, kQueueShiftAcross); };
     const auto printedDown = [](double mm) { return AsPrinted(mm, kQueueShiftDown); };
     const PageFigures off = MeasureDesignPage(PrintDesign(), printedAcross, printedDown);
-    EXPECT_NEAR(off.firstLine, printedDown(kFirstLine), 0.05);
-    EXPECT_NEAR(off.lastLine, printedDown(kLastLine), 0.05);
-    EXPECT_NEAR(off.lineStart, printedAcross(kLineStart), 0.05);
-    EXPECT_NEAR(off.lineEnd, printedAcross(kLineEnd), 0.05);
+    ExpectFigures(off, Placed(printedAcross, printedDown));
 
     // The calibration page as it comes out of the queue, measured as a user lays a ruler on it:
     // from the ruler's 0 to its last tick, and from each paper edge to its mark. On Letter the
@@ -278,10 +286,7 @@ TEST_F(PrinterCalibrationTest, ACalibratedQueuePrintsTrue) {
 
     // Calibrated, the queue's page measures true.
     const PageFigures corrected = MeasureDesignPage(PrintDesign(), same, same);
-    EXPECT_NEAR(corrected.firstLine, truth.firstLine, 0.05);
-    EXPECT_NEAR(corrected.lastLine, truth.lastLine, 0.05);
-    EXPECT_NEAR(corrected.lineStart, truth.lineStart, 0.05);
-    EXPECT_NEAR(corrected.lineEnd, truth.lineEnd, 0.05);
+    ExpectFigures(corrected, truth);
 
     // Print Setup says the queue has a correction, and the PDF file printer none.
     SetupDialogSeen setup;
@@ -334,10 +339,7 @@ TEST_F(PrinterCalibrationTest, AKeptCorrectionIsUsedFromTheStart) {
             return row.corrected ? mm : AsPrinted(mm, kQueueShiftAcross);
         };
         const PageFigures figures = MeasureDesignPage(PrintDesign(), across, down);
-        EXPECT_NEAR(figures.firstLine, down(kFirstLine), 0.05);
-        EXPECT_NEAR(figures.lastLine, down(kLastLine), 0.05);
-        EXPECT_NEAR(figures.lineStart, across(kLineStart), 0.05);
-        EXPECT_NEAR(figures.lineEnd, across(kLineEnd), 0.05);
+        ExpectFigures(figures, Placed(across, down));
     }
 }
 
@@ -352,8 +354,7 @@ TEST_F(PrinterCalibrationTest, ResetRemovesTheCorrection) {
     const auto printedDown = [](double mm) { return AsPrinted(mm, kQueueShiftDown); };
     const auto printedAcross = [](double mm) { return AsPrinted(mm, kQueueShiftAcross); };
     const PageFigures off = MeasureDesignPage(PrintDesign(), printedAcross, printedDown);
-    EXPECT_NEAR(off.firstLine, printedDown(kFirstLine), 0.05);
-    EXPECT_NEAR(off.lastLine, printedDown(kLastLine), 0.05);
+    ExpectFigures(off, Placed(printedAcross, printedDown));
     EXPECT_TRUE(Messages.calls.empty());
 }
 
