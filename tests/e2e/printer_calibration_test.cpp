@@ -178,9 +178,12 @@ class PrinterCalibrationTest : public MainWindowTest {
         QFile::remove(QString::fromStdString(Cups().OutputFileOf(kScalingQueue)));
     }
 
-    // The program on the scaling queue, the system's default, with `settings` beside it.
-    void Start(const std::string& settings = kDesign) {
-        Folder.Write("program/korvel.ini", settings);
+    // The program on the scaling queue, the system's default, with `settings` beside it (none
+    // when null: the file is then the configuration folder's).
+    void Start(const char* settings = kDesign) {
+        if (settings != nullptr) {
+            Folder.Write("program/korvel.ini", settings);
+        }
         StartProgram();
         ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }))
             << "the print system's answer about the default printer never came";
@@ -331,7 +334,7 @@ TEST_F(PrinterCalibrationTest, AKeptCorrectionIsUsedFromTheStart) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.kept);
         App.reset();
-        Start(std::string(kDesign) + row.kept);
+        Start((std::string(kDesign) + row.kept).c_str());
         const double shiftDown = row.corrected ? 0 : kQueueShiftDown;
         const double scale = row.corrected ? 1 : kQueueScale;
         const auto down = [&](double mm) { return scale * mm + shiftDown; };
@@ -393,6 +396,41 @@ TEST_F(PrinterCalibrationTest, ImplausibleLengthsAreRefused) {
                       ". Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.");
         EXPECT_EQ(SettingsText(), kDesign);
     }
+}
+
+// Help opens the dialog's topic; Cancel keeps the correction as it was, and so does a queue's
+// page measured true.
+TEST_F(PrinterCalibrationTest, HelpOpensItsTopicAndCancelKeepsEverything) {
+    Start();
+    EXPECT_TRUE(Calibrate([](QDialog& dialog) {
+        Retype(dialog, IDC_PRINTER_ACROSS, "145.5");
+        Click(dialog, IDHELP);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }));
+    ASSERT_FALSE(Help.calls.empty());
+    EXPECT_EQ(Help.calls[0].command, HELP_KEY);
+    EXPECT_EQ(Help.calls[0].keyword, "calibrate printer");
+    EXPECT_EQ(Help.calls.back().command, HELP_QUIT);
+    EXPECT_EQ(SettingsText(), kDesign);
+    EXPECT_TRUE(Messages.calls.empty());
+}
+
+// A correction that cannot be kept is reported naming the file, and is in force all the same
+// for this run.
+TEST_F(PrinterCalibrationTest, AFailedSaveIsReportedAndTheCorrectionUsed) {
+    Folder.Write("config/korvel", "a file where the configuration folder should be");
+    Start(nullptr);
+    ASSERT_TRUE(Calibrate([](QDialog& dialog) { Type(dialog, {"145.5", "194", "20.9", "20.3"}); }));
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(
+        Messages.calls[0].text.starts_with("The printer's correction could not be saved to \"" +
+                                           Folder.Path() + "config/korvel/korvel.ini\""))
+        << Messages.calls[0].text;
+    const PageFigures figures = MeasureDesignPage(
+        PrintDesign(), [](double mm) { return mm; }, [](double mm) { return mm; });
+    // The default design starts 25.4 mm down too.
+    EXPECT_NEAR(figures.firstLine, kFirstLine, 0.05);
 }
 
 }  // namespace
