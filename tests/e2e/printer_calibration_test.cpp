@@ -291,17 +291,21 @@ TEST_F(PrinterCalibrationTest, ACalibratedQueuePrintsTrue) {
     const PageFigures corrected = MeasureDesignPage(PrintDesign(), same, same);
     ExpectFigures(corrected, truth);
 
-    // Print Setup says the queue has a correction, and the PDF file printer none.
+    // Print Setup says the queue has a correction, and another queue and the PDF file printer
+    // none.
     SetupDialogSeen setup;
     WhenPrintSetupShown(&setup, SetupCancel());
     ChooseMenuItem(CM_PRINTSETUP);
     EXPECT_EQ(setup.correction, "Pages are corrected by this printer's calibration.");
-    SetupDialogSeen fileSetup;
-    SetupDialogAnswer toFile = SetupCancel();
-    toFile.printer = QStringLiteral("PDF file");
-    WhenPrintSetupShown(&fileSetup, toFile);
-    ChooseMenuItem(CM_PRINTSETUP);
-    EXPECT_EQ(fileSetup.correction, "");
+    for (const char* other : {CupsServer::kQueue, "PDF file"}) {
+        SCOPED_TRACE(other);
+        SetupDialogSeen otherSetup;
+        SetupDialogAnswer choice = SetupCancel();
+        choice.printer = QString::fromLatin1(other);
+        WhenPrintSetupShown(&otherSetup, choice);
+        ChooseMenuItem(CM_PRINTSETUP);
+        EXPECT_EQ(otherSetup.correction, "");
+    }
 
     // The PDF file printer and korvel-export give the very bytes they gave before.
     const std::string file = Folder.Path() + "printed.pdf";
