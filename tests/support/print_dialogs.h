@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "support/event_waits.h"
 #include "support/modal.h"
@@ -178,6 +180,9 @@ struct SetupDialogSeen {
     QStringList papers;
     QString paper;
     bool landscape = false;
+    bool customOffered = false;  // the custom size, last of the papers, can be chosen
+    QString customNote;          // what the dialog says of the custom size, when anything
+    bool stayedOpen = false;     // OK left the dialog open, and Cancel closed it
 };
 
 struct SetupDialogAnswer {
@@ -185,7 +190,14 @@ struct SetupDialogAnswer {
     std::optional<bool> landscape;
     std::optional<QString> printer;  // the start of the item's text
     bool accept = true;
+    // The custom size's width and height, typed key by key after the paper is chosen.
+    std::optional<std::pair<QString, QString>> custom = {};
 };
+
+// OK on the custom size, its sides typed as `width` and `height`.
+inline SetupDialogAnswer SetupCustomOk(const QString& width, const QString& height) {
+    return {QStringLiteral("Custom size"), {}, {}, true, std::pair(width, height)};
+}
 
 inline SetupDialogAnswer SetupOk(std::optional<QString> paper = {},
                                  std::optional<bool> landscape = {},
@@ -230,6 +242,12 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
         }
         seen->paper = papers->currentText();
         seen->landscape = landscape->isChecked();
+        const auto* items = qobject_cast<const QStandardItemModel*>(papers->model());
+        seen->customOffered = items != nullptr && papers->count() > 0 &&
+                              items->item(papers->count() - 1)->isEnabled();
+        if (auto* note = widget->findChild<QLabel*>(QStringLiteral("customNote"))) {
+            seen->customNote = note->isVisible() ? note->text() : QString();
+        }
         if (answer.printer) {
             const int index = ItemStartingWith(*printers, *answer.printer);
             EXPECT_GE(index, 0) << "no printer " << answer.printer->toStdString();
@@ -241,12 +259,32 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             EXPECT_GE(index, 0) << "no paper " << answer.paper->toStdString();
             papers->setCurrentIndex(index);
         }
+        if (answer.custom) {
+            for (const auto& [name, text] :
+                 {std::pair(QStringLiteral("customWidth"), answer.custom->first),
+                  std::pair(QStringLiteral("customHeight"), answer.custom->second)}) {
+                auto* edit = widget->findChild<QLineEdit*>(name);
+                EXPECT_TRUE(edit != nullptr && edit->isEnabled())
+                    << "no field " << name.toStdString();
+                if (edit != nullptr) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                    QTest::keyClicks(edit, text);
+                }
+            }
+        }
         if (answer.landscape) {
             QTest::mouseClick(*answer.landscape ? landscape : portrait, Qt::LeftButton);
         }
         QAbstractButton* button =
             buttons->button(answer.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QTest::mouseClick(button, Qt::LeftButton);
+        // A choice the dialog refused leaves it open: Cancel ends it, so the test goes on.
+        if (widget->isVisible()) {
+            seen->stayedOpen = true;
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }
     });
 }
 

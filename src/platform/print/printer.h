@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "paper_size_text.h"
 #include "platform/cups/print_server_patience.h"
 #include "platform/draw/printer_settings.h"
 
@@ -53,6 +54,13 @@ class TPrinter {
     void WhenPaperChosen(std::function<void()> then);
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
+    // How Print Setup reads and shows the sides of a custom size.
+    void SetPaperSizeText(PaperSizeText text) { SizeText = std::move(text); }
+    // Whether the printer writes PDF files, which take a page of any size.
+    bool TakesAnyPaper() const { return PrintsToFile(); }
+    // Prints on a page of `width` by `height` micrometres from now on: a custom size, or the
+    // paper of that size, turned to landscape when it is wider than high.
+    void SetPaperSize(std::int32_t width, std::int32_t height);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
     // or failed; a failed job is reported in a message box with the print system's reason.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
@@ -115,6 +123,7 @@ class TPrinter {
 
     int Copies = 1;
     bool Collate = true;
+    PaperSizeText SizeText;
     std::unique_ptr<TPrintingDialog> RunDialog;
     struct PendingDevice;
     // The default printer's settings, waiting for the print system's answer at most the bound.

@@ -13,6 +13,7 @@
 #include "platform/draw/page_layouts_p.h"
 
 class QWidget;
+struct PaperSizeText;
 
 // The name of the printer that writes PDF files.
 inline constexpr char kPdfFilePrinter[] = QT_TRANSLATE_NOOP("PrintSetupDialog", "PDF file");
@@ -36,8 +37,10 @@ QList<QPageSize> StandardPapers();
 // bound; for the PDF file printer, "Local file".
 QString WhereOf(const QString& printerName);
 
-// Runs the Print Setup dialog starting on `current`; the choice on OK, nothing on Cancel.
-std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current);
+// Runs the Print Setup dialog starting on `current`, a custom size read and shown by `text`; the
+// choice on OK, nothing on Cancel.
+std::optional<PrinterChoice> RunPrintSetupDialog(QWidget* parent, const PrinterChoice& current,
+                                                 const PaperSizeText& text);
 
 // Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
 // on OK the printer chosen, with its copies and collation and the paper it prints on: the one
