@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "resources/ids.h"
+#include "support/dialog_input.h"
 #include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
@@ -184,6 +185,48 @@ TEST_F(PrintSetupTest, ACustomSizeOutsideThePrintersRangeIsRefused) {
         }
         EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
         EXPECT_EQ(Printer().GetSetup().dmPaperSize, 9);
+    }
+}
+
+// The custom size shown at leaving comes back at the next start on the PDF file printer, which
+// has no paper of its own to put in its place; so does one written by hand, turned where it is
+// wider than high.
+TEST_F(PrintSetupTest, TheCustomSizeShownLastComesBackAtTheNextStart) {
+    StartProgram();
+    RunSetup(SetupCustomOk(QStringLiteral("230"), QStringLiteral("300")));
+    ChooseMenuItem(CM_EXIT);
+    App.reset();
+    const std::string file = Folder.ConfigFolder() + "korvel.ini";
+    EXPECT_NE(TempFolder::Read(file).find("PaperWidth=230000\nPaperHeight=300000\n"),
+              std::string::npos)
+        << TempFolder::Read(file);
+
+    const struct {
+        const char* name;
+        const char* kept;  // none: as the last run left it
+        PaperSize page;
+        std::int16_t orientation;
+    } rows[] = {
+        {"kept at leaving", nullptr, {230000, 300000}, DMORIENT_PORTRAIT},
+        {"written by hand",
+         "[Window]\nPaperWidth=300000\nPaperHeight=230000\n",
+         {300000, 230000},
+         DMORIENT_LANDSCAPE},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kept != nullptr) {
+            Folder.Write("config/korvel/korvel.ini", row.kept);
+        }
+        StartProgram();
+        ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }));
+        Settle();
+        EXPECT_EQ(Client().GetPageSize(), row.page);
+        const DevMode setup = Client().GetPrinter().GetSetup();
+        EXPECT_EQ(setup.dmPaperWidth, 2300);
+        EXPECT_EQ(setup.dmPaperLength, 3000);
+        EXPECT_EQ(setup.dmOrientation, row.orientation);
+        App.reset();
     }
 }
 

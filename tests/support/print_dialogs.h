@@ -194,9 +194,10 @@ struct SetupDialogAnswer {
     std::optional<std::pair<QString, QString>> custom = {};
 };
 
-// OK on the custom size, its sides typed as `width` and `height`.
-inline SetupDialogAnswer SetupCustomOk(const QString& width, const QString& height) {
-    return {QStringLiteral("Custom size"), {}, {}, true, std::pair(width, height)};
+// OK on the custom size, its sides typed as `width` and `height`, on `printer` when given.
+inline SetupDialogAnswer SetupCustomOk(const QString& width, const QString& height,
+                                       std::optional<QString> printer = {}) {
+    return {QStringLiteral("Custom size"), {}, printer, true, std::pair(width, height)};
 }
 
 inline SetupDialogAnswer SetupOk(std::optional<QString> paper = {},
@@ -242,17 +243,18 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
         }
         seen->paper = papers->currentText();
         seen->landscape = landscape->isChecked();
-        const auto* items = qobject_cast<const QStandardItemModel*>(papers->model());
-        seen->customOffered = items != nullptr && papers->count() > 0 &&
-                              items->item(papers->count() - 1)->isEnabled();
-        if (auto* note = widget->findChild<QLabel*>(QStringLiteral("customNote"))) {
-            seen->customNote = note->isVisible() ? note->text() : QString();
-        }
         if (answer.printer) {
             const int index = ItemStartingWith(*printers, *answer.printer);
             EXPECT_GE(index, 0) << "no printer " << answer.printer->toStdString();
             printers->setCurrentIndex(index);
             EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
+        }
+        // The custom size as the printer finally chosen has it.
+        const auto* items = qobject_cast<const QStandardItemModel*>(papers->model());
+        seen->customOffered = items != nullptr && papers->count() > 0 &&
+                              items->item(papers->count() - 1)->isEnabled();
+        if (auto* note = widget->findChild<QLabel*>(QStringLiteral("customNote"))) {
+            seen->customNote = note->isVisible() ? note->text() : QString();
         }
         if (answer.paper) {
             const int index = ItemStartingWith(*papers, *answer.paper);
