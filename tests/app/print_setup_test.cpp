@@ -56,6 +56,9 @@ TEST_F(PrintSetupTest, ShowsThePrinterItsPapersAndTheOrientation) {
     EXPECT_EQ(seen.paper, QStringLiteral("A4"));
     EXPECT_TRUE(seen.papers.contains(QStringLiteral("A5")));
     EXPECT_FALSE(seen.landscape);
+    // A dialog to the window manager: no button to minimise or maximise it.
+    EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 // Cancel still works the page size out again from the held settings, runs the fit check and

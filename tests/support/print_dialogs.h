@@ -183,6 +183,7 @@ struct SetupDialogSeen {
     bool customOffered = false;  // the custom size, last of the papers, can be chosen
     QString customNote;          // what the dialog says of the custom size, when anything
     bool stayedOpen = false;     // OK left the dialog open, and Cancel closed it
+    Qt::WindowFlags flags;       // what the window manager is told of the window
 };
 
 struct SetupDialogAnswer {
@@ -228,6 +229,7 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             return;
         }
         seen->shown = true;
+        seen->flags = widget->windowFlags();
         auto* where = widget->findChild<QLabel*>(QStringLiteral("where"));
         const auto answered = [where] {
             return where == nullptr || !where->text().startsWith(QStringLiteral("Waiting"));
