@@ -291,12 +291,18 @@ TEST_F(PrintE2eTest, CustomSizesWithinWhatTheQueueTakes) {
               "711.2 mm high.");
     Messages.calls.clear();
 
+    // Typed for the PDF file first, the size stays when the queue is chosen after it.
     SetupDialogSeen taken;
-    WhenPrintSetupShown(&taken, SetupCustomOk(QStringLiteral("230"), QStringLiteral("300"),
-                                              QString::fromLatin1(kCustomQueue)));
+    SetupDialogAnswer typedFirst =
+        SetupCustomOk(QStringLiteral("230"), QStringLiteral("300"), QStringLiteral("PDF file"));
+    typedFirst.thenPrinter = QString::fromLatin1(kCustomQueue);
+    WhenPrintSetupShown(&taken, typedFirst);
     ChooseMenuItem(CM_PRINTSETUP);
     EXPECT_FALSE(taken.stayedOpen);
     EXPECT_EQ(taken.customNote, QString());
+    EXPECT_EQ(taken.shownAtOk, QStringLiteral("Custom size"));
+    EXPECT_EQ(taken.customWidthAtOk, QStringLiteral("230 mm"));
+    EXPECT_EQ(taken.customHeightAtOk, QStringLiteral("300 mm"));
     EXPECT_TRUE(Messages.calls.empty());
     EXPECT_EQ(Client().GetPageSize(), PaperSize({230000, 300000}));
 

@@ -183,7 +183,10 @@ struct SetupDialogSeen {
     bool customOffered = false;  // the custom size, last of the papers, can be chosen
     QString customNote;          // what the dialog says of the custom size, when anything
     bool stayedOpen = false;     // OK left the dialog open, and Cancel closed it
-    Qt::WindowFlags flags;       // what the window manager is told of the window
+    QString shownAtOk;           // the paper chosen as OK is pressed, and the custom fields
+    QString customWidthAtOk;
+    QString customHeightAtOk;
+    Qt::WindowFlags flags;  // what the window manager is told of the window
 };
 
 struct SetupDialogAnswer {
@@ -193,6 +196,8 @@ struct SetupDialogAnswer {
     bool accept = true;
     // The custom size's width and height, typed key by key after the paper is chosen.
     std::optional<std::pair<QString, QString>> custom = {};
+    // Another printer chosen once the custom size is typed (the start of the item's text).
+    std::optional<QString> thenPrinter = {};
 };
 
 // OK on the custom size, its sides typed as `width` and `height`, on `printer` when given.
@@ -278,8 +283,22 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
                 }
             }
         }
+        if (answer.thenPrinter) {
+            const int index = ItemStartingWith(*printers, *answer.thenPrinter);
+            EXPECT_GE(index, 0) << "no printer " << answer.thenPrinter->toStdString();
+            printers->setCurrentIndex(index);
+            EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
+        }
         if (answer.landscape) {
             QTest::mouseClick(*answer.landscape ? landscape : portrait, Qt::LeftButton);
+        }
+        seen->shownAtOk = papers->currentText();
+        for (const auto& [name, text] :
+             {std::pair(QStringLiteral("customWidth"), &seen->customWidthAtOk),
+              std::pair(QStringLiteral("customHeight"), &seen->customHeightAtOk)}) {
+            if (auto* edit = widget->findChild<QLineEdit*>(name)) {
+                *text = edit->text();
+            }
         }
         QAbstractButton* button =
             buttons->button(answer.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);

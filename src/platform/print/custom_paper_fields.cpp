@@ -42,6 +42,12 @@ class TypedLength : public QValidator {
     TValidator& Validator;
 };
 
+// Exactly as typed: a size near a named paper is not that paper.
+QPageSize ExactSize(std::int32_t width, std::int32_t height) {
+    return QPageSize(QSizeF(width / 1000.0, height / 1000.0), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
+}
+
 }  // namespace
 
 CustomPaperFields::CustomPaperFields(const PaperSizeText& text, QWidget* parent)
@@ -118,6 +124,18 @@ std::optional<std::int32_t> CustomPaperFields::CheckedSide(QLineEdit& edit) {
     return length;
 }
 
+std::optional<QPageSize> CustomPaperFields::TypedSize() const {
+    if (!Text.read) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> width = Text.read(Width->text().toStdString());
+    const std::optional<std::int32_t> height = Text.read(Height->text().toStdString());
+    if (!width || !height || *width <= 0 || *height <= 0) {
+        return std::nullopt;
+    }
+    return ExactSize(*width, *height);
+}
+
 // A size outside the range is refused with the range itself, in the user's unit, so that the
 // user knows what to type instead.
 std::optional<QPageSize> CustomPaperFields::CheckedSize() {
@@ -150,7 +168,5 @@ std::optional<QPageSize> CustomPaperFields::CheckedSize() {
         mend->selectAll();
         return std::nullopt;
     }
-    // Exactly as typed: a size near a named paper is not that paper.
-    return QPageSize(QSizeF(*width / 1000.0, *height / 1000.0), QPageSize::Millimeter, QString(),
-                     QPageSize::ExactMatch);
+    return ExactSize(*width, *height);
 }

@@ -41,6 +41,8 @@ class CustomPaperFields : public QWidget {
     // The size typed, once both sides read as lengths within the printer's range; nothing after
     // telling the user what is wrong, with the keyboard in the side to mend.
     std::optional<QPageSize> CheckedSize();
+    // The size typed so far, unchecked and unsaid: kept when another printer is chosen.
+    std::optional<QPageSize> TypedSize() const;
 
   private:
     QLineEdit* SideEdit(const char* objectName);

@@ -140,8 +140,11 @@ class PrintSetupDialog : public QDialog {
             Where->setText(Waiting());
             ShowPapers({current.paper}, current.paper, current.paper, std::nullopt, false);
         }
-        connect(Printers, &QComboBox::currentIndexChanged, this,
-                [this] { FillPapers(ChosenPaper()); });
+        // A custom size typed for one printer stays for the next where that one takes it.
+        connect(Printers, &QComboBox::currentIndexChanged, this, [this] {
+            FillPapers(CustomChosen() ? Custom->TypedSize().value_or(ChosenPaper())
+                                      : ChosenPaper());
+        });
         Answers.Send(
             [] {
                 PrinterList list;
