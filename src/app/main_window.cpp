@@ -30,6 +30,7 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
     // Cut as the window has always cut it, to the 255 characters its caption buffer held beside
     // the terminator, so that a long translation draws as it did.
     Caption = GetApplicationObject()->LoadString(IDS_CAPTION).substr(0, 255);
+    Printer->SetPaperSizeText(CustomPaperText());
     SetScroller(std::make_unique<TScroller>(*this));
     FitSheetToView();
     GetScroller()->WhenScaleChanged([this] { ShowViewScale(); });
@@ -63,6 +64,7 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
 void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
     State.RestorePlacement(Frame());
+    TakeBackShownPaper();
     UpdatePageSize(*PageSize);
     if (State.LastShownPaper() && !Printer->SetupKnown()) {
         *PageSize = *State.LastShownPaper();

@@ -72,6 +72,12 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void FollowPrinterPaper();
     // After Print Setup, or a paper chosen in the Print dialog: the page follows the printer.
     void FollowChosenPaper();
+    // The page shown last time comes back on a printer with no paper of its own (the PDF file
+    // printer), which then prints on it; true when it came back.
+    bool TakeBackShownPaper();
+    // How Print Setup reads a custom size's sides: in the default unit, through the validator
+    // of every length field.
+    PaperSizeText CustomPaperText() const;
     // Says so in the frame when the print system gave no answer about the default printer.
     void NoteSilentPrintServer();
     // The frame this window is the client of, or null.

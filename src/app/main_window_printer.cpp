@@ -16,6 +16,8 @@
 #include "platform/ui/system.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
+#include "units/distance_text.h"
+#include "units/validator.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void KorvelMainWindow::CmPrintSetup() {
 
 void KorvelMainWindow::FollowPrinterPaper() {
     const PaperSize before = *PageSize;
+    TakeBackShownPaper();
     UpdatePageSize(*PageSize);
     NoteSilentPrintServer();
     if (*PageSize != before) {
@@ -65,6 +68,27 @@ void KorvelMainWindow::FollowChosenPaper() {
                    GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
     }
     InvalidateRect(GetHandle(), nullptr, true);
+}
+
+// A print queue's own paper says what the page is; the PDF file printer's is only the locale's,
+// which must not replace a size the user chose last time (a custom one included).
+bool KorvelMainWindow::TakeBackShownPaper() {
+    const std::optional<PaperSize>& shown = State.LastShownPaper();
+    if (!shown || !Printer->SetupKnown() || !Printer->TakesAnyPaper()) {
+        return false;
+    }
+    Printer->SetPaperSize(shown->Width, shown->Height);
+    return true;
+}
+
+PaperSizeText KorvelMainWindow::CustomPaperText() const {
+    return {[] { return std::make_unique<KorvelValidator>(); },
+            [this](const std::string& text) -> std::optional<std::int32_t> {
+                Distance length = 0;
+                return ParseDistance(length, text, DefaultUnit) ? std::optional(length)
+                                                                : std::nullopt;
+            },
+            [this](std::int32_t length) { return FormatDistance(length, DefaultUnit); }};
 }
 
 void KorvelMainWindow::NoteSilentPrintServer() {

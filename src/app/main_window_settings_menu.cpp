@@ -12,6 +12,7 @@
 #include "app/dialogs/units_dialog.h"
 #include "platform/core/translation.h"
 #include "platform/ui/screen_resolution.h"
+#include "platform/ui/scroller.h"
 #include "platform/ui/system.h"
 #include "resources/ids.h"
 
@@ -99,5 +100,7 @@ void KorvelMainWindow::CmCalibrateScreen() {
     } else {
         return;
     }
+    // The sheet takes the screen's new true size at once, its margins even on both sides.
+    GetScroller()->Layout();
     InvalidateRect(GetHandle(), nullptr, true);
 }

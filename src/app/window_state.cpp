@@ -20,14 +20,20 @@ void WindowState::ChooseView(PageView view) {
 }
 
 // Runs before the frame is first shown, so it opens where it was. A place on no screen there
-// now (a monitor unplugged, a smaller display) leaves the default place and size. The place as
-// shown is noted once the window manager has had its say, to tell a change at leaving.
+// now (a monitor unplugged, a smaller display) gives the default place, at the size kept where
+// the screen has room for it. The place as shown is noted once the window manager has had its
+// say, to tell a change at leaving.
 void WindowState::RestorePlacement(TFrameWindow* frame) {
     if (frame == nullptr) {
         return;
     }
-    if (KeptPlacement && IsOnAScreen(KeptPlacement->rcNormalPosition)) {
-        SetWindowPlacement(frame->GetHandle(), *KeptPlacement);
+    if (KeptPlacement) {
+        const TRect& kept = KeptPlacement->rcNormalPosition;
+        if (IsOnAScreen(kept)) {
+            SetWindowPlacement(frame->GetHandle(), *KeptPlacement);
+        } else {
+            frame->PlaceAtDefault(kept.right - kept.left, kept.bottom - kept.top);
+        }
     }
     GetApplicationObject()->WhenMainWindowShown([this](TFrameWindow& shown) {
         WindowPlacement placement;

@@ -1,10 +1,15 @@
 // Print Setup from the menu: the dialog, the page size worked out again, the fit warning and the
 // repaint, whether the user chose OK or Cancel; and the choice kept for later prints.
+#include <QFile>
+#include <utility>
+
 #include "resources/ids.h"
+#include "support/dialog_input.h"
 #include "support/event_waits.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
+#include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/print_dialogs.h"
 #include "support/sheet_view.h"
@@ -51,6 +56,9 @@ TEST_F(PrintSetupTest, ShowsThePrinterItsPapersAndTheOrientation) {
     EXPECT_EQ(seen.paper, QStringLiteral("A4"));
     EXPECT_TRUE(seen.papers.contains(QStringLiteral("A5")));
     EXPECT_FALSE(seen.landscape);
+    // A dialog to the window manager: no button to minimise or maximise it.
+    EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 // Cancel still works the page size out again from the held settings, runs the fit check and
@@ -101,16 +109,141 @@ TEST_F(PrintSetupTest, ChosenPaperBecomesThePage) {
     EXPECT_NEAR(page.height, 2794, 1);
 }
 
+// The points of the page box pdfinfo reads from `pdf`: its width and height.
+std::pair<double, double> PageBoxPoints(const std::string& pdf) {
+    const QStringList parts = QString::fromStdString(PdfPageSize(pdf)).split(' ');
+    return parts.size() >= 3 ? std::pair(parts[0].toDouble(), parts[2].toDouble())
+                             : std::pair(0.0, 0.0);
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// A custom size typed in the default unit is the page drawn and the printer's paper, and the PDF
+// printed on it has that page box exactly.
+TEST_F(PrintSetupTest, ACustomSizeIsThePageAndThePdfsPageBox) {
+    const struct {
+        const char* name;
+        const char* defaults;
+        QString width;
+        QString height;
+        PaperSize page;
+    } rows[] = {
+        {"in millimetres", "", "230", "300", {230000, 300000}},
+        {"in centimetres, a comma for the point", "Units=1\n", "17,5", "25", {175000, 250000}},
+        {"in inches", "Units=2\n", "6", "9", {152400, 228600}},
+        {"a unit typed", "", "8.5 in", "30 cm", {215900, 300000}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        App.reset();
+        StartProgram(PaperSetup(9), row.defaults);
+        const SetupDialogSeen seen = RunSetup(SetupCustomOk(row.width, row.height));
+        EXPECT_TRUE(seen.customOffered);
+        EXPECT_EQ(seen.customNote, QString());
+        EXPECT_FALSE(seen.stayedOpen);
+        EXPECT_TRUE(Messages.calls.empty());
+        EXPECT_EQ(Client().GetPageSize(), row.page);
+        const DevMode setup = Printer().GetSetup();
+        EXPECT_EQ(setup.dmPaperWidth, row.page.Width / 100);
+        EXPECT_EQ(setup.dmPaperLength, row.page.Height / 100);
+
+        PrintDialogSeen printed;
+        WhenPrintDialogShown(&printed);
+        ChooseMenuItem(CM_PRINT);
+        const auto [width, height] = PageBoxPoints(JobFile(1));
+        EXPECT_NEAR(width, row.page.Width / 1000.0 * kPointsPerMm, 0.01);
+        EXPECT_NEAR(height, row.page.Height / 1000.0 * kPointsPerMm, 0.01);
+        QFile::remove(QString::fromStdString(JobFile(1)));
+    }
+}
+
+// A side that is no length, or a size beyond what the printer takes, leaves the dialog open with
+// a message (the limits named in the default unit) and the page as it was.
+TEST_F(PrintSetupTest, ACustomSizeOutsideThePrintersRangeIsRefused) {
+    const struct {
+        const char* name;
+        QString width;
+        QString height;
+        const char* message;
+    } rows[] = {
+        {"too narrow", "0.5", "300",
+         "This printer takes custom sizes from 1 mm to 3276 mm wide and from 1 mm to 3276 mm "
+         "high."},
+        {"too high", "230", "3300",
+         "This printer takes custom sizes from 1 mm to 3276 mm wide and from 1 mm to 3276 mm "
+         "high."},
+        {"no length", "230", "", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        App.reset();
+        Messages.calls.clear();
+        StartProgram(PaperSetup(9));
+        const SetupDialogSeen seen = RunSetup(SetupCustomOk(row.width, row.height));
+        EXPECT_TRUE(seen.stayedOpen);
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        if (row.message != nullptr) {
+            EXPECT_EQ(Messages.calls.front().text, row.message);
+            EXPECT_EQ(Messages.calls.front().style, MB_OK | MB_ICONEXCLAMATION);
+        }
+        EXPECT_EQ(Client().GetPageSize(), PaperSize({210000, 297000}));
+        EXPECT_EQ(Printer().GetSetup().dmPaperSize, 9);
+    }
+}
+
+// The custom size shown at leaving comes back at the next start on the PDF file printer, which
+// has no paper of its own to put in its place; so does one written by hand, turned where it is
+// wider than high.
+TEST_F(PrintSetupTest, TheCustomSizeShownLastComesBackAtTheNextStart) {
+    StartProgram();
+    RunSetup(SetupCustomOk(QStringLiteral("230"), QStringLiteral("300")));
+    ChooseMenuItem(CM_EXIT);
+    App.reset();
+    const std::string file = Folder.ConfigFolder() + "korvel.ini";
+    EXPECT_NE(TempFolder::Read(file).find("PaperWidth=230000\nPaperHeight=300000\n"),
+              std::string::npos)
+        << TempFolder::Read(file);
+
+    const struct {
+        const char* name;
+        const char* kept;  // none: as the last run left it
+        PaperSize page;
+        std::int16_t orientation;
+    } rows[] = {
+        {"kept at leaving", nullptr, {230000, 300000}, DMORIENT_PORTRAIT},
+        {"written by hand",
+         "[Window]\nPaperWidth=300000\nPaperHeight=230000\n",
+         {300000, 230000},
+         DMORIENT_LANDSCAPE},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.kept != nullptr) {
+            Folder.Write("config/korvel/korvel.ini", row.kept);
+        }
+        StartProgram();
+        ASSERT_TRUE(WaitFor([this] { return Client().GetPrinter().SetupKnown(); }));
+        Settle();
+        EXPECT_EQ(Client().GetPageSize(), row.page);
+        const DevMode setup = Client().GetPrinter().GetSetup();
+        EXPECT_EQ(setup.dmPaperWidth, 2300);
+        EXPECT_EQ(setup.dmPaperLength, 3000);
+        EXPECT_EQ(setup.dmOrientation, row.orientation);
+        App.reset();
+    }
+}
+
 // The PDF file printer offers the screens of the device pages after the standard papers, and one
 // chosen is the page in the printer's tenths of a millimetre: the reMarkable 2's 1404 and 1872
 // pixels at 226 per inch are 157.795 and 210.393 mm.
 TEST_F(PrintSetupTest, ADevicesScreenIsAPaperOfThePdfFile) {
     StartProgram(PaperSetup(9));
     const SetupDialogSeen seen = RunSetup(SetupOk(QStringLiteral("reMarkable 2")));
-    ASSERT_GE(seen.papers.size(), 3);
-    EXPECT_EQ(seen.papers.mid(seen.papers.size() - 3),
+    // The custom size comes after them, last of all.
+    ASSERT_GE(seen.papers.size(), 4);
+    EXPECT_EQ(seen.papers.mid(seen.papers.size() - 4),
               QStringList({QStringLiteral("reMarkable 2"), QStringLiteral("Kindle Scribe"),
-                           QStringLiteral("iPad Pro 12.9-inch")}));
+                           QStringLiteral("iPad Pro 12.9-inch"), QStringLiteral("Custom size")}));
     const DevMode setup = Printer().GetSetup();
     EXPECT_EQ(setup.dmPaperWidth, 1578);
     EXPECT_EQ(setup.dmPaperLength, 2104);

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QtMath>
 
 #include "support/event_waits.h"
 #include "support/main_window_fixture.h"
@@ -37,6 +40,25 @@ TEST_F(MainWindowTest, DISABLED_ScaledRunDrawsStavesAtTrueSize) {
                                 trueDpi[0].toDouble() / 25.4, pixelsPerMmY);
 }
 
+// The other child: the first start's window under the factor given, with room left around it
+// for a window manager's title bar and borders (some 30 device pixels high).
+constexpr char kFirstWindowChild[] = "MainWindowTest.DISABLED_FirstWindowStandsInsideTheScreen";
+constexpr int kTitleBarPixels = 30;
+
+TEST_F(MainWindowTest, DISABLED_FirstWindowStandsInsideTheScreen) {
+    StartProgram();
+    const QWidget& frame = *Frame().Widget();
+    const QRect available = frame.screen()->availableGeometry();
+    const int titleBar = qCeil(kTitleBarPixels / frame.devicePixelRatioF());
+    const QRect framed =
+        frame.frameGeometry().adjusted(-titleBar / 4, -titleBar, titleBar / 4, titleBar / 4);
+    EXPECT_TRUE(available.contains(framed))
+        << "window " << framed.x() << "," << framed.y() << " " << framed.width() << "x"
+        << framed.height() << " on " << available.width() << "x" << available.height();
+    // Still a window to work in: the page's status line is whole inside it.
+    EXPECT_TRUE(frame.rect().contains(Frame().Widget()->findChild<QStatusBar*>()->geometry()));
+}
+
 struct ScaleRow {
     const char* variable;  // how the factor is given
     const char* factor;
@@ -51,7 +73,7 @@ constexpr ScaleRow kScales[] = {
 
 // Runs the child test on `platform` under `scale`; its output when it fails.
 void ExpectChildDrawsAt(const QString& platform, const ScaleRow& scale, const char* trueDpi,
-                        const QProcessEnvironment& extra = {}) {
+                        const QProcessEnvironment& extra = {}, const char* childTest = kChildTest) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_SCALE_FACTOR");
     environment.remove("QT_SCREEN_SCALE_FACTORS");
@@ -63,7 +85,7 @@ void ExpectChildDrawsAt(const QString& platform, const ScaleRow& scale, const ch
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=") + kChildTest,
+                {QStringLiteral("--gtest_filter=") + childTest,
                  QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForFinished(60000)) << scale.variable << "=" << scale.factor;
     const QString output = QString::fromLocal8Bit(child.readAll());
@@ -122,6 +144,24 @@ class VirtualDisplay {
     QProcess Server;
     QString Number;
 };
+
+// A screen of 1280 x 1024 at a factor of 2 has 640 x 512 pixels of room: the window of a first
+// start, 900 x 760 where there is room, must shrink to stand inside it with its frame.
+TEST(ScaleFactorTest, FirstWindowStandsInsideASmallScaledScreen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile screens(folder.filePath("screens.json"));
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [{"name": "Small screen", "x": 0, "y": 0,
+                      "width": 1280, "height": 1024, "logicalDpi": 96}]})");
+    screens.close();
+    for (const ScaleRow& scale :
+         {ScaleRow{"QT_SCALE_FACTOR", "2"}, ScaleRow{"QT_SCALE_FACTOR", "1"},
+          ScaleRow{"QT_SCREEN_SCALE_FACTORS", "1.5"}}) {
+        ExpectChildDrawsAt("offscreen:configfile=" + screens.fileName(), scale, "100 100", {},
+                           kFirstWindowChild);
+    }
+}
 
 TEST(ScaleFactorTest, VirtualDisplayPreviewKeepsTrueSizeAtEveryFactor) {
     VirtualDisplay display;

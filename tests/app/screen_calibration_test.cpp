@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "platform/ui/screen_resolution.h"
 #include "resources/ids.h"
@@ -90,6 +91,41 @@ TEST_F(ScreenCalibrationTest, AMeasurementCorrectsThePreviewAtOnce) {
         EXPECT_EQ(SettingsText(), before + "\n[Screen]\n" + ScreenKeyOf(Client().GetHandle()) +
                                       "=" + row.kept + "\n");
         ExpectPreviewAt(kTruePixelsPerMm * row.correction);
+    }
+}
+
+// The sheet follows the calibration at once, with no resize of the window: after OK it is the
+// page's corrected true width, after Reset its plain one again, and either way the staves stand
+// as far from its left edge as from its right.
+TEST_F(ScreenCalibrationTest, TheSheetTakesItsNewTrueWidthAtOnce) {
+    Start("");
+    const double pageMm = Client().GetPageSize().Width / 1000.0;
+    const struct {
+        const char* name;
+        std::function<bool()> calibrate;
+        double pixelsPerMm;
+    } rows[] = {
+        {"measured 110 mm", [this] { return Calibrate("110"); }, kTruePixelsPerMm * 100 / 110},
+        {"reset",
+         [this] {
+             return InDialog("Calibrate Screen", CM_CALIBRATESCREEN,
+                             [](QDialog& dialog) { Click(dialog, IDC_CALIBRATION_RESET); });
+         },
+         kTruePixelsPerMm},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.calibrate());
+        Settle();
+        // The whole sheet as painted, scrolled into view or not.
+        const QImage sheet = Client().Widget()->grab().toImage();
+        EXPECT_NEAR(sheet.width(), pageMm * row.pixelsPerMm, 1.0);
+        const std::vector<RuledLine> lines = FindRuledLines(sheet);
+        ASSERT_FALSE(lines.empty());
+        const RuledLine& first = lines.front();
+        const int right = sheet.width() - 1 - first.lastColumn;
+        EXPECT_NEAR(first.firstColumn, right, 2) << "margins uneven";
+        EXPECT_NEAR(first.firstColumn, 25.4 * row.pixelsPerMm, 1.5);
     }
 }
 

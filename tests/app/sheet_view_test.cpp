@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -308,6 +309,67 @@ TEST_F(SheetViewTest, WholePageFitsTheSheetIntoTheWindow) {
         EXPECT_FALSE(Checked(CM_WHOLEPAGE));
         EXPECT_EQ(StatusField(), QString());
         EXPECT_NEAR(SeeSheet(Client()).sheet.height(), row.heightMm * DownMm(), 1.0);
+        App.reset();
+    }
+}
+
+// The status line stands from the start, one height whatever its field says, so the view above
+// it keeps its height from True size to Whole page and back.
+TEST_F(SheetViewTest, TheStatusLineKeepsOneHeightInEveryView) {
+    StartProgram(PaperSetup(kA4Paper), kTwelveStaves);
+    Settle();
+    auto* bar = static_cast<QMainWindow*>(Frame().Widget())->statusBar();
+    const int statusHeight = bar->isVisible() ? bar->height() : 0;
+    const int viewHeight = View().height();
+    EXPECT_GT(statusHeight, 0) << "no status line at start";
+    for (const unsigned view : {CM_WHOLEPAGE, CM_TRUESIZE, CM_WHOLEPAGE}) {
+        SCOPED_TRACE(view == CM_WHOLEPAGE ? "whole page" : "true size");
+        ChooseMenuItem(view);
+        Settle();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->height(), statusHeight);
+        EXPECT_EQ(View().height(), viewHeight);
+    }
+}
+
+// Printer settings that give a page of `widthMm` by `heightMm` by its dimensions alone.
+DevMode SizedPaper(int widthMm, int heightMm) {
+    DevMode mode;
+    mode.dmFields = DM_PAPERWIDTH | DM_PAPERLENGTH | DM_ORIENTATION;
+    mode.dmPaperWidth = static_cast<std::int16_t>(widthMm * 10);
+    mode.dmPaperLength = static_cast<std::int16_t>(heightMm * 10);
+    mode.dmOrientation = DMORIENT_PORTRAIT;
+    return mode;
+}
+
+// The caption shrinks with a fitted sheet: on the large pages it stays above the first stave,
+// whose lines nothing of it touches. Its ink is read in the left margin, where no line runs.
+TEST_F(SheetViewTest, TheCaptionCoversNoLineInWholePage) {
+    const PaperCase rows[] = {
+        {"A0", SizedPaper(841, 1189), 841, 1189},
+        {"A2", SizedPaper(420, 594), 420, 594},
+        {"A4", PaperSetup(kA4Paper), 210, 297},
+    };
+    for (const PaperCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartProgram(row.paper, "");
+        ChooseMenuItem(CM_WHOLEPAGE);
+        Settle();
+        const SeenSheet seen = SeeSheet(Client());
+        ASSERT_FALSE(seen.lines.empty());
+        const int firstLine = seen.lines.front().top;
+        const int margin = seen.lines.front().firstColumn;
+        const QImage sheet = Sheet().grab().toImage();
+        int lowestInk = -1;
+        for (int y = 0; y < sheet.height() && y < firstLine + 40; ++y) {
+            for (int x = 0; x < margin - 1; ++x) {
+                if (qGray(sheet.pixel(x, y)) < 160) {
+                    lowestInk = y;
+                }
+            }
+        }
+        EXPECT_GE(lowestInk, 0) << "no caption drawn";
+        EXPECT_LT(lowestInk, firstLine) << "the caption reaches the first line";
         App.reset();
     }
 }

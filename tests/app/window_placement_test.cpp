@@ -76,18 +76,28 @@ TEST_F(WindowPlacementTest, ThePlaceIsTakenBackAtTheNextStart) {
     }
 }
 
-TEST_F(WindowPlacementTest, APlaceOffEveryScreenGivesTheDefaultPlace) {
+// A place on no screen opens where a first start does, centred on the screen, at the size kept
+// where the screen has room for it with the window manager's frame: a window kept as large as
+// the whole screen comes back at the default size.
+TEST_F(WindowPlacementTest, APlaceOffEveryScreenGivesTheDefaultPlaceAtTheKeptSize) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect defaultPlace = DefaultPlace();
+    EXPECT_EQ(defaultPlace.center(), screen.center());
     struct Row {
         const char* name;
         QRect kept;
+        QSize expected;
     };
     const Row rows[] = {
-        {"beyond the screen", screen.adjusted(screen.width() + 100, 0, screen.width() + 100, 0)},
-        {"mostly to the right", QRect(screen.right() - 100, screen.top() + 10, 400, 300)},
-        {"its top above the screen", QRect(screen.left() + 10, screen.top() - 200, 400, 300)},
-        {"mostly below the screen", QRect(screen.left() + 10, screen.bottom() - 100, 400, 300)},
+        {"beyond the screen, as large as it",
+         screen.adjusted(screen.width() + 100, 0, screen.width() + 100, 0), defaultPlace.size()},
+        {"far to the right", QRect(5000, 40, 400, 300), QSize(400, 300)},
+        {"mostly to the right", QRect(screen.right() - 100, screen.top() + 10, 400, 300),
+         QSize(400, 300)},
+        {"its top above the screen", QRect(screen.left() + 10, screen.top() - 200, 400, 300),
+         QSize(400, 300)},
+        {"mostly below the screen", QRect(screen.left() + 10, screen.bottom() - 100, 400, 300),
+         QSize(400, 300)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -97,7 +107,8 @@ TEST_F(WindowPlacementTest, APlaceOffEveryScreenGivesTheDefaultPlace) {
                          "\nWidth=" + std::to_string(row.kept.width()) +
                          "\nHeight=" + std::to_string(row.kept.height()) + "\nMaximized=0\n");
         StartProgram();
-        EXPECT_EQ(FrameWidget().geometry(), defaultPlace);
+        EXPECT_EQ(FrameWidget().size(), row.expected);
+        EXPECT_EQ(FrameWidget().geometry().center(), defaultPlace.center());
         App.reset();
     }
 }

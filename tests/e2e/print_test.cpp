@@ -33,6 +33,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
+#include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/print_dialogs.h"
 #include "support/scoped_environment.h"
@@ -226,6 +227,83 @@ TEST_F(PrintE2eTest, PrintsOnThePaperChosenInPrintSetup) {
     Print();
     ASSERT_EQ(NewJobs(1).size(), 1u);
     ExpectDefaultSheet(2100, 2970, 1846);
+}
+
+// The queue's own printer description takes no custom size; this one, made from it, takes any
+// from 1 x 1 in (72 points) to 20 x 28 in (1440 x 2016 points).
+constexpr char kCustomQueue[] = "korvelcustom";
+constexpr char kCustomSizes[] =
+    "*VariablePaperSize: True\n"
+    "*MaxMediaWidth: \"1440\"\n"
+    "*MaxMediaHeight: \"2016\"\n"
+    "*HWMargins: 0 0 0 0\n"
+    "*CustomPageSize True: \"pop pop pop <</PageSize [5 -2 roll]/ImagingBBox null>>"
+    "setpagedevice\"\n"
+    "*End\n"
+    "*ParamCustomPageSize Width: 1 points 72 1440\n"
+    "*ParamCustomPageSize Height: 2 points 72 2016\n"
+    "*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+    "*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+    "*ParamCustomPageSize Orientation: 5 int 0 0\n";
+
+// A queue whose printer description takes custom sizes offers one in Print Setup, within the
+// range its print server names: the size typed is the page drawn and the sheet the queue
+// writes. A size beyond the range is refused with the range in the default unit; the queue that
+// takes none says so.
+TEST_F(PrintE2eTest, CustomSizesWithinWhatTheQueueTakes) {
+    const std::string ppd =
+        Folder.Write("custom.ppd", TempFolder::Read(CupsServer::QueuePpd()) + kCustomSizes);
+    ASSERT_TRUE(Cups().AddOtherQueue(kCustomQueue, ppd)) << Cups().Error();
+    QFile::remove(QString::fromStdString(Cups().OutputFileOf(kCustomQueue)));
+    StartProgram();
+
+    SetupDialogSeen none;
+    WhenPrintSetupShown(&none, SetupCancel(QStringLiteral("Custom size")));
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_FALSE(none.customOffered);
+    EXPECT_EQ(none.customNote, QStringLiteral("This printer takes no custom size."));
+
+    SetupDialogSeen beyond;
+    WhenPrintSetupShown(&beyond, SetupCustomOk(QStringLiteral("230"), QStringLiteral("800"),
+                                               QString::fromLatin1(kCustomQueue)));
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_TRUE(beyond.customOffered);
+    EXPECT_TRUE(beyond.stayedOpen);
+    ASSERT_EQ(Messages.calls.size(), 1u);
+    EXPECT_EQ(Messages.calls.front().text,
+              "This printer takes custom sizes from 25.4 mm to 508 mm wide and from 25.4 mm to "
+              "711.2 mm high.");
+    Messages.calls.clear();
+
+    // Typed for the PDF file first, the size stays when the queue is chosen after it.
+    SetupDialogSeen taken;
+    SetupDialogAnswer typedFirst =
+        SetupCustomOk(QStringLiteral("230"), QStringLiteral("300"), QStringLiteral("PDF file"));
+    typedFirst.thenPrinter = QString::fromLatin1(kCustomQueue);
+    WhenPrintSetupShown(&taken, typedFirst);
+    ChooseMenuItem(CM_PRINTSETUP);
+    EXPECT_FALSE(taken.stayedOpen);
+    EXPECT_EQ(taken.customNote, QString());
+    EXPECT_EQ(taken.shownAtOk, QStringLiteral("Custom size"));
+    EXPECT_EQ(taken.customWidthAtOk, QStringLiteral("230 mm"));
+    EXPECT_EQ(taken.customHeightAtOk, QStringLiteral("300 mm"));
+    EXPECT_TRUE(Messages.calls.empty());
+    EXPECT_EQ(Client().GetPageSize(), PaperSize({230000, 300000}));
+
+    PrintDialogSeen printed;
+    WhenPrintDialogShown(&printed);
+    ChooseMenuItem(CM_PRINT);
+    ASSERT_EQ(NewJobs(1).size(), 1u);
+    // Sent as the custom media "Custom.230x300mm"; the print system's filters lay a custom sheet
+    // out in whole points, which takes a third of a millimetre at most off each side.
+    const RenderedPage page = ReadPdfPage(Cups().OutputFileOf(kCustomQueue));
+    const std::string box = PdfPageSize(Cups().OutputFileOf(kCustomQueue));
+    EXPECT_NEAR(page.width, 2300, 4) << box;
+    EXPECT_NEAR(page.height, 3000, 4) << box;
+    const std::vector<int> rows = DefaultRows();
+    ASSERT_EQ(page.lines.size(), rows.size());
+    EXPECT_NEAR(page.lines.front().Centre(), rows.front(), 1);
+    EXPECT_TRUE(Cups().RemoveQueue(kCustomQueue));
 }
 
 // A paper chosen in the Print dialog's printer properties is the sheet printed and the page

@@ -237,8 +237,12 @@ bool CupsServer::RemoveQueue() {
 }
 
 bool CupsServer::AddOtherQueue(const std::string& name) {
+    return AddOtherQueue(name, kPpd);
+}
+
+bool CupsServer::AddOtherQueue(const std::string& name, const std::string& ppd) {
     return Command("lpadmin",
-                   {"-p", name, "-E", "-v", "file://" + OutputFileOf(name), "-P", kPpd}) &&
+                   {"-p", name, "-E", "-v", "file://" + OutputFileOf(name), "-P", ppd}) &&
            Command("cupsaccept", {name}) && Command("cupsenable", {name});
 }
 
@@ -270,6 +274,10 @@ bool CupsServer::AddFilteredQueue(const std::string& name, const std::string& fi
     return Command("lpadmin", {"-p", name, "-E", "-v", "file://" + OutputFileOf(name), "-P",
                                ppdFile.toStdString()}) &&
            Command("cupsaccept", {name}) && Command("cupsenable", {name});
+}
+
+std::string CupsServer::QueuePpd() {
+    return kPpd;
 }
 
 bool CupsServer::RemoveQueue(const std::string& name) {

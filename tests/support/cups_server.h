@@ -64,6 +64,10 @@ class CupsServer {
     bool HoldPrinting(const std::string& name = kQueue);
     // Another queue, not the default, writing its sheets to `OutputFileOf(name)`.
     bool AddOtherQueue(const std::string& name);
+    // The same, on the printer description in the file `ppd`.
+    bool AddOtherQueue(const std::string& name, const std::string& ppd);
+    // The printer description the queues are made on.
+    static std::string QueuePpd();
     bool RemoveQueue(const std::string& name);
     // Another queue, not the default, whose printer description hands each job's PDF to the
     // program `filter` (a script's text) before it is written to `OutputFileOf(name)`: a printer

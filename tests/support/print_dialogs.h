@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "support/event_waits.h"
 #include "support/modal.h"
@@ -179,6 +181,13 @@ struct SetupDialogSeen {
     QString paper;
     bool landscape = false;
     QString correction;  // the line on the printer's correction, for the printer chosen last
+    bool customOffered = false;  // the custom size, last of the papers, can be chosen
+    QString customNote;          // what the dialog says of the custom size, when anything
+    bool stayedOpen = false;     // OK left the dialog open, and Cancel closed it
+    QString shownAtOk;           // the paper chosen as OK is pressed, and the custom fields
+    QString customWidthAtOk;
+    QString customHeightAtOk;
+    Qt::WindowFlags flags;  // what the window manager is told of the window
 };
 
 struct SetupDialogAnswer {
@@ -186,7 +195,17 @@ struct SetupDialogAnswer {
     std::optional<bool> landscape;
     std::optional<QString> printer;  // the start of the item's text
     bool accept = true;
+    // The custom size's width and height, typed key by key after the paper is chosen.
+    std::optional<std::pair<QString, QString>> custom = {};
+    // Another printer chosen once the custom size is typed (the start of the item's text).
+    std::optional<QString> thenPrinter = {};
 };
+
+// OK on the custom size, its sides typed as `width` and `height`, on `printer` when given.
+inline SetupDialogAnswer SetupCustomOk(const QString& width, const QString& height,
+                                       std::optional<QString> printer = {}) {
+    return {QStringLiteral("Custom size"), {}, printer, true, std::pair(width, height)};
+}
 
 inline SetupDialogAnswer SetupOk(std::optional<QString> paper = {},
                                  std::optional<bool> landscape = {},
@@ -216,6 +235,7 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             return;
         }
         seen->shown = true;
+        seen->flags = widget->windowFlags();
         auto* where = widget->findChild<QLabel*>(QStringLiteral("where"));
         const auto answered = [where] {
             return where == nullptr || !where->text().startsWith(QStringLiteral("Waiting"));
@@ -237,10 +257,38 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
             printers->setCurrentIndex(index);
             EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
         }
+        // The custom size as the printer finally chosen has it.
+        const auto* items = qobject_cast<const QStandardItemModel*>(papers->model());
+        seen->customOffered = items != nullptr && papers->count() > 0 &&
+                              items->item(papers->count() - 1)->isEnabled();
+        if (auto* note = widget->findChild<QLabel*>(QStringLiteral("customNote"))) {
+            seen->customNote = note->isVisible() ? note->text() : QString();
+        }
         if (answer.paper) {
             const int index = ItemStartingWith(*papers, *answer.paper);
             EXPECT_GE(index, 0) << "no paper " << answer.paper->toStdString();
             papers->setCurrentIndex(index);
+        }
+        if (answer.custom) {
+            for (const auto& [name, text] :
+                 {std::pair(QStringLiteral("customWidth"), answer.custom->first),
+                  std::pair(QStringLiteral("customHeight"), answer.custom->second)}) {
+                auto* edit = widget->findChild<QLineEdit*>(name);
+                EXPECT_TRUE(edit != nullptr && edit->isEnabled())
+                    << "no field " << name.toStdString();
+                if (edit != nullptr) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Delete);
+                    QTest::keyClicks(edit, text);
+                }
+            }
+        }
+        if (answer.thenPrinter) {
+            const int index = ItemStartingWith(*printers, *answer.thenPrinter);
+            EXPECT_GE(index, 0) << "no printer " << answer.thenPrinter->toStdString();
+            printers->setCurrentIndex(index);
+            EXPECT_TRUE(WaitFor(answered)) << "the print server's answer never came";
         }
         if (answer.landscape) {
             QTest::mouseClick(*answer.landscape ? landscape : portrait, Qt::LeftButton);
@@ -248,9 +296,22 @@ inline void WhenPrintSetupShown(SetupDialogSeen* seen, SetupDialogAnswer answer 
         if (auto* correction = widget->findChild<QLabel*>(QStringLiteral("correction"))) {
             seen->correction = correction->isVisible() ? correction->text() : QString();
         }
+        seen->shownAtOk = papers->currentText();
+        for (const auto& [name, text] :
+             {std::pair(QStringLiteral("customWidth"), &seen->customWidthAtOk),
+              std::pair(QStringLiteral("customHeight"), &seen->customHeightAtOk)}) {
+            if (auto* edit = widget->findChild<QLineEdit*>(name)) {
+                *text = edit->text();
+            }
+        }
         QAbstractButton* button =
             buttons->button(answer.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QTest::mouseClick(button, Qt::LeftButton);
+        // A choice the dialog refused leaves it open: Cancel ends it, so the test goes on.
+        if (widget->isVisible()) {
+            seen->stayedOpen = true;
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }
     });
 }
 

@@ -27,11 +27,15 @@ struct CupsPaper {
     int length = 0;
 };
 
-// What Print Setup shows of a queue: the papers it offers, its default one, its device address.
+// What Print Setup shows of a queue: the papers it offers, its default one, its device address,
+// and the smallest and largest custom size it takes (both of no size when it takes none).
 struct CupsQueueDetails {
     std::vector<CupsPaper> papers;
     CupsPaper defaultPaper;
     std::string uri;
+    CupsPaper smallestCustom;
+    CupsPaper largestCustom;
+    bool TakesCustomSizes() const { return largestCustom.width > 0 && largestCustom.length > 0; }
 };
 
 // How a request ended.

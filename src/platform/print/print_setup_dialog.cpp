@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "custom_paper_fields_p.h"
 #include "platform/cups/cups_client.h"
 #include "print_failure_p.h"
 #include "print_server_wait_p.h"
@@ -50,9 +52,21 @@ QString Failure(const CupsAnswer& answer) {
     return QString::fromStdString(FailureOf(answer).value_or(std::string()));
 }
 
+// The custom sizes a queue takes, in micrometres; nothing when it takes none.
+std::optional<CustomSizeRange> CustomSizesOf(const CupsQueueDetails& details) {
+    if (!details.TakesCustomSizes()) {
+        return std::nullopt;
+    }
+    constexpr int kMicrometresPerHundredth = 10;
+    return CustomSizeRange{details.smallestCustom.width * kMicrometresPerHundredth,
+                           details.smallestCustom.length * kMicrometresPerHundredth,
+                           details.largestCustom.width * kMicrometresPerHundredth,
+                           details.largestCustom.length * kMicrometresPerHundredth};
+}
+
 class PrintSetupDialog : public QDialog {
   public:
-    PrintSetupDialog(QWidget* parent, const PrinterChoice& current,
+    PrintSetupDialog(QWidget* parent, const PrinterChoice& current, const PaperSizeText& text,
                      std::function<bool(const std::string&)> corrected)
         : QDialog(parent), Answers(this), Current(current), Corrected(std::move(corrected)) {
         setWindowTitle(QCoreApplication::translate("PrintSetupDialog", "Print Setup"));
@@ -97,9 +111,12 @@ class PrintSetupDialog : public QDialog {
         auto* sizeLabel =
             new QLabel(QCoreApplication::translate("PrintSetupDialog", "Si&ze:"), paperGroup);
         sizeLabel->setBuddy(Papers);
-        auto* paperLayout = new QHBoxLayout(paperGroup);
-        paperLayout->addWidget(sizeLabel);
-        paperLayout->addWidget(Papers, 1);
+        Custom = new CustomPaperFields(text, paperGroup);
+        auto* paperLayout = new QGridLayout(paperGroup);
+        paperLayout->addWidget(sizeLabel, 0, 0);
+        paperLayout->addWidget(Papers, 0, 1);
+        paperLayout->addWidget(Custom, 1, 0, 1, 2);
+        connect(Papers, &QComboBox::currentIndexChanged, this, [this] { FollowPaperChoice(); });
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                              Qt::Vertical, this);
@@ -128,10 +145,13 @@ class PrintSetupDialog : public QDialog {
             FillPapers(current.paper);
         } else {
             Where->setText(Waiting());
-            ShowPapers({current.paper}, current.paper, current.paper);
+            ShowPapers({current.paper}, current.paper, current.paper, std::nullopt, false);
         }
-        connect(Printers, &QComboBox::currentIndexChanged, this,
-                [this] { FillPapers(ChosenPaper()); });
+        // A custom size typed for one printer stays for the next where that one takes it.
+        connect(Printers, &QComboBox::currentIndexChanged, this, [this] {
+            FillPapers(CustomChosen() ? Custom->TypedSize().value_or(ChosenPaper())
+                                      : ChosenPaper());
+        });
         Answers.Send(
             [] {
                 PrinterList list;
@@ -147,14 +167,41 @@ class PrintSetupDialog : public QDialog {
     }
 
     PrinterChoice Choice() const {
-        return {Printers->currentData().toString(), ChosenPaper(),
+        return {Printers->currentData().toString(), CustomChosen() ? CustomSize : ChosenPaper(),
                 Landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait};
+    }
+
+  protected:
+    // A custom size is taken only once both its sides are lengths the printer takes.
+    void accept() override {
+        if (CustomChosen()) {
+            const std::optional<QPageSize> size = Custom->CheckedSize();
+            if (!size) {
+                return;
+            }
+            CustomSize = *size;
+        }
+        QDialog::accept();
     }
 
   private:
     QPageSize ChosenPaper() const {
         const int index = Papers->currentIndex();
-        return index >= 0 && index < Offered.size() ? Offered.at(index) : QPageSize();
+        return index >= 0 && index < Offered.size() ? Offered.at(index) : LastNamedPaper;
+    }
+
+    // The custom size is the entry after the printer's own papers.
+    bool CustomChosen() const { return Papers->currentIndex() == Offered.size(); }
+
+    // The fields take typing for the custom size only; they start from the paper chosen before.
+    void FollowPaperChoice() {
+        if (!CustomChosen() && Papers->currentIndex() >= 0) {
+            LastNamedPaper = ChosenPaper();
+        }
+        if (CustomChosen() && !ShowingCustom) {
+            Custom->ShowSize(LastNamedPaper);
+        }
+        Custom->SetChosen(CustomChosen());
     }
 
     // The printers the server has; the one in use stays chosen, one that has gone gives way to
@@ -198,11 +245,11 @@ class PrintSetupDialog : public QDialog {
         ShowCorrection(name);
         if (name.isEmpty()) {
             Where->setText(WhereOf(name));
-            ShowPapers(StandardPapers(), keep, LocaleDefaultPaper());
+            ShowPapers(StandardPapers(), keep, LocaleDefaultPaper(), kFilePrinterCustomSizes);
             return;
         }
         Where->setText(Waiting());
-        ShowPapers({keep}, keep, keep);
+        ShowPapers({keep}, keep, keep, std::nullopt, false);
         const std::string queue = name.toStdString();
         Answers.Send(
             [queue] {
@@ -240,18 +287,39 @@ class PrintSetupDialog : public QDialog {
         const CupsPaper& preferred = asked.details.defaultPaper;
         ShowPapers(papers.isEmpty() ? StandardPapers() : papers,
                    Papers->currentIndex() >= 0 ? ChosenPaper() : keep,
-                   preferred.width > 0 ? PageSizeOf(preferred) : LocaleDefaultPaper());
+                   preferred.width > 0 ? PageSizeOf(preferred) : LocaleDefaultPaper(),
+                   CustomSizesOf(asked.details));
     }
 
+    // The printer's papers, then the custom size: offered when the printer takes one (`custom`),
+    // else there and disabled, with a note once the printer is `known`. A size of `keep`'s
+    // that no paper has stays chosen as the custom size where the printer takes it.
     void ShowPapers(const QList<QPageSize>& papers, const QPageSize& keep,
-                    const QPageSize& fallback) {
+                    const QPageSize& fallback, const std::optional<CustomSizeRange>& custom,
+                    bool known = true) {
+        const QSignalBlocker quiet(Papers);
         Offered = papers;
         Papers->clear();
         for (const QPageSize& paper : Offered) {
             Papers->addItem(paper.name());
         }
-        Papers->setCurrentIndex(
-            std::max(0, IndexOf(keep) >= 0 ? IndexOf(keep) : IndexOf(fallback)));
+        Papers->addItem(QCoreApplication::translate("PrintSetupDialog", "Custom size"));
+        if (auto* items = qobject_cast<QStandardItemModel*>(Papers->model()); items && !custom) {
+            items->item(Offered.size())->setEnabled(false);
+        }
+        Custom->TakeRange(custom, known);
+        const bool keepCustom =
+            custom && keep.isValid() && IndexOf(keep) < 0 && keep.id() == QPageSize::Custom;
+        if (keepCustom) {
+            Papers->setCurrentIndex(Offered.size());
+            Custom->ShowSize(keep);
+        } else {
+            Papers->setCurrentIndex(
+                std::max(0, IndexOf(keep) >= 0 ? IndexOf(keep) : IndexOf(fallback)));
+        }
+        ShowingCustom = keepCustom;
+        FollowPaperChoice();
+        ShowingCustom = false;
     }
 
     // The same paper by name first, then any of the same size.
@@ -282,14 +350,18 @@ class PrintSetupDialog : public QDialog {
     QRadioButton* Landscape = nullptr;
     QComboBox* Papers = nullptr;
     QList<QPageSize> Offered;
+    CustomPaperFields* Custom = nullptr;
+    QPageSize CustomSize;        // the custom size taken at OK
+    QPageSize LastNamedPaper;    // the last of the printer's own papers chosen
+    bool ShowingCustom = false;  // a kept custom size is in the fields already
 };
 
 }  // namespace
 
 std::optional<PrinterChoice> RunPrintSetupDialog(
-    QWidget* parent, const PrinterChoice& current,
+    QWidget* parent, const PrinterChoice& current, const PaperSizeText& text,
     const std::function<bool(const std::string& queue)>& corrected) {
-    PrintSetupDialog dialog(parent, current, corrected);
+    PrintSetupDialog dialog(parent, current, text, corrected);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

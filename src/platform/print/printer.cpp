@@ -221,10 +221,11 @@ PrinterChoice TPrinter::HeldChoice() {
 
 void TPrinter::Setup(TWindow* parent) {
     const PrinterChoice before = HeldChoice();
-    const std::optional<PrinterChoice> choice = RunPrintSetupDialog(
-        parent != nullptr ? parent->Widget() : nullptr, before, [this](const std::string& queue) {
-            return CorrectionOfQueue && CorrectionOfQueue(queue).has_value();
-        });
+    const std::optional<PrinterChoice> choice =
+        RunPrintSetupDialog(parent != nullptr ? parent->Widget() : nullptr, before, SizeText,
+                            [this](const std::string& queue) {
+                                return CorrectionOfQueue && CorrectionOfQueue(queue).has_value();
+                            });
     if (!choice) {
         return;
     }
@@ -247,6 +248,25 @@ void TPrinter::Setup(TWindow* parent) {
     Device().setPageSize(choice->paper);
     Device().setPageOrientation(choice->orientation);
     FollowChangedPrinter();
+}
+
+void TPrinter::SetPaperSize(std::int32_t width, std::int32_t height) {
+    const bool landscape = width > height;
+    const QPageSize paper(
+        QSizeF(std::min(width, height) / 1000.0, std::max(width, height) / 1000.0),
+        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageLayout::Orientation orientation =
+        landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!Printer) {
+        Defaults().paper = paper;
+        Defaults().orientation = orientation;
+    } else {
+        Device().setPageSize(paper);
+        Device().setPageOrientation(orientation);
+    }
+    if (GivenSetup) {
+        GivenSetup = SetupOf(QPageLayout(paper, orientation, QMarginsF()));
+    }
 }
 
 // The dialog works on a printer of its own, which replaces the held one on OK only: Cancel

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "paper_size_text.h"
 #include "platform/core/printer_correction.h"
 #include "platform/cups/print_server_patience.h"
 #include "platform/draw/printer_settings.h"
@@ -61,6 +62,13 @@ class TPrinter {
     void CorrectJobsBy(CorrectionOf correctionOf) { CorrectionOfQueue = std::move(correctionOf); }
     // Runs the Print Setup dialog; OK replaces the held settings, Cancel keeps them.
     virtual void Setup(TWindow* parent);
+    // How Print Setup reads and shows the sides of a custom size.
+    void SetPaperSizeText(PaperSizeText text) { SizeText = std::move(text); }
+    // Whether the printer writes PDF files, which take a page of any size.
+    bool TakesAnyPaper() const { return PrintsToFile(); }
+    // Prints on a page of `width` by `height` micrometres from now on: a custom size, or the
+    // paper of that size, turned to landscape when it is wider than high.
+    void SetPaperSize(std::int32_t width, std::int32_t height);
     // Prints `printout`, asking first with the Print dialog when `prompt`. False when cancelled
     // or failed; a failed job is reported in a message box with the print system's reason.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
@@ -123,6 +131,7 @@ class TPrinter {
 
     int Copies = 1;
     bool Collate = true;
+    PaperSizeText SizeText;
     std::unique_ptr<TPrintingDialog> RunDialog;
     struct PendingDevice;
     // The default printer's settings, waiting for the print system's answer at most the bound.

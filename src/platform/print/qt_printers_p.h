@@ -15,6 +15,7 @@
 #include "platform/draw/page_layouts_p.h"
 
 class QWidget;
+struct PaperSizeText;
 
 // The name of the printer that writes PDF files.
 inline constexpr char kPdfFilePrinter[] = QT_TRANSLATE_NOOP("PrintSetupDialog", "PDF file");
@@ -38,10 +39,11 @@ QList<QPageSize> StandardPapers();
 // bound; for the PDF file printer, "Local file".
 QString WhereOf(const QString& printerName);
 
-// Runs the Print Setup dialog starting on `current`; the choice on OK, nothing on Cancel. A line
-// says when the queue chosen is one that `corrected` says has a correction.
+// Runs the Print Setup dialog starting on `current`, a custom size read and shown by `text`; the
+// choice on OK, nothing on Cancel. A line says when the queue chosen is one that `corrected` says
+// has a correction.
 std::optional<PrinterChoice> RunPrintSetupDialog(
-    QWidget* parent, const PrinterChoice& current,
+    QWidget* parent, const PrinterChoice& current, const PaperSizeText& text,
     const std::function<bool(const std::string& queue)>& corrected);
 
 // Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <array>
 #include <set>
 
@@ -15,6 +16,13 @@
 #include "menu_key_p.h"
 #include "qt_icon_p.h"
 #include "resource_text_p.h"
+
+namespace {
+// The frame's size at its first start, where the screen has room for it.
+constexpr QSize kDefaultSize(900, 760);
+// How much of the screen's available area the frame itself may take by default.
+constexpr double kShareForTheFrame = 0.9;
+}  // namespace
 
 class TFrameWidget : public QMainWindow {
   public:
@@ -51,13 +59,30 @@ TFrameWindow::~TFrameWindow() {
 std::unique_ptr<QWidget> TFrameWindow::CreateWidget(QWidget* parentWidget) {
     auto frame = std::make_unique<TFrameWidget>(*this, parentWidget);
     frame->setWindowTitle(QString::fromStdString(Title));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize available = screen->availableSize();
-        frame->resize(std::min(900, available.width()), std::min(760, available.height()));
-    } else {
-        frame->resize(900, 760);
-    }
+    PlaceAtDefault(*frame, kDefaultSize);
     return frame;
+}
+
+void TFrameWindow::PlaceAtDefault(int width, int height) {
+    if (Widget() != nullptr) {
+        PlaceAtDefault(*Widget(), QSize(width, height));
+    }
+}
+
+// The window manager's title bar and borders come around the frame's own size, and at a large
+// scale factor they take a good part of a small screen: a tenth of the room is left for them, so
+// the whole window with its frame stands inside the screen's available area.
+void TFrameWindow::PlaceAtDefault(QWidget& frame, QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        frame.resize(size);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size() * kShareForTheFrame;
+    QRect place(QPoint(), size.boundedTo(room).expandedTo(QSize(1, 1)));
+    place.moveCenter(available.center());
+    frame.setGeometry(place);
 }
 
 void TFrameWindow::SetupWindow() {
@@ -69,6 +94,9 @@ void TFrameWindow::SetupWindow() {
         Client->Create();
         static_cast<QMainWindow*>(Widget())->setCentralWidget(Client->OuterWidget());
     }
+    // The status line is there from the start, one height whatever it shows, so the view above
+    // it keeps its height when a note or a field comes or goes.
+    static_cast<QMainWindow*>(Widget())->statusBar()->show();
     UpdateMenuChecks();
 }
 

@@ -5,6 +5,8 @@
 
 #include "window.h"
 
+class QSize;
+
 class TApplication;
 
 class TFrameWindow : public TWindow {
@@ -25,6 +27,9 @@ class TFrameWindow : public TWindow {
     void CmExit();
     // Closes the frame as the window manager would.
     bool CloseWindow();
+    // Gives the frame `width` by `height` pixels where the screen has room for them, less where
+    // it has not, centred in the screen's available area: where a window first opens.
+    void PlaceAtDefault(int width, int height);
 
   protected:
     // Builds the menu and icon and creates the client inside the frame.
@@ -32,6 +37,7 @@ class TFrameWindow : public TWindow {
     std::unique_ptr<QWidget> CreateWidget(QWidget* parentWidget) override;
 
   private:
+    static void PlaceAtDefault(QWidget& frame, QSize size);
     void BuildMenu();
     // Menu items come here first: the client's table, then the frame's.
     void RouteCommand(unsigned id);

@@ -1,6 +1,7 @@
 // TScroller: the sheet's size on screen from the screen's resolution, and its painting.
 #include "scroller.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace {
 // However small the view, a fitted sheet keeps a size that can still be drawn.
 constexpr double kSmallestScale = 0.01;
+// Qt takes no font of no size; this one draws as a hairline.
+constexpr double kSmallestPointSize = 0.1;
 // Scroll bars come or go once for a sheet of a new size; a third round would be a view that
 // never settles.
 constexpr int kMostLayoutRounds = 3;
@@ -90,6 +93,17 @@ QWidget* TScroller::Sheet() const {
 void TScroller::PaintSheet(QPainter& painter, const QRect& area) {
     const QWidget& sheet = *View->Sheet();
     const ScreenResolution resolution = ScreenDpi(sheet);
+    // Text on a fitted sheet shrinks with it, so that it stands where it would on paper and
+    // covers no line it would not cover at true size.
+    if (SheetScale != 1.0) {
+        QFont font = painter.font();
+        if (font.pointSizeF() > 0) {
+            font.setPointSizeF(std::max(kSmallestPointSize, font.pointSizeF() * SheetScale));
+        } else {
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * SheetScale)));
+        }
+        painter.setFont(font);
+    }
     TDC dc(painter, resolution.x * SheetScale, resolution.y * SheetScale);
     Window.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }

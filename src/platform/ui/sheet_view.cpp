@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -90,10 +91,27 @@ void TSheetView::ShowSheet(QSize size, bool scrolls) {
 // Moved to a screen of another resolution, the sheet takes that screen's true size.
 bool TSheetView::event(QEvent* event) {
     const bool handled = QScrollArea::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) {
+        FollowScreen();
+    }
     if (event->type() == QEvent::ScreenChangeInternal) {
         Scroller.Layout();
     }
     return handled;
+}
+
+void TSheetView::FollowScreen() {
+    for (QMetaObject::Connection& connection : ScreenDensity) {
+        disconnect(connection);
+    }
+    QScreen* now = screen();
+    if (now == nullptr) {
+        return;
+    }
+    const auto layout = [this] { Scroller.Layout(); };
+    ScreenDensity[0] = connect(now, &QScreen::physicalDotsPerInchChanged, this, layout);
+    ScreenDensity[1] = connect(now, &QScreen::logicalDotsPerInchChanged, this, layout);
+    ScreenDensity[2] = connect(now, &QScreen::geometryChanged, this, layout);
 }
 
 void TSheetView::resizeEvent(QResizeEvent* event) {

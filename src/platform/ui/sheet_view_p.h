@@ -24,7 +24,12 @@ class TSheetView : public QScrollArea {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Lays the sheet out again whenever the resolution of the screen it is on changes (a new
+    // scale factor or dots per inch), and follows the view onto another screen.
+    void FollowScreen();
+
     TScroller& Scroller;
+    QMetaObject::Connection ScreenDensity[3];
     QWidget* Desk;
     QWidget* SheetWidget;
 };

@@ -162,6 +162,10 @@ TEST_F(DialogKeyboardTest, EveryControlOfEveryDialogIsReachedByKeys) {
         }
         TDialog dialog(nullptr, layout);
         ExecuteWith(dialog, [&](QDialog& window) {
+            // A dialog to the window manager: no button to minimise or maximise it.
+            EXPECT_EQ(window.windowType(), Qt::Dialog);
+            EXPECT_FALSE(window.windowFlags() &
+                         (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
             std::set<int> reached;
             const int first = FocusedId();
             ASSERT_NE(first, 0) << "nothing has the focus as the dialog opens";

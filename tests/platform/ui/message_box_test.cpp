@@ -40,11 +40,13 @@ TEST(MessageBox, EachStyleOffersItsButtonsAndGivesTheirAnswer) {
         std::vector<std::string> buttons;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowFlags flags;
         WhenModalShown([&](QWidget* shown) {
             auto* box = qobject_cast<QMessageBox*>(shown);
             ASSERT_NE(box, nullptr);
             text = box->text();
             icon = box->icon();
+            flags = box->windowFlags();
             QAbstractButton* press = nullptr;
             for (QAbstractButton* button : box->buttons()) {
                 buttons.push_back(button->text().toStdString());
@@ -70,6 +72,9 @@ TEST(MessageBox, EachStyleOffersItsButtonsAndGivesTheirAnswer) {
         EXPECT_EQ(buttons, expected);
         EXPECT_EQ(text, "Save the manuscript settings?");
         EXPECT_EQ(icon, QMessageBox::Question);
+        // A dialog to the window manager: no button to minimise or maximise it.
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     }
     ClearModalActions();
 }

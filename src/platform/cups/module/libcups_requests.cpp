@@ -313,6 +313,22 @@ std::optional<CupsPaper> PaperNamed(const char* keyword) {
     return CupsPaper{media->ppd != nullptr ? media->ppd : media->pwg, media->width, media->length};
 }
 
+// The bound a queue's custom sizes keep to, from the media keyword that names it in the
+// self-describing form ("custom_min_3x5in", "custom_max_8.5x14in").
+void TakeCustomBound(const char* keyword, CupsQueueDetails& details) {
+    const std::string_view name = keyword != nullptr ? keyword : "";
+    CupsPaper* bound = name.starts_with("custom_min_")   ? &details.smallestCustom
+                       : name.starts_with("custom_max_") ? &details.largestCustom
+                                                         : nullptr;
+    if (bound == nullptr) {
+        return;
+    }
+    if (const pwg_media_t* media = pwgMediaForPWG(keyword);
+        media != nullptr && media->width > 0 && media->length > 0) {
+        *bound = CupsPaper{std::string(name), media->width, media->length};
+    }
+}
+
 }  // namespace
 
 CupsAnswer LibcupsSession::QueueDetails(const std::string& queue, CupsQueueDetails& details) {
@@ -334,10 +350,11 @@ CupsAnswer LibcupsSession::QueueDetails(const std::string& queue, CupsQueueDetai
     if (ipp_attribute_t* media =
             ippFindAttribute(response.get(), "media-supported", IPP_TAG_ZERO)) {
         for (int i = 0; i < ippGetCount(media); ++i) {
-            if (const std::optional<CupsPaper> paper =
-                    PaperNamed(ippGetString(media, i, nullptr))) {
+            const char* keyword = ippGetString(media, i, nullptr);
+            if (const std::optional<CupsPaper> paper = PaperNamed(keyword)) {
                 details.papers.push_back(*paper);
             }
+            TakeCustomBound(keyword, details);
         }
     }
     if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
