@@ -2,6 +2,7 @@
 // at start-up and the settings shown until its answer.
 #pragma once
 
+#include <QSizeF>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
