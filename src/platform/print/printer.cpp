@@ -97,7 +97,7 @@ PrintDevice& TPrinter::Device() const {
     if (!Printer) {
         const PendingDevice& pending = Defaults();
         PrintDevice device;
-        device.paper = pending.paper;
+        device.paper = pending.Paper();
         device.orientation = pending.orientation;
         // A queue is set up as the print system has it, by the print module; without the module
         // the queue is kept as it was named, printing on one side.
@@ -133,7 +133,7 @@ DevMode TPrinter::GetSetup() const {
         Pending->Settle(std::chrono::milliseconds(0));
         NoAnswerAtStart = Pending->noAnswer;
         InterimShown = InterimShown || !Pending->Settled();
-        mode = SetupOf(QPageLayout(Pending->paper, Pending->orientation, QMarginsF()));
+        mode = SetupOf(QPageLayout(Pending->Paper(), Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
     return mode;
@@ -210,7 +210,7 @@ PrinterChoice TPrinter::HeldChoice() {
     std::atomic<bool> cancel{false};
     AwaitDefaults(cancel, [] { return false; });
     const PendingDevice& pending = Defaults();
-    return {pending.name, pending.paper, pending.orientation};
+    return {pending.name, pending.Paper(), pending.orientation};
 }
 
 void TPrinter::Setup(TWindow* parent) {
