@@ -1,5 +1,6 @@
 // TPrinter's print run: the printer reached, the Print dialog, then each job made while the
 // "Printing" dialog shows, and a failure reported with its reason.
+#include <QTimer>
 #include <atomic>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "print_device_p.h"
 #include "print_failure_p.h"
+#include "print_module_p.h"
 #include "printer_run_p.h"
 #include "printout.h"
 
@@ -75,6 +77,14 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
 // print server without bound, so it opens only once the server has answered here. Meanwhile the
 // "Printing" dialog shows at once, and its Cancel ends the run.
 bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
+    // The print module, which the Print dialog and a queue's setup need, is loaded on the window
+    // thread while it waits for the print server below, rather than after.
+    if (prompt || !Printer || !Printer->PrintsToFile()) {
+        QTimer::singleShot(0, [] {
+            std::string why;
+            LoadPrintModule(why);
+        });
+    }
     TPrintingDialog& dialog = PrintingDialogOver(parent);
     dialog.Start(printout.GetTitle(), Printer || SetupKnown() ? DeviceName() : std::string(), {});
     std::atomic<bool> cancel{false};
