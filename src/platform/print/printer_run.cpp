@@ -1,10 +1,10 @@
 // TPrinter's print run: the printer reached, the Print dialog, then each job made while the
 // "Printing" dialog shows, and a failure reported with its reason.
-#include <QTimer>
 #include <atomic>
 #include <optional>
 
 #include "default_pdf_file_p.h"
+#include "platform/core/detached_thread_p.h"
 #include "platform/ui/window.h"
 #include "print_device_p.h"
 #include "print_failure_p.h"
@@ -77,10 +77,10 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
 // print server without bound, so it opens only once the server has answered here. Meanwhile the
 // "Printing" dialog shows at once, and its Cancel ends the run.
 bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
-    // The print module, which the Print dialog and a queue's setup need, is loaded on the window
-    // thread while it waits for the print server below, rather than after.
+    // The print module, which the Print dialog and a queue's setup need, is loaded on a thread
+    // of its own while the window thread waits for the print server below, rather than after.
     if (prompt || !Printer || !Printer->PrintsToFile()) {
-        QTimer::singleShot(0, [] {
+        StartDetachedThread([] {
             std::string why;
             LoadPrintModule(why);
         });
