@@ -3,11 +3,14 @@
 // the sheet painting the preview's caption and ten lines.
 #pragma once
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 
 // The preview's caption and ten lines, in screen pixels.
 inline void PaintBarePreview(QWidget& widget) {
@@ -42,8 +45,12 @@ inline QWidget* FurnishBareWindow(QMainWindow& window) {
     paper.setColor(QPalette::Window, Qt::white);
     canvas->setPalette(paper);
     canvas->resize(794, 1123);
-    view->setWidget(canvas);       // the view owns the sheet
+    view->setWidget(canvas);        // the view owns the sheet
     window.setCentralWidget(view);  // and the window the view
-    window.resize(900, 760);
+    // As the program's frame sizes itself: 900 by 760 pixels, or the screen's room where it has
+    // less (the offscreen screen has 800 by 800), so both views scroll alike.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen != nullptr ? screen->availableSize() : QSize(900, 760);
+    window.resize(std::min(900, room.width()), std::min(760, room.height()));
     return canvas;
 }

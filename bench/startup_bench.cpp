@@ -31,18 +31,46 @@ constexpr double kMemoryBudget = 1.1;
 constexpr int kWarmUpRounds = 10;
 constexpr int kRounds = 201;
 
-// Notes the first paint of a widget.
+// Notes when the first frame that shows the watched widget painted is done: the window's
+// expose or update request, in which the widget paints and the window is flushed, is handed on
+// here and the clock read as soon as it returns, so that what the event loop does after that
+// frame in the same turn (work a program queues for after its first paint) is not counted as
+// start-up. Watches every event of the application while it lives.
 class PaintWatcher : public QObject {
   public:
+    PaintWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void Watch(QObject* widget) { Watched = widget; }
+
     bool painted = false;
+    std::chrono::steady_clock::time_point frameEnded;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object == Watched) {
+            WidgetPainted = true;
+            return false;
+        }
+        const bool frame =
+            event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (!frame || Passing || painted || !object->isWindowType()) {
+            return false;
+        }
+        Passing = true;
+        QCoreApplication::sendEvent(object, event);
+        Passing = false;
+        if (WidgetPainted) {
+            frameEnded = std::chrono::steady_clock::now();
             painted = true;
         }
-        return false;
+        return true;
     }
+
+  private:
+    QObject* Watched = nullptr;
+    bool WidgetPainted = false;
+    bool Passing = false;
 };
 
 // A kilobyte figure of this process's /proc status ("VmRSS", "VmHWM"); 0 when not there.
@@ -93,7 +121,7 @@ RunOutcome ToFirstPaint(Measure measure, StartUp startUp) {
         }
         QApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    const auto end = std::chrono::steady_clock::now();
+    const auto end = watcher.frameEnded;
     RunOutcome outcome;
     outcome.seconds = std::chrono::duration<double>(end - start).count();
     outcome.peakKilobytes = StatusKilobytes("VmHWM") - before;
@@ -103,7 +131,7 @@ RunOutcome ToFirstPaint(Measure measure, StartUp startUp) {
 RunOutcome BareQtMainWindow(Measure measure) {
     return ToFirstPaint(measure, [](PaintWatcher& watcher) {
         auto window = std::make_unique<QMainWindow>();
-        FurnishBareWindow(*window)->installEventFilter(&watcher);
+        watcher.Watch(FurnishBareWindow(*window));
         window->show();
         return window;
     });
@@ -113,7 +141,7 @@ RunOutcome KorvelMainWindow(Measure measure) {
     return ToFirstPaint(measure, [](PaintWatcher& watcher) {
         auto app = std::make_unique<KorvelApp>();
         app->InitInstance();
-        app->GetMainWindow()->GetClientWindow()->Widget()->installEventFilter(&watcher);
+        watcher.Watch(app->GetMainWindow()->GetClientWindow()->Widget());
         return app;
     });
 }

@@ -21,6 +21,7 @@
 #include "layout/stave_geometry.h"
 #include "platform/core/types.h"
 #include "platform/draw/dc.h"
+#include "platform/print/print_module_p.h"
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
@@ -263,6 +264,47 @@ TEST_F(PrintRunTest, FailingJobIsReportedWithTheReason) {
     EXPECT_EQ(Drawer.Draws, 0);
     EXPECT_TRUE(Parent.IsWindowEnabled());
     EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// The system's Print dialog lies in the print module: a program whose module is missing, or is
+// not this program's print module, says so when asked to print, prints nothing and keeps
+// working, and prints again once the module is found.
+TEST_F(PrintRunTest, APrintModuleThatCannotBeLoadedIsReportedOnPrint) {
+    struct Row {
+        const char* what;
+        std::string module;
+        const char* reason;  // what the message says of the module
+    };
+    Folder.Write("korvel-print.so", "not a shared object\n");
+    const std::string cupsModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-cups.so";
+    for (const Row& row :
+         {Row{"missing", Folder.Path() + "absent.so", "absent.so"},
+          Row{"not a shared object", Folder.Path() + "korvel-print.so", "korvel-print.so"},
+          Row{"another module", cupsModule, "not a print module"}}) {
+        SCOPED_TRACE(row.what);
+        UsePrintModuleAt(row.module);
+        Messages.calls.clear();
+        KorvelPrintout printout(kTitle, &Drawer);
+        EXPECT_FALSE(Printer->Print(&Parent, printout, true));
+        ASSERT_EQ(Messages.calls.size(), 1u);
+        const MessageBoxCall& call = Messages.calls.front();
+        EXPECT_EQ(call.text.rfind("'Korvel manuscript paper' could not be printed to \"", 0), 0u)
+            << call.text;
+        EXPECT_NE(call.text.find("The printing part of the program cannot be loaded"),
+                  std::string::npos)
+            << call.text;
+        EXPECT_NE(call.text.find(row.reason), std::string::npos) << call.text;
+        EXPECT_EQ(call.style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(call.owner, Parent.GetHandle());
+        EXPECT_EQ(Drawer.Draws, 0);
+        EXPECT_TRUE(Jobs().empty());
+        EXPECT_TRUE(Parent.IsWindowEnabled());
+    }
+    UsePrintModuleAt("");
+    PrintDialogSeen seen;
+    EXPECT_TRUE(PrintWithDialog(&seen));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(Jobs().size(), 1u);
 }
 
 // A PDF file that cannot be written whole is reported with the reason, and leaves neither a

@@ -20,6 +20,7 @@ namespace {
 
 const std::string kModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-cups.so";
 const std::string kPngModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-png.so";
+const std::string kPrintModule = KORVEL_BINARY_DIR "/" KORVEL_MODULE_SUBDIR "/korvel-print.so";
 
 // The libraries `binary` names in its dynamic section, as the loader reads them.
 std::vector<std::string> NeededLibraries(const std::string& binary) {
@@ -55,8 +56,8 @@ struct LinkRow {
 };
 
 // The programs leave libcups to the print-system module, korvel-export Qt Gui and libpng to the
-// PNG module, and the window toolkit, the print support and the help engine to the desktop
-// program.
+// PNG module, and the window toolkit to the desktop program, whose Qt printing is its print
+// module's.
 TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
     const std::vector<LinkRow> rows = {
         {ExportProgram(), "libcups", false},
@@ -71,6 +72,8 @@ TEST(LinkedLibrariesTest, EachProgramLinksOnlyWhatItUses) {
         {kPngModule, "libQt6Gui", true},
         {kPngModule, "libpng", true},
         {KORVEL_BINARY_DIR "/bin/korvel", "libcups", false},
+        {KORVEL_BINARY_DIR "/bin/korvel", "libQt6PrintSupport", false},
+        {kPrintModule, "libQt6PrintSupport", true},
         {kModule, "libcups.so", true},
     };
     for (const LinkRow& row : rows) {

@@ -119,13 +119,13 @@ class InstalledProgramTest : public ::testing::Test {
         return environment;
     }
 
-    // Runs the installed program with `arguments` in `folder`.
+    // Runs the installed program (or `executable`) with `arguments` in `folder`.
     Finished Run(const QStringList& arguments, const QProcessEnvironment& environment,
-                 const QString& folder) const {
+                 const QString& folder, const QString& executable = {}) const {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(folder);
-        program.start(Installation("bin/korvel"), arguments);
+        program.start(executable.isEmpty() ? Installation("bin/korvel") : executable, arguments);
         Finished finished;
         if (!program.waitForFinished(kRunMilliseconds)) {
             program.kill();
@@ -141,6 +141,9 @@ class InstalledProgramTest : public ::testing::Test {
 
     // `language` (a LANG value) for a user who reads another language than English.
     QStringList Drive(const QString& folder, const QString& language = {}) const;
+    // The environment in which the test's plugin drives the program, writing what it saw to
+    // `report`.
+    QProcessEnvironment DrivenEnvironment(const QString& report) const;
     RenderedPage PrintedPage(const QStringList& seen) const;
 
     static QByteArray Read(const QString& path) {
@@ -157,17 +160,22 @@ class InstalledProgramTest : public ::testing::Test {
 // Runs the installed program from `folder` on the offscreen platform, driven by the test's
 // plugin through help contents, Save manuscript settings and Print; what the driver saw, one
 // step a line.
-QStringList InstalledProgramTest::Drive(const QString& folder, const QString& language) const {
+QProcessEnvironment InstalledProgramTest::DrivenEnvironment(const QString& report) const {
     QProcessEnvironment environment = UserEnvironment();
-    if (!language.isEmpty()) {
-        environment.insert("LANG", language);
-    }
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_PLUGIN_PATH", KORVEL_DRIVER_PLUGINS);
     environment.insert("QT_QPA_GENERIC_PLUGINS", "korveldriver");
-    const QString report = Home.filePath("report.txt");
     QFile::remove(report);
     environment.insert("KORVEL_DRIVER_REPORT", report);
+    return environment;
+}
+
+QStringList InstalledProgramTest::Drive(const QString& folder, const QString& language) const {
+    const QString report = Home.filePath("report.txt");
+    QProcessEnvironment environment = DrivenEnvironment(report);
+    if (!language.isEmpty()) {
+        environment.insert("LANG", language);
+    }
     const Finished run = Run({}, environment, folder);
 
     QFile reportFile(report);
@@ -219,6 +227,49 @@ TEST_F(InstalledProgramTest, FindsItsHelpKeepsItsSettingsAndPrintsFromAnyFolder)
         (QStringList{"korvel", "korvel-export"}));
     EXPECT_EQ(Contents(Prefix->path()), installedBefore);
     EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A copy of the installation without its print module starts, shows its help and saves its
+// settings as ever; Print says in a message box that the printing part cannot be loaded, naming
+// the module, and the program is still there to end on its own (the driver ends it at the
+// message).
+TEST_F(InstalledProgramTest, ACopyWithoutItsPrintModuleSaysSoOnPrint) {
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    QString module;
+    QDirIterator it(Prefix->path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(Prefix->path()).relativeFilePath(file);
+        if (QFileInfo(file).fileName() == "korvel-print.so") {
+            module = relative;
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(copy.filePath(relative)).path()));
+        ASSERT_TRUE(QFile::copy(file, copy.filePath(relative))) << relative.toStdString();
+    }
+    ASSERT_FALSE(module.isEmpty()) << "the installation holds no print module";
+    ASSERT_TRUE(QFileInfo::exists(copy.filePath("bin/korvel")));
+
+    const QString report = Home.filePath("report.txt");
+    const Finished run =
+        Run({}, DrivenEnvironment(report), Home.path(), copy.filePath("bin/korvel"));
+    QFile reportFile(report);
+    ASSERT_TRUE(reportFile.open(QIODevice::ReadOnly)) << run.errors.toStdString();
+    const QStringList seen =
+        QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(run.ran) << "the program crashed or hung";
+    EXPECT_EQ(run.exitCode, 4) << "the driver ends the program at a message";
+    ASSERT_EQ(seen.size(), 5) << seen.join('\n').toStdString() << run.errors.toStdString();
+    EXPECT_EQ(seen[1], "help topic Korvel Help");
+    EXPECT_EQ(seen[3], "print chosen");
+    const std::string message = seen[4].toStdString();
+    EXPECT_EQ(message.rfind("message Korvel: 'Korvel manuscript paper' could not be printed", 0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("The printing part of the program cannot be loaded"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("korvel-print.so"), std::string::npos) << message;
 }
 
 // The installed program finds its translations in the installed data folder: a German user's

@@ -1,8 +1,10 @@
 // What the desktop program loads, read from the test process's own map of its memory: start-up
-// and the first paint load no Qt Help and no Qt Sql; the first help request loads both, through
-// the help module. This program holds this test alone, so that nothing before it has asked for
-// help.
+// and the first paint load no Qt Help, no Qt Sql and no Qt PrintSupport; the first help request
+// loads the first two, through the help module, and the first Print dialog the third, through
+// the print module. This program links none of them itself, and each test runs in a process of
+// its own, so nothing before it has asked for help or printed.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -16,7 +18,9 @@
 
 #include "platform/help/help.h"
 #include "platform/ui/frame_window.h"
+#include "resources/ids.h"
 #include "support/main_window_fixture.h"
+#include "support/modal.h"
 
 namespace {
 
@@ -56,6 +60,38 @@ TEST_F(MainWindowTest, QtHelpAndSqlLoadAtTheFirstHelpRequestNotAtStart) {
         EXPECT_TRUE(Mapped(library)) << library << " is not loaded though the help is shown";
     }
     SetWinHelpRecorder(recording);
+}
+
+constexpr const char* kPrintLibraries[] = {"libQt6PrintSupport.so", "korvel-print.so"};
+
+// Print Setup is the program's own dialog, asking the print server itself: it needs no Qt
+// printing. The system's Print dialog does, and is there on the first Print.
+TEST_F(MainWindowTest, QtPrintSupportLoadsAtTheFirstPrintDialogNotAtStartOrInPrintSetup) {
+    StartProgram(PaperSetup(kA4Paper));
+    Client().Widget()->repaint();
+    ASSERT_GT(PaintsAfterEvents(), 0);
+    for (const char* library : kPrintLibraries) {
+        EXPECT_FALSE(Mapped(library)) << library << " is loaded at start";
+    }
+
+    EXPECT_TRUE(InDialog("Print Setup", CM_PRINTSETUP, [](QDialog& dialog) { dialog.reject(); }));
+    for (const char* library : kPrintLibraries) {
+        EXPECT_FALSE(Mapped(library)) << library << " is loaded for Print Setup";
+    }
+
+    bool printDialogShown = false;
+    bool loadedWhenShown = true;
+    WhenModalShown([&](QWidget* widget) {
+        printDialogShown = widget->inherits("QPrintDialog");
+        for (const char* library : kPrintLibraries) {
+            loadedWhenShown = loadedWhenShown && Mapped(library);
+        }
+        widget->close();
+    });
+    ChooseMenuItem(CM_PRINT);
+    ASSERT_TRUE(WaitFor([&] { return printDialogShown; })) << "no Print dialog was shown";
+    EXPECT_TRUE(loadedWhenShown) << "the Print dialog is shown without the print module";
+    EXPECT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 }  // namespace

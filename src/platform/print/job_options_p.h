@@ -3,8 +3,8 @@
 
 #include "platform/cups/cups_client.h"
 
-class QPrinter;
+struct PrintDevice;
 
 // The job's options as Qt's own printing would give them: the paper, copies, collation, sides
 // and orientation. Nothing asks for a page range: the whole document is printed.
-CupsOptions JobOptions(const QPrinter& device, int copies, bool collate);
+CupsOptions JobOptions(const PrintDevice& device, int copies, bool collate);

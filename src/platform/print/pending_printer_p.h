@@ -2,6 +2,7 @@
 // at start-up and the settings shown until its answer.
 #pragma once
 
+#include <QSizeF>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -61,7 +62,10 @@ struct DefaultsLookup {
 // answer), not before: the print system is not loaded until then.
 struct TPrinter::PendingDevice {
     QString name;
-    QPageSize paper = LocaleDefaultPaper();
+    // The paper the print system gave, or one chosen in Print Setup; until then the locale's,
+    // read when first asked for, so a start-up that shows the paper of last time, and a print
+    // system that answers with a paper, load nothing of the paper library.
+    mutable std::optional<QPageSize> paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::shared_ptr<DefaultsLookup> lookup;
     bool asked = false;
@@ -78,6 +82,13 @@ struct TPrinter::PendingDevice {
     }
 
     bool Settled() const { return lookup == nullptr; }
+
+    const QPageSize& Paper() const {
+        if (!paper) {
+            paper = LocaleDefaultPaper();
+        }
+        return *paper;
+    }
 
     // Sends the question, once.
     void Ask() {

@@ -59,6 +59,12 @@ std::optional<std::string> FailureOf(const CupsAnswer& answer) {
     return answer.reason;
 }
 
+std::string PrintModuleMissing(const std::string& why) {
+    return Translated(QT_TRANSLATE_NOOP("PrintFailure",
+                                        "The printing part of the program cannot be loaded (%1)."),
+                      {why});
+}
+
 void ReportNotPrinted(HWND owner, const std::string& title, const std::string& where,
                       const std::string& reason) {
     const std::string text =

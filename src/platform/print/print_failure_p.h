@@ -10,6 +10,9 @@
 // The words for a request that did not succeed; nothing when it succeeded or was cancelled.
 std::optional<std::string> FailureOf(const CupsAnswer& answer);
 
+// The words for a print module that cannot be loaded, for the reason `why`.
+std::string PrintModuleMissing(const std::string& why);
+
 // Where a page was to go, as the failure message says it: "on <printer>", "to \"<file>\"".
 std::string OnPrinter(const std::string& printer);
 std::string ToFile(const std::string& file);

@@ -1,10 +1,10 @@
-// TPrinter on QPrinter: the current printer and its settings as the classic record, and the
-// dialogs that change them.
+// TPrinter: the current printer and its settings as the classic record, and the dialogs that
+// change them. The printer is a record of the program's own; Qt's printing is loaded only for
+// the Print dialog and a queue's own setup, through the print module.
 #include "printer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
@@ -14,6 +14,9 @@
 #include "pending_printer_p.h"
 #include "platform/cups/cups_client.h"
 #include "platform/ui/window.h"
+#include "print_device_p.h"
+#include "print_failure_p.h"
+#include "print_module_p.h"
 #include "print_server_wait_p.h"
 #include "printing_dialog_p.h"
 #include "qt_printers_p.h"
@@ -90,39 +93,31 @@ void TPrinter::WhenPaperChosen(std::function<void()> then) {
     PaperChosen = std::move(then);
 }
 
-QPrinter& TPrinter::Device() const {
+PrintDevice& TPrinter::Device() const {
     if (!Printer) {
         const PendingDevice& pending = Defaults();
-        QPrinterInfo info =
-            pending.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(pending.name);
-        // A default printer gone since start-up gives way to the default one now.
-        if (info.isNull() && !pending.name.isEmpty()) {
-            info = QPrinterInfo::defaultPrinter();
-        }
-        Printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        if (info.isNull()) {
-            Printer->setOutputFormat(QPrinter::PdfFormat);
-        }
-        Printer->setPageSize(pending.paper);
-        Printer->setPageOrientation(pending.orientation);
-        Printer->setFullPage(true);
-        Printer->setCollateCopies(true);
+        PrintDevice device;
+        device.paper = pending.Paper();
+        device.orientation = pending.orientation;
+        // A queue is set up as the print system has it, by the print module; without the module
+        // the queue is kept as it was named, printing on one side.
+        std::string why;
+        const PrintModuleTable* module = pending.name.isEmpty() ? nullptr : LoadPrintModule(why);
+        Printer = std::make_unique<PrintDevice>(module != nullptr
+                                                    ? module->queueDevice(pending.name, device)
+                                                    : DeviceLike(device, pending.name));
         Pending.reset();
     }
     return *Printer;
 }
 
 TPrinter::TPrinter(const DevMode& settings, std::string outputFolder)
-    : Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+    : Printer(std::make_unique<PrintDevice>()),
       GivenSetup(settings),
       OutputFolder(std::move(outputFolder)) {
-    Device().setOutputFormat(QPrinter::PdfFormat);
-    Device().setFullPage(true);
     const QPageLayout layout = LayoutOf(settings);
-    Device().setPageSize(layout.pageSize());
-    Device().setPageOrientation(layout.orientation());
-    Device().setCollateCopies(true);
+    Device().paper = layout.pageSize();
+    Device().orientation = layout.orientation();
 }
 
 TPrinter::~TPrinter() = default;
@@ -132,13 +127,13 @@ DevMode TPrinter::GetSetup() const {
     if (GivenSetup) {
         mode = *GivenSetup;
     } else if (Printer) {
-        mode = SetupOf(Printer->pageLayout());
+        mode = SetupOf(Printer->Layout());
     } else {
         // Never waits: until the print system answers, the paper the window shows meanwhile.
         Pending->Settle(std::chrono::milliseconds(0));
         NoAnswerAtStart = Pending->noAnswer;
         InterimShown = InterimShown || !Pending->Settled();
-        mode = SetupOf(QPageLayout(Pending->paper, Pending->orientation, QMarginsF()));
+        mode = SetupOf(QPageLayout(Pending->Paper(), Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
     return mode;
@@ -148,14 +143,14 @@ bool TPrinter::PrintsToFile() const {
     if (!Printer) {
         return Defaults().name.isEmpty();
     }
-    return Printer->outputFormat() == QPrinter::PdfFormat;
+    return Printer->PrintsToFile();
 }
 
 std::string TPrinter::QueueName() const {
     if (PrintsToFile()) {
         return {};
     }
-    return (Printer ? Printer->printerName() : Defaults().name).toStdString();
+    return (Printer ? Printer->queue : Defaults().name).toStdString();
 }
 
 bool TPrinter::WritesJobFiles() const {
@@ -171,7 +166,7 @@ std::string TPrinter::OutputName() const {
         return OutputFolder;
     }
     if (PrintsToFile()) {
-        return Device().outputFileName().toStdString();
+        return Device().outputFileName.toStdString();
     }
     return WhereOf(QString::fromStdString(QueueName())).toStdString();
 }
@@ -190,7 +185,7 @@ std::string TPrinter::NextJobFile() const {
 void TPrinter::FollowChangedPrinter() {
     if (GivenSetup) {
         if (PrintsToFile()) {
-            GivenSetup = SetupOf(Device().pageLayout());
+            GivenSetup = SetupOf(Device().Layout());
         } else {
             GivenSetup.reset();
         }
@@ -202,7 +197,7 @@ void TPrinter::FollowDefaultPrinter(const std::string& queue) {
         Defaults().name = QString::fromStdString(queue);
         return;
     }
-    Printer = MakePrinterLike(Device(), QString::fromStdString(queue));
+    *Printer = DeviceLike(Device(), QString::fromStdString(queue));
     FollowChangedPrinter();
 }
 
@@ -210,13 +205,12 @@ void TPrinter::FollowDefaultPrinter(const std::string& queue) {
 // server itself, within its bound.
 PrinterChoice TPrinter::HeldChoice() {
     if (Printer) {
-        return {PrintsToFile() ? QString() : Printer->printerName(),
-                Printer->pageLayout().pageSize(), Printer->pageLayout().orientation()};
+        return {Printer->queue, Printer->paper, Printer->orientation};
     }
     std::atomic<bool> cancel{false};
     AwaitDefaults(cancel, [] { return false; });
     const PendingDevice& pending = Defaults();
-    return {pending.name, pending.paper, pending.orientation};
+    return {pending.name, pending.Paper(), pending.orientation};
 }
 
 void TPrinter::Setup(TWindow* parent) {
@@ -243,10 +237,10 @@ void TPrinter::Setup(TWindow* parent) {
         return;
     }
     if (!samePrinter) {
-        Printer = MakePrinterLike(Device(), choice->printerName);
+        *Printer = DeviceLike(Device(), choice->printerName);
     }
-    Device().setPageSize(choice->paper);
-    Device().setPageOrientation(choice->orientation);
+    Device().paper = choice->paper;
+    Device().orientation = choice->orientation;
     FollowChangedPrinter();
 }
 
@@ -261,8 +255,8 @@ void TPrinter::SetPaperSize(std::int32_t width, std::int32_t height) {
         Defaults().paper = paper;
         Defaults().orientation = orientation;
     } else {
-        Device().setPageSize(paper);
-        Device().setPageOrientation(orientation);
+        Device().paper = paper;
+        Device().orientation = orientation;
     }
     if (GivenSetup) {
         GivenSetup = SetupOf(QPageLayout(paper, orientation, QMarginsF()));
@@ -270,19 +264,23 @@ void TPrinter::SetPaperSize(std::int32_t width, std::int32_t height) {
 }
 
 // The dialog works on a printer of its own, which replaces the held one on OK only: Cancel
-// leaves every setting as it was.
+// leaves every setting as it was. A program without its print module says so and prints
+// nothing.
 bool TPrinter::RunPrintDialog(TWindow* parent) {
-    std::unique_ptr<QPrinter> chosen =
-        ::RunPrintDialog(parent != nullptr ? parent->Widget() : nullptr, Device(), PrintsToFile());
+    std::string problem;
+    const std::optional<PrintDevice> chosen =
+        ::RunPrintDialog(parent != nullptr ? parent->Widget() : nullptr, Device(), problem);
     if (!chosen) {
+        if (!problem.empty()) {
+            ReportFailure(parent, Device().docName.toStdString(), problem);
+        }
         return false;
     }
-    const bool samePrinter = chosen->outputFormat() == Device().outputFormat() &&
-                             chosen->printerName() == Device().printerName();
-    const bool samePaper = chosen->pageLayout().isEquivalentTo(Device().pageLayout());
-    Copies = std::max(1, chosen->copyCount());
-    Collate = chosen->collateCopies();
-    Printer = std::move(chosen);
+    const bool samePrinter = chosen->queue == Device().queue;
+    const bool samePaper = chosen->Layout().isEquivalentTo(Device().Layout());
+    Copies = std::max(1, chosen->copies);
+    Collate = chosen->collate;
+    *Printer = *chosen;
     if (!samePrinter || !samePaper) {
         FollowChangedPrinter();
     }

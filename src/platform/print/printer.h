@@ -21,7 +21,7 @@ class TPrintout;
 class TPrintingDialog;
 class QObject;
 struct PrinterChoice;
-class QPrinter;
+struct PrintDevice;
 
 class TPrinter {
   public:
@@ -82,10 +82,10 @@ class TPrinter {
     int GetCopies() const { return Copies; }
     bool GetCollate() const { return Collate; }
     // The device, made on first use.
-    QPrinter& Device() const;
+    PrintDevice& Device() const;
 
   protected:
-    mutable std::unique_ptr<QPrinter> Printer;
+    mutable std::unique_ptr<PrintDevice> Printer;
     std::optional<DevMode> GivenSetup;
     std::string OutputFolder;
 

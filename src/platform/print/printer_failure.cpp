@@ -1,10 +1,10 @@
 // TPrinter's failures told: the document's title, the printer or file it was to go to, and the
 // reason, in a message box over the window that asked.
-#include <QPrinter>
 #include <string>
 
 #include "platform/core/shown_text.h"
 #include "platform/ui/window.h"
+#include "print_device_p.h"
 #include "print_failure_p.h"
 #include "printer.h"
 
@@ -12,7 +12,7 @@ void TPrinter::ReportFailure(TWindow* parent, const std::string& title,
                              const std::string& reason) const {
     ReportFailureOn(parent, title,
                     PrintsToFile()
-                        ? ToFile(EscapeControlBytes(Device().outputFileName().toStdString()))
+                        ? ToFile(EscapeControlBytes(Device().outputFileName.toStdString()))
                         : OnPrinter(EscapeControlBytes(DeviceName())),
                     reason);
 }

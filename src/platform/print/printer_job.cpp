@@ -4,7 +4,7 @@
 // or written whole to its file.
 #include <QFile>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QSizeF>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,6 +15,7 @@
 #include "platform/core/whole_file_p.h"
 #include "platform/draw/dc.h"
 #include "platform/draw/pdf_document_p.h"
+#include "print_device_p.h"
 #include "print_failure_p.h"
 #include "printer_run_p.h"
 #include "printout.h"
@@ -74,7 +75,7 @@ TPrinter::JobPlan TPrinter::PlanJobs() const {
 }
 
 bool TPrinter::WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std::string& document) {
-    const PageSheet sheet = SheetOf(Device().pageLayout(), Device().docName().toStdString());
+    const PageSheet sheet = SheetOf(Device().Layout(), Device().docName.toStdString());
     // Only a print queue's job goes through its correction: a PDF file is true as it is.
     const PrinterCorrection correction =
         printout.Corrected && !PrintsToFile() && CorrectionOfQueue
@@ -113,14 +114,14 @@ bool TPrinter::WriteJob(Run& run, TPrintout& printout, const JobPlan& plan, std:
 // Each job is made in memory: a file is then written whole or not at all, and a queue's
 // document is handed to the print system off the window thread.
 std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, const JobPlan& plan) {
-    const QString title = Device().docName();
+    const QString title = Device().docName;
     std::optional<WholeFile> file;
     if (PrintsToFile()) {
         if (WritesJobFiles()) {
-            Device().setOutputFileName(QString::fromStdString(NextJobFile()));
+            Device().outputFileName = QString::fromStdString(NextJobFile());
         }
         // Opened first, so a file that cannot be made is reported before anything is drawn.
-        file.emplace(Device().outputFileName().toStdString());
+        file.emplace(Device().outputFileName.toStdString());
         if (!file->Open()) {
             return file->Error();
         }
@@ -136,7 +137,7 @@ std::optional<std::string> TPrinter::PrintJob(Run& run, TPrintout& printout, con
             return file->Error();
         }
         if (WritesJobFiles()) {
-            const QString name = Device().outputFileName();
+            const QString name = Device().outputFileName;
             QFile record(name.left(name.size() - 4) + QStringLiteral(".txt"));
             if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 return record.errorString().toStdString();

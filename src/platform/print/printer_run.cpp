@@ -1,12 +1,14 @@
 // TPrinter's print run: the printer reached, the Print dialog, then each job made while the
 // "Printing" dialog shows, and a failure reported with its reason.
-#include <QPrinter>
 #include <atomic>
 #include <optional>
 
 #include "default_pdf_file_p.h"
+#include "platform/core/detached_thread_p.h"
 #include "platform/ui/window.h"
+#include "print_device_p.h"
 #include "print_failure_p.h"
+#include "print_module_p.h"
 #include "printer_run_p.h"
 #include "printout.h"
 
@@ -23,14 +25,14 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     }
 
     const QString title = QString::fromStdString(printout.GetTitle());
-    Device().setDocName(title);
+    Device().docName = title;
     if (WritesJobFiles()) {
-        Device().setOutputFileName(QString::fromStdString(NextJobFile()));
-    } else if (PrintsToFile() && Device().outputFileName().isEmpty()) {
-        Device().setOutputFileName(DefaultPdfFileFor(title));
+        Device().outputFileName = QString::fromStdString(NextJobFile());
+    } else if (PrintsToFile() && Device().outputFileName.isEmpty()) {
+        Device().outputFileName = DefaultPdfFileFor(title);
     }
-    Device().setCopyCount(Copies);
-    Device().setCollateCopies(Collate);
+    Device().copies = Copies;
+    Device().collate = Collate;
     if (prompt && !RunPrintDialog(parent)) {
         return false;
     }
@@ -62,7 +64,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     }
     dialog.Finish();
     const bool cancelled = dialog.Cancelled();
-    Device().setCopyCount(Copies);
+    Device().copies = Copies;
     if (failure) {
         ReportFailure(parent, printout.GetTitle(), *failure);
         return false;
@@ -75,6 +77,14 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
 // print server without bound, so it opens only once the server has answered here. Meanwhile the
 // "Printing" dialog shows at once, and its Cancel ends the run.
 bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
+    // The print module, which the Print dialog and a queue's setup need, is loaded on a thread
+    // of its own while the window thread waits for the print server below, rather than after.
+    if (prompt || !Printer || !Printer->PrintsToFile()) {
+        StartDetachedThread([] {
+            std::string why;
+            LoadPrintModule(why);
+        });
+    }
     TPrintingDialog& dialog = PrintingDialogOver(parent);
     dialog.Start(printout.GetTitle(), Printer || SetupKnown() ? DeviceName() : std::string(), {});
     std::atomic<bool> cancel{false};

@@ -1,37 +1,12 @@
-// Printers of the platform: one made like another, the standard papers, where a printer's pages
-// go.
+// Printers of the platform: the standard papers, where a printer's pages go.
 #include "qt_printers_p.h"
 
 #include <QCoreApplication>
-#include <QPrinterInfo>
 #include <QSizeF>
 #include <string>
 
 #include "platform/cups/cups_client.h"
 #include "platform/draw/device_pages.h"
-
-std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName) {
-    std::unique_ptr<QPrinter> printer;
-    if (printerName.isEmpty()) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        if (model.outputFormat() == QPrinter::PdfFormat) {
-            printer->setOutputFileName(model.outputFileName());
-        }
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName),
-                                             QPrinter::HighResolution);
-    }
-    printer->setFullPage(true);
-    printer->setPageSize(model.pageLayout().pageSize());
-    printer->setPageOrientation(model.pageLayout().orientation());
-    printer->setDocName(model.docName());
-    printer->setCopyCount(model.copyCount());
-    printer->setCollateCopies(model.collateCopies());
-    printer->setColorMode(model.colorMode());
-    printer->setDuplex(model.duplex());
-    return printer;
-}
 
 QList<QPageSize> StandardPapers() {
     QList<QPageSize> papers;

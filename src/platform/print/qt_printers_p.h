@@ -1,10 +1,9 @@
-// Inside the platform: the settings record and Qt's page layout, printers made like one another,
-// the Print and Print Setup dialogs.
+// Inside the platform: the printer's paper and where its pages go, the Print and Print Setup
+// dialogs.
 #pragma once
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "platform/draw/page_layouts_p.h"
+#include "print_device_p.h"
 
 class QWidget;
 struct PaperSizeText;
@@ -26,10 +26,6 @@ struct PrinterChoice {
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
-
-// A printer for the queue `printerName` (the PDF file printer when empty) that carries the
-// paper, copies, collation and document name of `model`, drawing on the whole sheet.
-std::unique_ptr<QPrinter> MakePrinterLike(const QPrinter& model, const QString& printerName);
 
 // Every standard paper, then the device pages: the papers of the PDF file printer and of a
 // printer that names none.
@@ -46,8 +42,10 @@ std::optional<PrinterChoice> RunPrintSetupDialog(
     QWidget* parent, const PrinterChoice& current, const PaperSizeText& text,
     const std::function<bool(const std::string& queue)>& corrected);
 
-// Runs the Print dialog on a printer like `current` (the file printer chosen when `toFile`):
-// on OK the printer chosen, with its copies and collation and the paper it prints on: the one
-// shown in the dialog's printer properties when the user opened them, else that of `current`;
-// nothing on Cancel.
-std::unique_ptr<QPrinter> RunPrintDialog(QWidget* parent, const QPrinter& current, bool toFile);
+// Runs the system's Print dialog on a printer like `current` (the file printer chosen when it
+// prints to a file): on OK the printer chosen, with its copies and collation and the paper it
+// prints on: the one shown in the dialog's printer properties when the user opened them, else
+// that of `current`. Nothing on Cancel; nothing with the reason in `problem` when the print
+// module, which holds the dialog, cannot be loaded.
+std::optional<PrintDevice> RunPrintDialog(QWidget* parent, const PrintDevice& current,
+                                          std::string& problem);
