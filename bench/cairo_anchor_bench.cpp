@@ -1,6 +1,7 @@
 // korvel-export's PDF and SVG of one A4 page of twelve staves against cairo's PDF and SVG surfaces
 // drawing the same 60 lines on the same sheet (cairo_page_writer), as whole processes started and
-// waited for as a shell would, in interleaved rounds, each writing its file as Korvel does.
+// waited for as a shell would, in interleaved rounds, each writing its file as Korvel does; and a
+// program on Qt Core alone that does nothing (bare_core_program), to tell Qt Core's own load.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +26,7 @@ int main() {
         {"export svg", ExportPage(KORVEL_EXPORT, Output("k.svg"))},
         {"cairo pdf", {CAIRO_PAGE_WRITER, "pdf", Output("c.pdf")}},
         {"cairo svg", {CAIRO_PAGE_WRITER, "svg", Output("c.svg")}},
+        {"Qt Core start-up", {BARE_CORE_PROGRAM}},
     };
     std::vector<Contender> contenders;
     for (const auto& [name, arguments] : programs) {
@@ -42,7 +44,9 @@ int main() {
         const std::string cairo = std::string("cairo ") + kind;
         std::printf("%s: export %.2f ms, cairo %.2f ms,", kind, ms(exported), ms(cairo));
         PrintRatio(" ratio", ms(exported) / ms(cairo), kBudget);
-        std::printf("\n");
+        // What is Qt Core's own: a program on it that draws and writes nothing, against cairo's.
+        std::printf("; a bare Qt Core program %.2f ms, %.2f times cairo's\n",
+                    ms("Qt Core start-up"), ms("Qt Core start-up") / ms(cairo));
     }
     return 0;
 }
