@@ -21,6 +21,37 @@ double EvenOdd(double winding) {
 
 }  // namespace
 
+// The edge cut where it crosses x = `left` and x = `right`, each piece outside moved onto the
+// line it lies beyond: left of the image a piece still turns every pixel of its rows that lies
+// to its right, as an upright edge at the image's left does; right of it, nothing is seen.
+int OutlineCoverage::WithinColumns(const Edge& edge, double left, double right,
+                                   std::array<Edge, 3>& pieces) {
+    std::array<double, 4> cuts{0.0, 1.0, 1.0, 1.0};
+    int count = 2;
+    const double dx = edge.x1 - edge.x0;
+    for (const double x : {left, right}) {
+        const double t = dx != 0 ? (x - edge.x0) / dx : -1;
+        if (t > 0 && t < 1) {
+            cuts[static_cast<std::size_t>(count++)] = t;
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + count);
+    const auto at = [&](double t) {
+        return std::array<double, 2>{edge.x0 + dx * t, edge.y0 + (edge.y1 - edge.y0) * t};
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        auto [x0, y0] = at(cuts[static_cast<std::size_t>(i)]);
+        auto [x1, y1] = at(cuts[static_cast<std::size_t>(i) + 1]);
+        const double middle = 0.5 * (x0 + x1);
+        if (middle < left || middle > right) {
+            x0 = x1 = middle < left ? left : right;
+        }
+        pieces[static_cast<std::size_t>(i)] = {std::clamp(x0, left, right), y0,
+                                               std::clamp(x1, left, right), y1};
+    }
+    return count - 1;
+}
+
 void OutlineCoverage::MoveTo(double x, double y) {
     CloseFigure();
     StartX = AtX = x;
@@ -78,18 +109,25 @@ void OutlineCoverage::Blend(std::uint8_t* pixels, std::ptrdiff_t stride, int wid
         top = std::min({top, edge.y0, edge.y1});
         bottom = std::max({bottom, edge.y0, edge.y1});
     }
-    // The rows of the band the outline reaches, and its columns with one to spare either side.
+    // The rows of the band the outline reaches, and the columns of the image it reaches, with
+    // one to spare either side: what lies left or right of the image is cut off at its edge.
     const int firstRow = static_cast<int>(std::clamp(std::floor(top), 0.0, double(rows)));
     const int endRow = static_cast<int>(std::clamp(std::ceil(bottom), 0.0, double(rows)));
-    const double origin = std::floor(left) - 1;
-    const auto columns = static_cast<std::size_t>(std::ceil(right) - origin) + 2;
-    if (firstRow >= endRow) {
+    const double clipLeft = std::clamp(std::floor(left), 0.0, double(width));
+    const double clipRight = std::clamp(std::ceil(right), 0.0, double(width));
+    if (firstRow >= endRow || clipLeft >= clipRight) {
         Edges.clear();
         return;
     }
+    const double origin = clipLeft - 1;
+    const auto columns = static_cast<std::size_t>(clipRight - origin) + 2;
     Area.assign(columns * static_cast<std::size_t>(endRow - firstRow), 0.0F);
     for (const Edge& edge : Edges) {
-        Accumulate(edge, origin, firstRow, endRow, columns);
+        std::array<Edge, 3> pieces;
+        const int count = WithinColumns(edge, clipLeft, clipRight, pieces);
+        for (int piece = 0; piece < count; ++piece) {
+            Accumulate(pieces[static_cast<std::size_t>(piece)], origin, firstRow, endRow, columns);
+        }
     }
     Edges.clear();
     for (int row = firstRow; row < endRow; ++row) {

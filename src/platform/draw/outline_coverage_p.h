@@ -33,6 +33,8 @@ class OutlineCoverage {
         double y1;
     };
     void CloseFigure();
+    static int WithinColumns(const Edge& edge, double left, double right,
+                             std::array<Edge, 3>& pieces);
     void Accumulate(const Edge& edge, double left, int top, int bottom, std::size_t columns);
 
     std::vector<Edge> Edges;

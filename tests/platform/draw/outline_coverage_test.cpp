@@ -99,6 +99,14 @@ TEST(OutlineCoverage, EachPixelTakesTheAreaItCovers) {
          {{{-2, -1.5}, {3.5, -1.5}, {5.25, 10}, {-3, 9}}},
          true},
         {"wholly right of the band", {Rectangle(9, 1, 12, 5)}, true},
+        {"slanting out of the band on the right and back",
+         {{{2.5, 0.5}, {11, 3.5}, {3, 7.5}}},
+         true},
+        {"slanting in from far left of the band", {{{-40, 0.25}, {6.5, 7.75}, {-40, 7.75}}}, true},
+        // Far off the image: cut at its edge, not drawn into memory of that size.
+        {"reaching a billion pixels left and right",
+         {{{-1e9, 1.5}, {1e9, 2.5}, {1e9, 6.5}, {-1e9, 5.5}}},
+         true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
