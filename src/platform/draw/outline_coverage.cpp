@@ -26,16 +26,23 @@ double EvenOdd(double winding) {
 // to its right, as an upright edge at the image's left does; right of it, nothing is seen.
 int OutlineCoverage::WithinColumns(const Edge& edge, double left, double right,
                                    std::array<Edge, 3>& pieces) {
+    // Where along the edge it crosses each line, in order: at most two cuts between its ends.
     std::array<double, 4> cuts{0.0, 1.0, 1.0, 1.0};
-    int count = 2;
+    int count = 1;
     const double dx = edge.x1 - edge.x0;
-    for (const double x : {left, right}) {
-        const double t = dx != 0 ? (x - edge.x0) / dx : -1;
-        if (t > 0 && t < 1) {
-            cuts[static_cast<std::size_t>(count++)] = t;
+    if (dx != 0) {
+        double first = (left - edge.x0) / dx;
+        double second = (right - edge.x0) / dx;
+        if (first > second) {
+            std::swap(first, second);
+        }
+        for (const double t : {first, second}) {
+            if (t > 0 && t < 1) {
+                cuts[static_cast<std::size_t>(count++)] = t;
+            }
         }
     }
-    std::sort(cuts.begin(), cuts.begin() + count);
+    cuts[static_cast<std::size_t>(count++)] = 1.0;
     const auto at = [&](double t) {
         return std::array<double, 2>{edge.x0 + dx * t, edge.y0 + (edge.y1 - edge.y0) * t};
     };
