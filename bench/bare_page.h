@@ -1,6 +1,7 @@
-// What the bare programs write, said once: the ten lines of the default design on an A4 sheet,
-// and a file written as Korvel writes one (a temporary file beside it, written whole, then
-// swapped into the file's place), so every program pays the same for its file.
+// What the bare programs write, said once: the page korvel-export's benchmarks time, twelve
+// staves of the default design (60 lines) on an A4 sheet, and a file written as Korvel writes one
+// (a temporary file beside it, written whole, then swapped into the file's place), so every program
+// pays the same for its file.
 #pragma once
 
 #include <fcntl.h>
@@ -19,11 +20,13 @@ constexpr double kLineStart = 25.4;
 constexpr double kLineEnd = 184.6;
 constexpr double kLineWidth = 0.15;
 constexpr const char* kTitle = "Korvel manuscript paper";
+constexpr int kStaves = 12;
 
-// Calls `line(y)` with the place of each line, in millimetres from the top edge.
+// Calls `line(y)` with the place of each line, in millimetres from the top edge: where the default
+// design puts them, five lines 2 mm apart, a stave every 20 mm from the top margin.
 template <typename Line>
 void ForEachLine(Line line) {
-    for (int stave = 0; stave < 2; ++stave) {
+    for (int stave = 0; stave < kStaves; ++stave) {
         for (int row = 0; row < 5; ++row) {
             line(25.4 + 20.0 * stave + 2.0 * row);
         }

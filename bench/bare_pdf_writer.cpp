@@ -1,6 +1,6 @@
-// The Qt yardstick of export_bench for PDF: a minimal Qt program that writes the ten lines of the
-// default design on an A4 PDF with QPdfWriter, as many pages as asked.
-// Usage: bare_pdf_writer OUTPUT [PAGES]
+// The Qt yardstick of export_bench for PDF: a minimal Qt program that writes the page of
+// bare_page.h (twelve staves of the default design) on an A4 PDF with QPdfWriter, as many pages as
+// asked. Usage: bare_pdf_writer OUTPUT [PAGES]
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>

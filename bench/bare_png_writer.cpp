@@ -1,7 +1,6 @@
-// The Qt yardstick of export_bench for PNG: a minimal Qt program that draws the ten lines of the
-// default design anti-aliased on an A4 image at 300 dots per inch, or at DPI, and saves it with
-// QImage.
-// Usage: bare_png_writer OUTPUT [DPI]
+// The Qt yardstick of export_bench for PNG: a minimal Qt program that draws the page of bare_page.h
+// (twelve staves of the default design) anti-aliased on an A4 image at 300 dots per inch, or at
+// DPI, and saves it with QImage. Usage: bare_png_writer OUTPUT [DPI]
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>

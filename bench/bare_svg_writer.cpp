@@ -1,5 +1,6 @@
-// The Qt yardstick of export_bench for SVG: a minimal Qt program that writes the ten lines of the
-// default design as an A4 drawing with QSvgGenerator. Usage: bare_svg_writer OUTPUT
+// The Qt yardstick of export_bench for SVG: a minimal Qt program that writes the page of
+// bare_page.h (twelve staves of the default design) as an A4 drawing with QSvgGenerator. Usage:
+// bare_svg_writer OUTPUT
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>

@@ -1,12 +1,12 @@
 // korvel-export as whole processes, started and waited for as a shell would, against the Qt
-// floor (minimal Qt programs drawing the same ten lines with QPdfWriter, QSvgGenerator and
-// QImage) and, for PDF and SVG, the limit (a program without Qt writing the same file directly);
-// its start-up alone (--version) against a program on Qt Core alone.
-// Runs are interleaved: each round runs every program once, in a turning order, so a machine
-// that slows down or speeds up weighs on all alike. Every program writes to the same folder the
-// same way. Prints the medians, both ratios against their budgets and each program's peak memory.
-// With KORVEL_EXPORT_ANCHOR naming another build of korvel-export, that build runs in the same
-// rounds and each format's time is also given as a ratio against it.
+// floor (minimal Qt programs drawing the same page, one A4 page of twelve staves, with QPdfWriter,
+// QSvgGenerator and QImage) and, for PDF and SVG, the limit (a program without Qt writing the same
+// file directly); its start-up alone (--version) against a program on Qt Core alone. Runs are
+// interleaved: each round runs every program once, in a turning order, so a machine that slows down
+// or speeds up weighs on all alike. Every program writes to the same folder the same way. Prints
+// the medians, both ratios against their budgets and each program's peak memory. With
+// KORVEL_EXPORT_ANCHOR naming another build of korvel-export, that build runs in the same rounds
+// and each format's time is also given as a ratio against it.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bounded_process.h"
+#include "export_page.h"
 #include "interleaved_rounds.h"
-#include "temporary_outputs.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ struct Program {
 
 // The formats and the start-up a build of korvel-export is timed at, named "<prefix> pdf"...
 std::vector<Program> ExportRuns(const std::string& prefix, const std::string& program) {
-    return {{prefix + " pdf", {program, "--paper", "A4", Output((prefix + ".pdf").c_str())}},
-            {prefix + " svg", {program, "--paper", "A4", Output((prefix + ".svg").c_str())}},
-            {prefix + " png", {program, "--paper", "A4", Output((prefix + ".png").c_str())}},
+    return {{prefix + " pdf", ExportPage(program, Output((prefix + ".pdf").c_str()))},
+            {prefix + " svg", ExportPage(program, Output((prefix + ".svg").c_str()))},
+            {prefix + " png", ExportPage(program, Output((prefix + ".png").c_str()))},
             {prefix + " start-up", {program, "--version"}}};
 }
 
@@ -55,7 +55,7 @@ std::vector<Program> Programs() {
         programs.end(),
         {
             {"export pdf 1000 pages",
-             {exportProgram, "--paper", "A4", "--pages", "1000", Output("export1000.pdf")}},
+             ExportPage(exportProgram, Output("export1000.pdf"), {"--pages", "1000"})},
             {"Qt pdf", {BARE_PDF_WRITER, Output("bare.pdf")}},
             {"Qt pdf 1000 pages", {BARE_PDF_WRITER, Output("bare1000.pdf"), "1000"}},
             {"Qt pdf, same libraries", {BARE_PDF_WRITER_SAME_LIBRARIES, Output("bare-same.pdf")}},

@@ -1,8 +1,10 @@
-// The work of a page file inside the process, without start-up: recording the default design's
-// page, and writing it as a PDF of 1 and of 1000 pages, as SVG and as a PNG at 300 dpi. The
-// difference between the two PDFs, over 999, is what one more page costs.
+// The work of a page file inside the process, without start-up: recording the page the export
+// benchmarks time (twelve staves of the default design on A4), and writing it as a PDF of 1 and of
+// 1000 pages, as SVG and as a PNG at 300 dpi. The difference between the two PDFs, over 999, is
+// what one more page costs.
 #include <benchmark/benchmark.h>
 
+#include "bare_page.h"
 #include "drawing/staff_paper.h"
 #include "layout/stave_geometry.h"
 #include "platform/draw/page_drawing_p.h"
@@ -16,7 +18,8 @@ const PaperSize kA4{210000, 297000};
 const PageSheet kSheet{kA4.Width, kA4.Height, "Korvel manuscript paper", "page_file_bench"};
 
 PageDrawing DefaultPage() {
-    const ManuscriptDesign design;
+    ManuscriptDesign design;
+    design.NumberStaves = bare::kStaves;
     return RecordPage([&design](TDC& dc) { DrawStaveLines(dc, design, kA4); });
 }
 

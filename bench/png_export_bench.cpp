@@ -1,6 +1,6 @@
-// korvel-export writing an A4 PNG of the default design at 300 and at 1200 dots per inch, as whole
+// korvel-export writing an A4 PNG of twelve staves at 300 and at 1200 dots per inch, as whole
 // processes in interleaved rounds (as export_bench runs them), against the Qt floor: a minimal
-// program drawing the same ten lines on a QImage and saving it (bare_png_writer). Given an older
+// program drawing the same 60 lines on a QImage and saving it (bare_png_writer). Given an older
 // build of korvel-export, runs it beside the new one in the same rounds, to tell before from
 // after. Prints the medians, the ratios against their budget and each program's peak memory.
 // Usage: png_export_bench [OLDER_KORVEL_EXPORT]
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bounded_process.h"
+#include "export_page.h"
 #include "interleaved_rounds.h"
-#include "temporary_outputs.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ std::vector<Program> Programs(const char* older) {
         const std::string file = std::string(dpi) + ".png";
         programs.push_back(
             {"export" + suffix,
-             {KORVEL_EXPORT, "--paper", "A4", "--dpi", dpi, Output(("export" + file).c_str())}});
+             ExportPage(KORVEL_EXPORT, Output(("export" + file).c_str()), {"--dpi", dpi})});
         programs.push_back(
             {"Qt" + suffix, {BARE_PNG_WRITER, Output(("bare" + file).c_str()), dpi}});
         if (older != nullptr) {
             programs.push_back(
                 {"older export" + suffix,
-                 {older, "--paper", "A4", "--dpi", dpi, Output(("older" + file).c_str())}});
+                 ExportPage(older, Output(("older" + file).c_str()), {"--dpi", dpi})});
         }
     }
     return programs;

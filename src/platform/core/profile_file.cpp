@@ -122,10 +122,13 @@ ProfileSnapshot ReadProfileFile(const std::string& fileName, const ProfileReadBo
     }
 
     // A regular file is read in one piece of its size (and one more read to see its end); a
-    // pipe or device in pieces as they come.
+    // pipe or device in pieces as they come. A small file's piece is small too: each page of a
+    // piece is cleared before the read, and the few lines of a short file would otherwise pay
+    // for 64 KB (a file that says it is empty, as those under /proc do, is read a page at a time).
     constexpr std::size_t kPiece = 64 * 1024;
+    constexpr std::size_t kSmallestPiece = 4 * 1024;
     const std::size_t piece =
-        regular ? std::max(kPiece, static_cast<std::size_t>(info.st_size) + 1) : kPiece;
+        regular ? std::max(kSmallestPiece, static_cast<std::size_t>(info.st_size) + 1) : kPiece;
     // One deadline for the whole file, not one for each wait: a writer that sends a line every
     // few seconds would otherwise keep the read going for ever.
     const auto deadline =

@@ -22,10 +22,12 @@ enum SlotState : int { kFree, kFilling, kKept };
 
 struct Slot {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
-std::array<Slot, kSlots> slots;
+// Zero before the program starts, with no code run to make it so: 32 slots of a page each, set
+// one by one at start-up, would cost a page fault each.
+constinit std::array<Slot, kSlots> slots{};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler must not wait for a lock");
 
 extern "C" void RemoveTemporaryFilesAndStop(int signal) {

@@ -4,6 +4,7 @@
 #include "whole_file_p.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -227,11 +228,47 @@ int LinkAndSwap(const Linking& linking) {
     return linking.target == nullptr ? 0 : SwapIntoPlace(linking.name, linking.target);
 }
 
+// Keeps this thread, and a child it makes, on the processor it runs on until it goes out of
+// scope, then gives back the thread's own set. A vfork child is otherwise started on another
+// processor, and both hand-overs (to the child, and back when it ends) wait for a sleeping
+// processor to wake: 0.1 to 0.3 ms, more than writing the whole file. Where the set cannot be
+// changed, nothing changes.
+class OnThisProcessor {
+  public:
+    OnThisProcessor() {
+#if defined(__linux__)
+        const int processor = sched_getcpu();
+        if (processor >= 0 && sched_getaffinity(0, sizeof Own, &Own) == 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(processor, &one);
+            Pinned = sched_setaffinity(0, sizeof one, &one) == 0;
+        }
+#endif
+    }
+    ~OnThisProcessor() {
+#if defined(__linux__)
+        if (Pinned) {
+            sched_setaffinity(0, sizeof Own, &Own);
+        }
+#endif
+    }
+    OnThisProcessor(const OnThisProcessor&) = delete;
+    OnThisProcessor& operator=(const OnThisProcessor&) = delete;
+
+  private:
+#if defined(__linux__)
+    cpu_set_t Own{};
+#endif
+    bool Pinned = false;
+};
+
 // LinkAndSwap in a child that shares this process's memory while this thread waits (vfork), so
 // that a SIGKILL sent to this process cannot stop it between the link and the swap and leave the
 // hidden name behind; only a signal that reaches the child too (one sent to the whole process
 // group) still can. In this process where no child can be made.
 int LinkAndSwapBeyondAKill(const Linking& linking) {
+    const OnThisProcessor sameProcessor;
     const pid_t child = vfork();
     if (child == 0) {
         _exit(LinkAndSwap(linking));

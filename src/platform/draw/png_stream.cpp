@@ -1,6 +1,7 @@
 // PNG on libpng: each band of rows takes the level and upright lines as merged rectangles of
-// exact coverage, then the painter draws the rest with Qt's anti-aliasing rasteriser, which takes a
-// shape's exact area in each pixel; the band goes to the encoder row by row.
+// exact coverage and the filled outlines (clefs, braces, letters) by their exact coverage too,
+// then the painter draws the rest with Qt's anti-aliasing rasteriser, which takes a shape's exact
+// area in each pixel; the band goes to the encoder row by row.
 #include "png_stream_p.h"
 
 #include "png_image_data_p.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <vector>
 
+#include "outline_coverage_p.h"
 #include "page_file.h"
 #include "platform/core/decimal_text_p.h"
 #include "platform/core/types.h"
@@ -124,13 +126,17 @@ bool OneColour(const PageDrawing& drawing) {
     });
 }
 
+// The ink of `rgb` in each of `channels` (1 grey, 3 RGB).
+std::array<int, 3> InkOf(std::uint32_t rgb, int channels) {
+    return channels == 1 ? std::array<int, 3>{qGray(static_cast<QRgb>(rgb)), 0, 0}
+                         : std::array<int, 3>{qRed(rgb), qGreen(rgb), qBlue(rgb)};
+}
+
 // A row's coverage in `ink` over white: a pixel covered by a part takes that part of the ink,
 // rounded to the nearest level, in each of its `channels` (1 grey, 3 RGB).
 void PaintCoverage(const std::vector<double>& coverage, std::uint32_t ink, int channels,
                    uchar* row) {
-    const std::array<int, 3> inks = channels == 1
-                                        ? std::array<int, 3>{qGray(static_cast<QRgb>(ink)), 0, 0}
-                                        : std::array<int, 3>{qRed(ink), qGreen(ink), qBlue(ink)};
+    const std::array<int, 3> inks = InkOf(ink, channels);
     const std::size_t width = coverage.size();
     std::fill(row, row + width * static_cast<std::size_t>(channels), uchar{255});
     for (std::size_t x = 0; x < width; ++x) {
@@ -217,10 +223,44 @@ std::vector<Shape> ShapesOf(const PageDrawing& drawing, double scale, LineRows& 
     return shapes;
 }
 
-void Paint(QPainter& painter, const Shape& shape) {
+// The pixels of the band being drawn, for what is filled without the painter.
+struct BandPixels {
+    uchar* first;
+    std::ptrdiff_t stride;
+    int width;
+    int rows;
+    int channels;
+    double scale;
+    int top;  // the band's first row in the image
+};
+
+// A filled outline by its exact coverage, on this thread.
+void Fill(const DrawnPath& drawn, const BandPixels& band, OutlineCoverage& coverage) {
+    const auto x = [&](const PagePoint& point) { return point.x * band.scale; };
+    const auto y = [&](const PagePoint& point) { return point.y * band.scale - band.top; };
+    for (const PathStep& step : drawn.steps) {
+        const auto& at = step.points;
+        switch (step.kind) {
+            case PathStep::Kind::MoveTo:
+                coverage.MoveTo(x(at[0]), y(at[0]));
+                break;
+            case PathStep::Kind::LineTo:
+                coverage.LineTo(x(at[0]), y(at[0]));
+                break;
+            case PathStep::Kind::CurveTo:
+                coverage.CubicTo(x(at[0]), y(at[0]), x(at[1]), y(at[1]), x(at[2]), y(at[2]));
+                break;
+        }
+    }
+    coverage.Blend(band.first, band.stride, band.width, band.rows, band.channels,
+                   InkOf(drawn.colour, band.channels));
+}
+
+void Paint(QPainter& painter, const Shape& shape, const BandPixels& band,
+           OutlineCoverage& coverage) {
     if (const DrawnPath* drawn = std::get_if<DrawnPath>(shape.item)) {
         if (drawn->filled) {
-            painter.fillPath(PathOf(*drawn), ColourOf(drawn->colour));
+            Fill(*drawn, band, coverage);
             return;
         }
         // Width 0 is the thinnest line: one pixel.
@@ -321,6 +361,7 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
     const std::vector<Shape> shapes = ShapesOf(drawing, scale, lines);
     // The encoder's memory is taken once the marks are sorted, not on top of their sorting.
     PngImageData data(writer.Png, static_cast<std::size_t>(width) * (grey ? 1 : 3), grey);
+    OutlineCoverage coverage;
     for (int top = 0; top < height; top += bandRows) {
         const int rows = static_cast<int>(std::min<std::int64_t>(bandRows, height - top));
         const auto reaches = [&](const Shape& shape) {
@@ -344,12 +385,16 @@ std::optional<std::string> WritePngImage(const PageSheet& sheet, const PageDrawi
             }
         }
         if (marked) {
+            // Taken before the painter holds the image, which then writes to the same pixels.
+            const BandPixels pixels{band.bits(), band.bytesPerLine(), static_cast<int>(width),
+                                    rows,        grey ? 1 : 3,        scale,
+                                    top};
             QPainter painter(&band);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setTransform(QTransform(scale, 0, 0, scale, 0, -top));
             for (const Shape& shape : shapes) {
                 if (reaches(shape)) {
-                    Paint(painter, shape);
+                    Paint(painter, shape, pixels, coverage);
                 }
             }
         }

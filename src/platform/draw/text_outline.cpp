@@ -1,10 +1,13 @@
 // Letters' outlines from FreeType in font units, scaled to micrometres once per point; the face
-// is opened on first use and kept, behind a lock, for every later text.
+// is opened on first use and kept, behind a lock, for every later text, and each letter is read
+// from it once: a page's texts are outlined to be measured and again to be drawn, and repeat
+// their letters.
 #include "text_outline.h"
 
 #include "glyph_decompose_p.h"
 
 #include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -35,7 +38,25 @@ class FontFace {
     }
     std::mutex Lock;
 
+    // A letter of the face in font units, and how far it moves the pen.
+    struct Letter {
+        bool drawn = false;
+        GlyphOutline outline;
+        std::int64_t advance = 0;
+    };
+    // The letter of `glyph`, read the first time it is asked for; the open face's.
+    const Letter& LetterOf(const FreeTypeCalls& ft, FT_Face face, FT_UInt glyph) {
+        const auto [found, added] = Letters.try_emplace(glyph);
+        if (added && ft.Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+            found->second.drawn = DecomposeLoadedGlyph(ft, face, found->second.outline);
+            found->second.advance = face->glyph->advance.x;
+        }
+        return found->second;
+    }
+
   private:
+    // At most the face's letters, each a few hundred bytes.
+    std::unordered_map<FT_UInt, Letter> Letters;
     FT_Library Library = nullptr;
     FT_Face Face = nullptr;
     std::string Error;
@@ -94,11 +115,9 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
     };
     for (std::size_t at = 0; at < text.size();) {
         const FT_UInt glyph = ft->Get_Char_Index(face, NextCodePoint(text, at));
-        if (ft->Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
-            continue;
-        GlyphOutline letter;
-        if (DecomposeLoadedGlyph(*ft, face, letter)) {
-            for (const GlyphFigure& figure : letter.figures) {
+        const FontFace::Letter& letter = font.LetterOf(*ft, face, glyph);
+        if (letter.drawn) {
+            for (const GlyphFigure& figure : letter.outline.figures) {
                 outline.steps.push_back({OutlineStep::Kind::MoveTo, {point(figure.start)}});
                 for (const GlyphStep& step : figure.steps) {
                     if (step.curve)
@@ -110,7 +129,7 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
                 }
             }
         }
-        penX += face->glyph->advance.x;
+        penX += letter.advance;
     }
     outline.advance = Scaled(penX, size, unitsPerEm);  // the pen's place after the last letter
     return outline;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -515,6 +517,12 @@ TEST(GetWindowsDirectory, NeedsRoomForTheNulAndCreatesNothing) {
     EXPECT_FALSE(TempFolder::Exists(folder));
 }
 
+// This process's arguments as the system gives them, read by the standard library.
+std::string OwnCommandLine() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // The whole file, once, whatever it is; a file that cannot be read says why and is never taken
 // for a missing one.
 TEST(ReadProfileFile, ReadsAnyFileWholeOrSaysWhy) {
@@ -542,6 +550,13 @@ TEST(ReadProfileFile, ReadsAnyFileWholeOrSaysWhy) {
         {"a device that never ends", "/dev/zero", ProfileFileState::Unreadable, "",
          "Larger than 16 MB"},
         {"a device that is always empty", "/dev/null", ProfileFileState::Read, "", ""},
+        // A small file is read in a piece of about its size: whole at and past a page.
+        {"a page", temp.Write("page.ini", std::string(4096, 'p')), ProfileFileState::Read,
+         std::string(4096, 'p'), ""},
+        {"a byte past a page", temp.Write("past.ini", std::string(4097, 'q')),
+         ProfileFileState::Read, std::string(4097, 'q'), ""},
+        // Says it is empty, and holds this program's arguments.
+        {"a file under /proc", "/proc/self/cmdline", ProfileFileState::Read, OwnCommandLine(), ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,16 +3,19 @@
 // temporary file of a file system without unnamed files, taken here through the tests' seam.
 #include "platform/core/whole_file_p.h"
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/whole_file_test_seam_p.h"
 #include "support/output_cases.h"
@@ -133,6 +136,41 @@ TEST_F(WholeFileTest, ANewFileFollowsTheUmask) {
         struct stat written {};
         ASSERT_EQ(stat((Folder + name).c_str(), &written), 0);
         EXPECT_EQ(written.st_mode & 07777, row.mode);
+    }
+}
+
+// The swap into place runs in a child kept on the writer's processor; the writer's thread then
+// has its own set of processors back, whatever that set was, so nothing it starts later (the PNG
+// writer's threads) is held to one processor.
+TEST_F(WholeFileTest, TheWritersProcessorsAreItsOwnAfterAReplace) {
+    cpu_set_t own;
+    ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+    std::vector<int> processors;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+        if (CPU_ISSET(processor, &own)) {
+            processors.push_back(processor);
+        }
+    }
+    cpu_set_t two;  // a set of its own, other than the whole machine's where it can be
+    CPU_ZERO(&two);
+    for (std::size_t at = 0; at < std::min<std::size_t>(2, processors.size()); ++at) {
+        CPU_SET(processors[at], &two);
+    }
+    const struct {
+        const char* name;
+        const cpu_set_t* set;
+    } rows[] = {{"the thread's own set", &own}, {"a set of two", &two}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(sched_setaffinity(0, sizeof *row.set, row.set), 0);
+        Temp.Write("out/sheet.pdf", "the old sheet");
+        const std::string result = Write("sheet.pdf");
+        cpu_set_t after;
+        ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+        sched_setaffinity(0, sizeof own, &own);
+        EXPECT_EQ(result, "written");
+        EXPECT_EQ(TempFolder::Read(Folder + "sheet.pdf"), kNewBytes);
+        EXPECT_TRUE(CPU_EQUAL(&after, row.set)) << CPU_COUNT(&after) << " processors after";
     }
 }
 
