@@ -31,21 +31,6 @@ copy_with() {
   fi
 }
 
-faults=0
-copy_with '' ''
-if ! report=$("$work/tree/scripts/check-release" "$work/tree" 2>&1); then
-  echo "the untouched sources fail the check:"$'\n'"$report"
-  faults=1
-fi
-for case in "${cases[@]}"; do
-  IFS='|' read -r file plant expected <<<"$case"
-  copy_with "$file" "$plant" || { faults=1; continue; }
-  if report=$("$work/tree/scripts/check-release" "$work/tree" 2>&1); then
-    echo "passed with '$plant' in $file"
-    faults=1
-  elif [[ $report != *"$expected"* ]]; then
-    echo "with '$plant' in $file, the report does not say: $expected"$'\n'"$report"
-    faults=1
-  fi
-done
-[[ $faults -eq 0 ]] && echo "check-release caught all ${#cases[@]} planted disagreements"
+run_check() { "$work/tree/scripts/check-release" "$work/tree"; }
+source "$(dirname "$0")/planted_faults.sh"
+try_planted_faults check-release disagreements
