@@ -40,22 +40,6 @@ copy_with() {
   fi
 }
 
-faults=0
-copy_with '' ''
-if ! report=$("$work/tree/scripts/check-layers" 2>&1); then
-  echo "the untouched sources fail the check:"$'\n'"$report"
-  faults=1
-fi
-for case in "${cases[@]}"; do
-  IFS='|' read -r file line expected <<<"$case"
-  copy_with "$file" "$line"
-  if report=$("$work/tree/scripts/check-layers" 2>&1); then
-    echo "passed with $line in $file"
-    faults=1
-  elif [[ $report != *"$expected"* ]]; then
-    echo "with $line in $file, the report does not say: $expected"$'\n'"$report"
-    faults=1
-  fi
-done
-[[ $faults -eq 0 ]] && echo "check-layers caught all ${#cases[@]} planted lines"
-exit $faults
+run_check() { "$work/tree/scripts/check-layers"; }
+source "$(dirname "$0")/planted_faults.sh"
+try_planted_faults check-layers lines
