@@ -24,20 +24,26 @@ const QString kCompletion = QStringLiteral(KORVEL_BINARY_DIR "/bash-completion/k
 const std::string kManualPage = KORVEL_SOURCE_DIR "/packaging/korvel-export.1.in";
 
 // What the completion offers for the last of `words` typed after "korvel-export", one word a
-// line.
-std::string Complete(const QStringList& words) {
+// line, in the folder `folder` (the test's own when empty) with bash's `shopt` settings run first.
+std::string Complete(const QStringList& words, const QString& folder = QString(),
+                     const QString& shopt = QString()) {
     QString line;
-    for (const QString& word : words) {
+    for (QString word : words) {
+        word.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
         line += QStringLiteral(" '") + word + QLatin1Char('\'');
     }
     QProcess bash;
+    if (!folder.isEmpty()) {
+        bash.setWorkingDirectory(folder);
+    }
     bash.start(QStringLiteral("bash"),
                {QStringLiteral("-c"),
-                QStringLiteral(
-                    "source '%1' && COMP_WORDS=(korvel-export%2) && COMP_CWORD=%3 && "
-                    "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo \"$word\"; done")
+                QStringLiteral("%4 source '%1' && COMP_WORDS=(korvel-export%2) && COMP_CWORD=%3 && "
+                               "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo "
+                               "\"$word\"; done")
                     .arg(kCompletion, line)
-                    .arg(words.size())});
+                    .arg(words.size())
+                    .arg(shopt.isEmpty() ? QString() : shopt + QLatin1Char(';'))});
     EXPECT_TRUE(bash.waitForFinished(kProcessWait));
     EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
     return bash.readAllStandardOutput().toStdString();
@@ -185,6 +191,84 @@ TEST(ShippedFilesTest, CompletionFoldsCapitalsInATurkishLocale) {
         EXPECT_EQ(Complete({QString::fromUtf8(row.option), QString::fromUtf8(row.typed)}),
                   row.offered)
             << row.option << " " << row.typed;
+    }
+}
+
+// File names are offered whole, blanks and all, whether bash's extglob is on or off: the output
+// as the folders and the page files (.pdf, .svg, .png in any case), --settings as the folders
+// and the .ini files, a name typed with its blank escaped or after a quote as well.
+TEST(ShippedFilesTest, CompletionOffersWholeFileNames) {
+    TempFolder folder;
+    for (const char* file : {"my page.pdf", "my page.txt", "Notes.PDF", "score.svg",
+                             "settings file.ini", "my folder/keep.txt"}) {
+        folder.Write(std::string("files/") + file, "");
+    }
+    const struct {
+        const char* name;
+        QStringList words;
+        std::set<std::string> offered;
+    } rows[] = {
+        {"output by a blank's first half", {"my"}, {"my folder", "my page.pdf"}},
+        {"output with its blank escaped", {"my\\ p"}, {"my page.pdf"}},
+        {"output after a quote", {"'my p"}, {"my page.pdf"}},
+        {"every page file and folder",
+         {""},
+         {"my folder", "my page.pdf", "Notes.PDF", "score.svg"}},
+        {"an extension in capitals", {"N"}, {"Notes.PDF"}},
+        {"nothing but page files", {"my page.t"}, {}},
+        {"settings file", {"--settings", "se"}, {"settings file.ini"}},
+        {"settings folder", {"--settings", "my"}, {"my folder"}},
+        {"settings after =", {"--settings=se"}, {"--settings=settings file.ini"}},
+        {"output after an option's value", {"--paper", "A4", "sc"}, {"score.svg"}},
+    };
+    for (const QString& shopt :
+         {QStringLiteral("shopt -u extglob"), QStringLiteral("shopt -s extglob")}) {
+        for (const auto& row : rows) {
+            const std::vector<std::string> lines =
+                Lines(Complete(row.words, QString::fromStdString(folder.Path() + "files"), shopt));
+            EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()), row.offered)
+                << row.name << ", " << shopt.toStdString();
+            EXPECT_EQ(lines.size(), row.offered.size()) << row.name << ", " << shopt.toStdString();
+        }
+    }
+}
+
+// An option's value after "=" is completed as after a blank, whether bash parts the word at the
+// "=" (its default: "--paper", "=", "A") or not ("--paper=A", offered with the option in front).
+TEST(ShippedFilesTest, CompletionOffersValuesAfterEquals) {
+    const struct {
+        QStringList words;
+        std::string offered;
+    } rows[] = {
+        {{"--paper", "=", "a4s"}, "A4Small\n"},
+        {{"--paper=a4s"}, "--paper=A4Small\n"},
+        {{"--join", "=", "BR"}, "brace\nbracket\n"},
+        {{"--join=BR"}, "--join=brace\n--join=bracket\n"},
+        {{"--join", "="}, "none\nline\nbrace\nbracket\n"},
+        {{"--join="}, "--join=none\n--join=line\n--join=brace\n--join=bracket\n"},
+        {{"--clefs=alto+BA"}, "--clefs=alto+bass\n--clefs=alto+bass8\n"},
+        {{"--staves", "=", "1"}, ""},
+        {{"--title="}, ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Complete(row.words), row.offered)
+            << row.words.join(QLatin1Char(' ')).toStdString();
+    }
+    // Every paper by its first letter, as after a blank.
+    for (const char* typed : {"A", "b", "Let"}) {
+        const std::string afterBlank =
+            Complete({QStringLiteral("--paper"), QString::fromLatin1(typed)});
+        ASSERT_FALSE(afterBlank.empty()) << typed;
+        EXPECT_EQ(
+            Complete({QStringLiteral("--paper"), QStringLiteral("="), QString::fromLatin1(typed)}),
+            afterBlank)
+            << typed;
+        std::string prefixed;
+        for (const std::string& paper : Lines(afterBlank)) {
+            prefixed += "--paper=" + paper + "\n";
+        }
+        EXPECT_EQ(Complete({QStringLiteral("--paper=") + QString::fromLatin1(typed)}), prefixed)
+            << typed;
     }
 }
 
