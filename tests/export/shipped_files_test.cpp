@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -269,6 +270,59 @@ TEST(ShippedFilesTest, CompletionOffersValuesAfterEquals) {
         }
         EXPECT_EQ(Complete({QStringLiteral("--paper=") + QString::fromLatin1(typed)}), prefixed)
             << typed;
+    }
+}
+
+// The ENVIRONMENT section of a manual page, roff's escaped hyphens made plain.
+std::string EnvironmentSection(const std::string& page) {
+    std::string text = TempFolder::Read(KORVEL_SOURCE_DIR "/packaging/" + page);
+    const std::size_t start = text.find("\n.SH ENVIRONMENT\n");
+    const std::size_t end = text.find("\n.SH ", start + 1);
+    return start == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// Every variable the programs' code reads (a name in capitals in a file that reads the
+// environment), and those the libraries read for them, is named in both manual pages'
+// ENVIRONMENT.
+TEST(ShippedFilesTest, ManualPagesNameEveryVariableTheProgramsRead) {
+    std::set<std::string> variables = {"PAPERCONF", "LC_PAPER", "LC_MEASUREMENT", "LANGUAGE",
+                                       "CUPS_SERVER"};
+    const QRegularExpression reads(QStringLiteral("getenv|qgetenv|qEnvironmentVariable"));
+    const QRegularExpression name(QStringLiteral("\"([A-Z][A-Z_]{2,})\""));
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(KORVEL_SOURCE_DIR "/src")) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        const QString code = QString::fromStdString(TempFolder::Read(entry.path().string()));
+        if (!code.contains(reads)) {
+            continue;
+        }
+        for (auto match = name.globalMatch(code); match.hasNext();) {
+            variables.insert(match.next().captured(1).toStdString());
+        }
+    }
+    ASSERT_GE(variables.size(), 15u);
+    for (const char* page : {"korvel.1.in", "korvel-export.1.in"}) {
+        const std::string section = EnvironmentSection(page);
+        ASSERT_FALSE(section.empty()) << page << " has no ENVIRONMENT";
+        for (const std::string& variable : variables) {
+            EXPECT_NE(section.find(variable), std::string::npos) << page << " lacks " << variable;
+        }
+    }
+}
+
+// The manual pages as built render without a warning.
+TEST(ShippedFilesTest, ManualPagesRenderWithoutWarnings) {
+    for (const char* page : {"korvel.1", "korvel-export.1"}) {
+        QProcess groff;
+        groff.start(QStringLiteral("groff"),
+                    {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"),
+                     QStringLiteral("-Tutf8"),
+                     QStringLiteral(KORVEL_BINARY_DIR "/packaging/") + QString::fromLatin1(page)});
+        ASSERT_TRUE(groff.waitForFinished(kProcessWait)) << page;
+        EXPECT_EQ(groff.exitCode(), 0) << page;
+        EXPECT_EQ(groff.readAllStandardError().toStdString(), "") << page;
     }
 }
 
