@@ -26,21 +26,24 @@ std::string Translated(const char* language, const char* context, const std::str
     return translator.translate(context, text.c_str()).toStdString();
 }
 
-// --help as a translator's pieces give it: each paragraph of the English translated on its own.
-std::string TranslatedUsage(const char* language) {
-    const std::string english = ExportUsageText();
-    std::string text;
-    for (std::size_t at = 0; at < english.size();) {
-        const std::size_t blank = english.find("\n\n", at);
-        const std::size_t end = blank == std::string::npos ? english.size() : blank + 1;
-        const std::string piece = english.substr(at, end - at);
-        const std::string translated = Translated(language, "korvel-export", piece);
-        EXPECT_FALSE(translated.empty()) << language << " lacks the --help piece " << piece;
-        text += (text.empty() ? "" : "\n") + translated;
-        at = end + 1;
-    }
-    return text;
+// `text` with each run of blanks and line ends made one blank, as a text reads across the lines
+// --help sets it in.
+std::string Unwrapped(const std::string& text) {
+    return QString::fromStdString(text).simplified().toStdString();
 }
+
+// Texts of --help from each kind of its parts: a paragraph, an option's description beside the
+// option and one below a long option, a way of measuring, a note in the second column.
+const char* const kUsageSamples[] = {
+    "Writes blank manuscript paper, the design the Korvel desktop program keeps, as a PDF, SVG or "
+    "PNG file chosen by the extension of OUTPUT (.pdf, .svg, .png). OUTPUT - writes to standard "
+    "output, with --format.",
+    "the kind of file, for - or to confirm the extension",
+    "how the staves of a system are joined: a system line, and a brace or a bracket left of it "
+    "(a system with groups: line or none)",
+    "from the top line of a stave to the top line of the next",
+    "Both are worked out after every other design option, and count systems.",
+};
 
 std::set<std::string> LongOptions(const std::string& text) {
     std::set<std::string> options;
@@ -76,7 +79,16 @@ TEST_P(ExportHelpLanguageTest, HelpIsInTheChosenLanguage) {
         return;
     }
     EXPECT_NE(shown, ExportUsageText());
-    EXPECT_EQ(shown, TranslatedUsage(row.language));
+    for (const char* sample : kUsageSamples) {
+        ASSERT_NE(Unwrapped(ExportUsageText()).find(sample), std::string::npos) << sample;
+        const std::string translated = Translated(row.language, "korvel-export", sample);
+        ASSERT_FALSE(translated.empty()) << row.language << " lacks " << sample;
+        EXPECT_NE(Unwrapped(shown).find(Unwrapped(translated)), std::string::npos) << translated;
+    }
+    // Set in the columns of the English, whatever the translation's length.
+    for (const QString& line : QString::fromStdString(shown).split(QLatin1Char('\n'))) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
     // The options are typed as they are in any language.
     EXPECT_EQ(LongOptions(shown), LongOptions(ExportUsageText()));
 }
