@@ -23,6 +23,3 @@ std::vector<DesktopText> DesktopEntryTexts(const std::string& entry);
 // The name, summary, description paragraphs and screenshot captions of a metainfo file, up to
 // its release notes (which are not translated).
 std::vector<DesktopText> MetainfoTexts(const std::string& metainfo);
-
-// `text` with &, <, > and " written as XML entities.
-std::string XmlEscaped(const std::string& text);

@@ -28,12 +28,11 @@ std::string TranslatedLine(const DesktopText& text, bool metainfo, const Languag
     if (translated.isEmpty()) {
         return {};
     }
-    const std::string words = translated.toStdString();
     if (!metainfo) {
-        return "\n" + text.key + "[" + language.code + "]=" + words;
+        return "\n" + text.key + "[" + language.code + "]=" + translated.toStdString();
     }
     return "\n" + text.indent + "<" + text.key + " xml:lang=\"" + language.code + "\">" +
-           XmlEscaped(words) + "</" + text.key + ">";
+           translated.toHtmlEscaped().toStdString() + "</" + text.key + ">";
 }
 
 }  // namespace

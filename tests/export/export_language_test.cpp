@@ -12,6 +12,7 @@
 #include "export/arguments.h"
 #include "support/case_names.h"
 #include "support/export_process.h"
+#include "support/long_options.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,15 +45,6 @@ const char* const kUsageSamples[] = {
     "from the top line of a stave to the top line of the next",
     "Both are worked out after every other design option, and count systems.",
 };
-
-std::set<std::string> LongOptions(const std::string& text) {
-    std::set<std::string> options;
-    const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*[a-z]"));
-    for (auto match = option.globalMatch(QString::fromStdString(text)); match.hasNext();) {
-        options.insert(match.next().captured().toStdString());
-    }
-    return options;
-}
 
 // The language variables of a row, every other one cleared so the machine's own do not count.
 std::vector<std::string> LanguageEnvironment(const std::vector<std::string>& set) {

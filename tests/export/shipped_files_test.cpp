@@ -15,6 +15,7 @@
 #include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
 #include "support/event_waits.h"
+#include "support/long_options.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
 
@@ -65,15 +66,6 @@ std::vector<std::string> PaperNames() {
         names.push_back(device);
     }
     return names;
-}
-
-std::set<std::string> LongOptions(const std::string& text) {
-    std::set<std::string> options;
-    const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*[a-z]"));
-    for (auto match = option.globalMatch(QString::fromStdString(text)); match.hasNext();) {
-        options.insert(match.next().captured().toStdString());
-    }
-    return options;
 }
 
 TEST(ShippedFilesTest, ManualPageAndCompletionKnowEveryOption) {
