@@ -36,5 +36,5 @@ bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArgume
 // Every long option korvel-export takes ("--help", "--paper", ...).
 std::vector<std::string> LongOptionNames();
 
-// The text of --help.
+// The text of --help, in the user's language (usage_text.cpp).
 std::string ExportUsageText();

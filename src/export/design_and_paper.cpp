@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "export/export_paper.h"
+#include "export/export_text.h"
 #include "export/stored_value_notes.h"
 #include "platform/core/lower_case.h"
 #include "resources/program_paths.h"
@@ -34,9 +35,12 @@ bool ImageFits(const PageFileSetup& setup, const PaperSize& page, std::string& e
     if (width * height <= kMostImagePixels) {
         return true;
     }
-    error = "a PNG image of " + std::to_string(width) + " x " + std::to_string(height) +
-            " pixels is larger than the " + std::to_string(kMostImagePixels / 1'000'000) +
-            " megapixels korvel-export makes: give a lower --dpi or a smaller --paper";
+    error =
+        ExportText(TRANSLATABLE("korvel-export",
+                                "a PNG image of %1 x %2 pixels is larger than the %3 megapixels "
+                                "korvel-export makes: give a lower --dpi or a smaller --paper"),
+                   {std::to_string(width), std::to_string(height),
+                    std::to_string(kMostImagePixels / 1'000'000)});
     return false;
 }
 
@@ -53,18 +57,21 @@ bool ReadStoredDesign(const ExportArguments& line, ManuscriptDesign& design, Uni
         notes.push_back(std::move(note));
     }
     if (!settings.Readable()) {
-        error = "cannot read the settings file \"" + settings.UnreadableFileName() +
-                "\": " + settings.ReadError();
+        error =
+            ExportText(TRANSLATABLE("korvel-export", "cannot read the settings file \"%1\": %2"),
+                       {settings.UnreadableFileName(), settings.ReadError()});
         return false;
     }
     if (line.settingsFile && !settings.Exists()) {
-        error = "--settings \"" + *line.settingsFile + "\": no such file";
+        error = ExportText(TRANSLATABLE("korvel-export", "--settings \"%1\": no such file"),
+                           {*line.settingsFile});
         return false;
     }
     if (line.unit) {
         const std::optional<UnitCode> named = UnitOfWord(LowerCase(*line.unit));
         if (!named) {
-            error = "--unit \"" + *line.unit + "\": accepts mm, cm or in";
+            error = ExportText(TRANSLATABLE("korvel-export", "--unit \"%1\": accepts mm, cm or in"),
+                               {*line.unit});
             return false;
         }
         unit = *named;

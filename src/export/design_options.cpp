@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "export/export_text.h"
 #include "export/page_text_options.h"
 #include "export/style_words.h"
 #include "layout/clef_message.h"
@@ -78,11 +79,16 @@ bool ReadMargins(const std::string& option, const std::string& text, UnitCode un
                  ManuscriptDesign& design, std::string& error) {
     const std::vector<std::string> parts = MarginParts(text);
     if (parts.size() != 1 && parts.size() != 4) {
-        error = Quoted(option, text) +
-                "give one length for all four margins, or four as left,right,top,bottom";
-        if (parts.size() > 4 && text.find(';') == std::string::npos) {
-            error += " (left;right;top;bottom when they have decimal commas)";
-        }
+        error =
+            Quoted(option, text) +
+            (parts.size() > 4 && text.find(';') == std::string::npos
+                 ? ExportText(TRANSLATABLE(
+                       "korvel-export",
+                       "give one length for all four margins, or four as left,right,top,bottom "
+                       "(left;right;top;bottom when they have decimal commas)"))
+                 : ExportText(TRANSLATABLE(
+                       "korvel-export",
+                       "give one length for all four margins, or four as left,right,top,bottom")));
         return false;
     }
     Distance* fields[] = {&design.MarginLeft, &design.MarginRight, &design.MarginTop,
@@ -95,14 +101,13 @@ bool ReadMargins(const std::string& option, const std::string& text, UnitCode un
     return true;
 }
 
-constexpr std::string_view kSystemRefusal =
-    "give 1 to 4 staves of 1 to 9 lines each, joined by +, with t after a tablature stave "
-    "(5+6t)";
-
 bool ReadSystem(const std::string& option, const std::string& text, StaffStyle& style,
                 std::string& error) {
     if (!ParseSystem(style, AsTyped(text))) {
-        error = Quoted(option, text) + std::string(kSystemRefusal);
+        error = Quoted(option, text) +
+                ExportText(TRANSLATABLE("korvel-export",
+                                        "give 1 to 4 staves of 1 to 9 lines each, joined by +, "
+                                        "with t after a tablature stave (5+6t)"));
         return false;
     }
     return true;
@@ -129,7 +134,8 @@ bool ReadWord(const std::string& option, const std::string& text,
               const std::vector<std::string>& words, Value& field, std::string& error) {
     const std::optional<Value> value = named(AsTyped(text));
     if (!value) {
-        error = Quoted(option, text) + "give " + OneOf(words);
+        error = Quoted(option, text) +
+                ExportText(TRANSLATABLE("korvel-export", "give %1"), {OneOf(words)});
         return false;
     }
     field = *value;
@@ -139,9 +145,11 @@ bool ReadWord(const std::string& option, const std::string& text,
 bool ReadBraceStaves(const std::string& option, const std::string& text, StaffStyle& style,
                      std::string& error) {
     if (!ParseBraceStaves(style, text)) {
-        error = Quoted(option, text) + "give the first and the last stave the brace holds, " +
-                "counted from 1 at the top to " + std::to_string(kMostStavesInSystem) +
-                ", such as 2-3";
+        error = Quoted(option, text) +
+                ExportText(TRANSLATABLE("korvel-export",
+                                        "give the first and the last stave the brace holds, "
+                                        "counted from 1 at the top to %1, such as 2-3"),
+                           {std::to_string(kMostStavesInSystem)});
         return false;
     }
     return true;
@@ -150,10 +158,12 @@ bool ReadBraceStaves(const std::string& option, const std::string& text, StaffSt
 bool ReadTabSpacing(const std::string& option, const std::string& text, std::int16_t& spacing,
                     std::string& error) {
     if (!ParseTabSpacing(text, spacing)) {
-        error = Quoted(option, text) + "give the tablature's line spacing as a ratio of the " +
-                "space between lines, from " + FormatTabSpacing(kLeastTabSpacing) + " to " +
-                FormatTabSpacing(kMostTabSpacing) + ", such as " +
-                FormatTabSpacing(kDefaultTabSpacing);
+        error = Quoted(option, text) +
+                ExportText(TRANSLATABLE("korvel-export",
+                                        "give the tablature's line spacing as a ratio of the space "
+                                        "between lines, from %1 to %2, such as %3"),
+                           {FormatTabSpacing(kLeastTabSpacing), FormatTabSpacing(kMostTabSpacing),
+                            FormatTabSpacing(kDefaultTabSpacing)});
         return false;
     }
     return true;
@@ -178,11 +188,14 @@ bool ReadRastral(const std::string& option, const std::string& text, Distance& b
     const std::optional<Distance> spacing =
         oneDigit ? RastralLineSpacing(text[0] - '0') : std::nullopt;
     if (!spacing) {
-        error = Quoted(option, text) + "give a rastral number from " +
-                std::to_string(kLargestRastral) + " (a staff " +
-                FormatDistance(*RastralStaffHeight(kLargestRastral), kMillimetreUnit) +
-                " high) to " + std::to_string(kSmallestRastral) + " (" +
-                FormatDistance(*RastralStaffHeight(kSmallestRastral), kMillimetreUnit) + ")";
+        error =
+            Quoted(option, text) +
+            ExportText(TRANSLATABLE("korvel-export",
+                                    "give a rastral number from %1 (a staff %2 high) to %3 (%4)"),
+                       {std::to_string(kLargestRastral),
+                        FormatDistance(*RastralStaffHeight(kLargestRastral), kMillimetreUnit),
+                        std::to_string(kSmallestRastral),
+                        FormatDistance(*RastralStaffHeight(kSmallestRastral), kMillimetreUnit)});
         return false;
     }
     betweenLines = *spacing;
@@ -195,9 +208,11 @@ bool ReadClefs(const std::string& option, const std::string& text, StaffStyle& s
     const std::string typed = AsTyped(text);
     StaffStyle read = style;
     if (!ParseClefs(read, typed == "none" ? std::string{} : typed)) {
-        error = Quoted(option, text) + "give a clef for each stave, at most " +
-                std::to_string(style.StaveCount) +
-                " (the system's staves), joined by +: " + OneOf(ClefWords());
+        error = Quoted(option, text) +
+                ExportText(TRANSLATABLE("korvel-export",
+                                        "give a clef for each stave, at most %1 (the system's "
+                                        "staves), joined by +: %2"),
+                           {std::to_string(style.StaveCount), OneOf(ClefWords())});
         return false;
     }
     int refused = -1;
@@ -218,11 +233,12 @@ const StaffPreset* ReadPreset(const std::string& option, const std::string& text
             return &preset;
         }
     }
-    error = Quoted(option, text) + "give one of";
+    std::string keywords;
     for (const StaffPreset& preset : StaffPresets()) {
-        error += ' ';
-        error += preset.keyword;
+        keywords += (keywords.empty() ? "" : " ") + std::string(preset.keyword);
     }
+    error = Quoted(option, text) +
+            ExportText(TRANSLATABLE("korvel-export", "give one of %1"), {keywords});
     return nullptr;
 }
 
@@ -283,8 +299,11 @@ std::string StavesApart(const ManuscriptDesign& design, UnitCode unit) {
             tallest = std::max(tallest, StaveHeight(design, stave));
         }
     }
-    return "the staves of a system run into one another: give --system-space more than " +
-           ShownAtLeast(tallest, unit);
+    return ExportText(
+        TRANSLATABLE(
+            "korvel-export",
+            "the staves of a system run into one another: give --system-space more than %1"),
+        {ShownAtLeast(tallest, unit)});
 }
 
 // What to give so that systems stand apart: as much room between them as the largest inside
@@ -292,13 +311,17 @@ std::string StavesApart(const ManuscriptDesign& design, UnitCode unit) {
 std::string SystemsApart(const ManuscriptDesign& design, UnitCode unit) {
     const std::int64_t inside = RoomInsideSystem(design);
     const std::int64_t height = design.AddStaffWidth == 1 ? 0 : SystemHeight(design);
-    const std::string what = RoomBetweenSystems(design) <= 0
-                                 ? "the systems run into one another"
-                                 : "the systems stand closer than the staves inside them";
+    const std::string what =
+        RoomBetweenSystems(design) <= 0
+            ? ExportText(TRANSLATABLE("korvel-export", "the systems run into one another"))
+            : ExportText(TRANSLATABLE("korvel-export",
+                                      "the systems stand closer than the staves inside them"));
     if (inside > 0) {
-        return what + ": give --between-staves at least " + ShownAtLeast(height + inside, unit);
+        return ExportText(TRANSLATABLE("korvel-export", "%1: give --between-staves at least %2"),
+                          {what, ShownAtLeast(height + inside, unit)});
     }
-    return what + ": give --between-staves more than " + ShownAtLeast(height, unit);
+    return ExportText(TRANSLATABLE("korvel-export", "%1: give --between-staves more than %2"),
+                      {what, ShownAtLeast(height, unit)});
 }
 
 }  // namespace
@@ -340,7 +363,7 @@ std::string RefusalOf(TValidator& validator, const std::string& text) {
         return {};
     }
     const std::string shown = validator.ErrorText();
-    return shown.empty() ? "not accepted" : shown;
+    return shown.empty() ? ExportText(TRANSLATABLE("korvel-export", "not accepted")) : shown;
 }
 
 bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, ManuscriptDesign& design,
@@ -419,9 +442,12 @@ bool ApplyDesignEdits(const std::vector<DesignEdit>& edits, UnitCode unit, Manus
         }
     }
     if (braceGiven != nullptr && design.Style.BraceLast > design.Style.StaveCount) {
-        error = Quoted(braceGiven->option, braceGiven->text) + "the system has " +
-                std::to_string(design.Style.StaveCount) +
-                (design.Style.StaveCount == 1 ? " stave" : " staves");
+        const std::string count = std::to_string(design.Style.StaveCount);
+        error =
+            Quoted(braceGiven->option, braceGiven->text) +
+            (design.Style.StaveCount == 1
+                 ? ExportText(TRANSLATABLE("korvel-export", "the system has %1 stave"), {count})
+                 : ExportText(TRANSLATABLE("korvel-export", "the system has %1 staves"), {count}));
         return false;
     }
     // Clefs the command line asks for must be drawn; a stored design's are left out with a note.
@@ -456,14 +482,17 @@ bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, Un
             if (FillSpace(design, page)) {
                 AsShown(design.BetweenStaves, unit);
             } else {
-                notes.push_back(fill +
-                                ": nothing to share (fewer than two staves fit, or no space "
-                                "between lines); the space between staves stays as it is");
+                notes.push_back(ExportText(
+                    TRANSLATABLE("korvel-export",
+                                 "%1: nothing to share (fewer than two staves fit, or no space "
+                                 "between lines); the space between staves stays as it is"),
+                    {fill}));
             }
         } else if (!FillStaves(design, page)) {
-            notes.push_back(fill +
-                            ": the staves take no room from one to the next; their number "
-                            "stays as it is");
+            notes.push_back(ExportText(TRANSLATABLE("korvel-export",
+                                                    "%1: the staves take no room from one to the "
+                                                    "next; their number stays as it is"),
+                                       {fill}));
         }
     }
     if (!fills.empty()) {
@@ -472,7 +501,8 @@ bool ApplyFills(const std::vector<std::string>& fills, const PaperSize& page, Un
         TRangeValidator validator(kFewestStaves, kMostStavesInField);
         const std::string refusal = RefusalOf(validator, shown);
         if (!refusal.empty()) {
-            error = fills.back() + " gives " + shown + " staves: " + refusal;
+            error = ExportText(TRANSLATABLE("korvel-export", "%1 gives %2 staves: %3"),
+                               {fills.back(), shown, refusal});
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "export/export_text.h"
 #include "layout/printer_paper.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
@@ -28,14 +29,19 @@ std::string Accepted() {
     for (const std::string& key : DevicePageKeys()) {
         devices += (devices.empty() ? "" : ", ") + key;
     }
-    return "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device's screen (" +
-           devices + ") or a width and height up to 5080 mm, such as \"210mm x 297mm\"";
+    return ExportText(
+        TRANSLATABLE("korvel-export",
+                     "accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device's screen "
+                     "(%1) or a width and height up to 5080 mm, such as \"210mm x 297mm\""),
+        {devices});
 }
 constexpr char kNoUnit[] =
-    "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as "
-    "\"210 x 297 mm\" or \"1404 x 1872 px\"";
-constexpr char kPixelsNeedAnImage[] =
-    "a size in pixels (px) is a PNG image's: name the output .png or give --format png";
+    TRANSLATABLE("korvel-export",
+                 "a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such "
+                 "as \"210 x 297 mm\" or \"1404 x 1872 px\"");
+constexpr char kPixelsNeedAnImage[] = TRANSLATABLE(
+    "korvel-export",
+    "a size in pixels (px) is a PNG image's: name the output .png or give --format png");
 
 constexpr std::string_view kPixels = "px";
 // No unit word but "px" holds an "x", and that one ends it, so the "x" after it parts the sides.
@@ -114,8 +120,10 @@ bool ReadPixels(const std::string& number, int dotsPerInch, Distance& length, st
     const auto pixels = static_cast<std::int64_t>(count.magnitude);
     const std::int64_t micrometres = PixelsLength(pixels, dotsPerInch);
     if (micrometres > kLargestSheet) {
-        why = "at " + std::to_string(dotsPerInch) + " dots per inch a side has at most " +
-              std::to_string(PngPixels(kLargestSheet, dotsPerInch)) + " pixels (5080 mm)";
+        why = ExportText(
+            TRANSLATABLE("korvel-export",
+                         "at %1 dots per inch a side has at most %2 pixels (5080 mm)"),
+            {std::to_string(dotsPerInch), std::to_string(PngPixels(kLargestSheet, dotsPerInch))});
         return false;
     }
     length = static_cast<Distance>(micrometres);
@@ -196,13 +204,17 @@ PaperSize DefaultPrinterPaper(std::vector<std::string>& notes) {
         settings.dmOrientation = queue->landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     } else {
         if (cups.NoAnswer()) {
-            notes.push_back("the print server did not answer; the page is " +
-                            LocaleDefaultPaperName() + ", the system's paper");
+            notes.push_back(ExportText(
+                TRANSLATABLE("korvel-export",
+                             "the print server did not answer; the page is %1, the system's paper"),
+                {LocaleDefaultPaperName()}));
         }
         if (const std::optional<UnknownSystemPaper> unknown = FindUnknownSystemPaper()) {
-            notes.push_back("the system's paper \"" + EscapeControlBytes(unknown->name) + "\" (" +
-                            EscapeControlBytes(unknown->source) + ") names no paper: the page is " +
-                            LocaleDefaultPaperName());
+            notes.push_back(ExportText(
+                TRANSLATABLE("korvel-export",
+                             "the system's paper \"%1\" (%2) names no paper: the page is %3"),
+                {EscapeControlBytes(unknown->name), EscapeControlBytes(unknown->source),
+                 LocaleDefaultPaperName()}));
         }
     }
     PaperSize page = PrinterPaperSize(settings).value_or(PaperSize{});

@@ -8,6 +8,7 @@
 #include "export/arguments.h"
 #include "export/design_and_paper.h"
 #include "export/design_options.h"
+#include "export/export_text.h"
 #include "export/output_options.h"
 #include "layout/clef_message.h"
 #include "layout/page_text_check.h"
@@ -56,7 +57,8 @@ std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, 
         if (CheckPageFit(job.page, job.design) == PageFit::MarginsMeet) {
             return BadInput(err, LoadResourceString(IDS_MARGINS_MEET));
         }
-        job.notes.push_back("warning: " + LoadResourceString(IDS_BELOW_MARGIN));
+        job.notes.push_back(ExportText(TRANSLATABLE("korvel-export", "warning: %1"),
+                                       {LoadResourceString(IDS_BELOW_MARGIN)}));
     }
     return std::nullopt;
 }
@@ -120,9 +122,13 @@ int WriteExport(const ExportJob& job, std::ostream& err) {
         })
                : OwnPageDrawer{});
     if (failure) {
-        const std::string where = job.output == "-" ? "standard output" : job.output;
-        err << kProgram << ": cannot write \"" << EscapeControlBytes(where)
-            << "\": " << EscapeControlBytes(*failure) << "\n";
+        const std::string where = job.output == "-"
+                                      ? ExportText(TRANSLATABLE("korvel-export", "standard output"))
+                                      : job.output;
+        err << kProgram << ": "
+            << ExportText(TRANSLATABLE("korvel-export", "cannot write \"%1\": %2"),
+                          {EscapeControlBytes(where), EscapeControlBytes(*failure)})
+            << "\n";
         return kExportWriteFailed;
     }
     // Said once the file is there, so that a run that writes nothing gives only its one line.

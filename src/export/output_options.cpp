@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/export_paper.h"
+#include "export/export_text.h"
 #include "platform/core/lower_case.h"
 #include "platform/core/number_at_start.h"
 
@@ -54,21 +55,29 @@ bool ReadFormat(const ExportArguments& line, PageFileSetup& setup, std::string& 
     if (line.format) {
         const std::optional<PageFileFormat> asked = FormatNamed(*line.format);
         if (!asked) {
-            error = "--format \"" + *line.format + "\": accepts pdf, svg or png";
+            error = ExportText(
+                TRANSLATABLE("korvel-export", "--format \"%1\": accepts pdf, svg or png"),
+                {*line.format});
             return false;
         }
         if (byName.has_value() && byName != asked) {
-            error = "--format " + LowerCase(*line.format) + " does not match the output \"" +
-                    line.output + "\"";
+            error = ExportText(
+                TRANSLATABLE("korvel-export", "--format %1 does not match the output \"%2\""),
+                {LowerCase(*line.format), line.output});
             return false;
         }
         setup.format = *asked;
     } else if (byName) {
         setup.format = *byName;
     } else {
-        error = line.output == "-" ? "writing to standard output (-) needs --format pdf, svg or png"
-                                   : "cannot tell the kind of file from \"" + line.output +
-                                         "\": name it .pdf, .svg or .png, or give --format";
+        error = line.output == "-"
+                    ? ExportText(TRANSLATABLE(
+                          "korvel-export",
+                          "writing to standard output (-) needs --format pdf, svg or png"))
+                    : ExportText(TRANSLATABLE("korvel-export",
+                                              "cannot tell the kind of file from \"%1\": name it "
+                                              ".pdf, .svg or .png, or give --format"),
+                                 {line.output});
         return false;
     }
     return true;
@@ -80,12 +89,15 @@ bool ReadPages(const ExportArguments& line, PageFileSetup& setup, std::string& e
     }
     const std::optional<int> pages = WholeNumber(*line.pages, 1, kMostPages);
     if (!pages) {
-        error = "--pages \"" + *line.pages + "\": accepts a whole number from 1 to " +
-                std::to_string(kMostPages);
+        error = ExportText(
+            TRANSLATABLE("korvel-export", "--pages \"%1\": accepts a whole number from 1 to %2"),
+            {*line.pages, std::to_string(kMostPages)});
         return false;
     }
     if (*pages > 1 && setup.format != PageFileFormat::Pdf) {
-        error = "--pages " + *line.pages + ": only a PDF has more than one page";
+        error = ExportText(
+            TRANSLATABLE("korvel-export", "--pages %1: only a PDF has more than one page"),
+            {*line.pages});
         return false;
     }
     setup.pages = *pages;
@@ -100,12 +112,15 @@ bool ReadDots(const ExportArguments& line, PageFileSetup& setup, std::string& er
     }
     const std::optional<int> dots = WholeNumber(*line.dpi, kFewestDots, kMostDots);
     if (!dots) {
-        error = "--dpi \"" + *line.dpi + "\": accepts a whole number from " +
-                std::to_string(kFewestDots) + " to " + std::to_string(kMostDots);
+        error = ExportText(
+            TRANSLATABLE("korvel-export", "--dpi \"%1\": accepts a whole number from %2 to %3"),
+            {*line.dpi, std::to_string(kFewestDots), std::to_string(kMostDots)});
         return false;
     }
     if (setup.format != PageFileFormat::Png) {
-        error = "--dpi " + *line.dpi + ": only a PNG image has a resolution";
+        error =
+            ExportText(TRANSLATABLE("korvel-export", "--dpi %1: only a PNG image has a resolution"),
+                       {*line.dpi});
         return false;
     }
     setup.dotsPerInch = *dots;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "export/design_options.h"
+#include "export/export_text.h"
 #include "export/style_words.h"
 #include "layout/page_text_words.h"
 
@@ -17,7 +18,8 @@ bool ReadWord(const DesignEdit& edit, std::optional<Enum> (*named)(std::string_v
               const std::vector<std::string>& words, Enum& field, std::string& error) {
     const std::optional<Enum> read = named(edit.text);
     if (!read) {
-        error = edit.option + " \"" + edit.text + "\": give " + OneOf(words);
+        error = edit.option + " \"" + edit.text +
+                "\": " + ExportText(TRANSLATABLE("korvel-export", "give %1"), {OneOf(words)});
         return false;
     }
     field = *read;

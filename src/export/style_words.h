@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/export_text.h"
 #include "layout/staff_style.h"
 
 inline std::vector<std::string> JoinWords() {
@@ -41,10 +42,12 @@ inline std::vector<std::string> ClefsOnWords() {
 
 // "a, b, c or d", as a message offers the words.
 inline std::string OneOf(const std::vector<std::string>& words) {
-    std::string text;
-    for (std::size_t at = 0; at < words.size(); ++at) {
-        text += at == 0 ? "" : at + 1 == words.size() ? " or " : ", ";
-        text += words[at];
+    if (words.size() < 2) {
+        return words.empty() ? std::string() : words.front();
     }
-    return text;
+    std::string text;
+    for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+        text += (at == 0 ? "" : ", ") + words[at];
+    }
+    return ExportText(TRANSLATABLE("korvel-export", "%1 or %2"), {text, words.back()});
 }

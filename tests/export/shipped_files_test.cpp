@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/draw/device_pages.h"
 #include "platform/draw/paper_names.h"
 #include "support/event_waits.h"
+#include "support/long_options.h"
 #include "support/temp_folder.h"
 #include "support/test_locales.h"
 
@@ -24,20 +26,26 @@ const QString kCompletion = QStringLiteral(KORVEL_BINARY_DIR "/bash-completion/k
 const std::string kManualPage = KORVEL_SOURCE_DIR "/packaging/korvel-export.1.in";
 
 // What the completion offers for the last of `words` typed after "korvel-export", one word a
-// line.
-std::string Complete(const QStringList& words) {
+// line, in the folder `folder` (the test's own when empty) with bash's `shopt` settings run first.
+std::string Complete(const QStringList& words, const QString& folder = QString(),
+                     const QString& shopt = QString()) {
     QString line;
-    for (const QString& word : words) {
+    for (QString word : words) {
+        word.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
         line += QStringLiteral(" '") + word + QLatin1Char('\'');
     }
     QProcess bash;
+    if (!folder.isEmpty()) {
+        bash.setWorkingDirectory(folder);
+    }
     bash.start(QStringLiteral("bash"),
                {QStringLiteral("-c"),
-                QStringLiteral(
-                    "source '%1' && COMP_WORDS=(korvel-export%2) && COMP_CWORD=%3 && "
-                    "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo \"$word\"; done")
+                QStringLiteral("%4 source '%1' && COMP_WORDS=(korvel-export%2) && COMP_CWORD=%3 && "
+                               "_korvel_export && for word in \"${COMPREPLY[@]}\"; do echo "
+                               "\"$word\"; done")
                     .arg(kCompletion, line)
-                    .arg(words.size())});
+                    .arg(words.size())
+                    .arg(shopt.isEmpty() ? QString() : shopt + QLatin1Char(';'))});
     EXPECT_TRUE(bash.waitForFinished(kProcessWait));
     EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
     return bash.readAllStandardOutput().toStdString();
@@ -58,15 +66,6 @@ std::vector<std::string> PaperNames() {
         names.push_back(device);
     }
     return names;
-}
-
-std::set<std::string> LongOptions(const std::string& text) {
-    std::set<std::string> options;
-    const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*[a-z]"));
-    for (auto match = option.globalMatch(QString::fromStdString(text)); match.hasNext();) {
-        options.insert(match.next().captured().toStdString());
-    }
-    return options;
 }
 
 TEST(ShippedFilesTest, ManualPageAndCompletionKnowEveryOption) {
@@ -185,6 +184,137 @@ TEST(ShippedFilesTest, CompletionFoldsCapitalsInATurkishLocale) {
         EXPECT_EQ(Complete({QString::fromUtf8(row.option), QString::fromUtf8(row.typed)}),
                   row.offered)
             << row.option << " " << row.typed;
+    }
+}
+
+// File names are offered whole, blanks and all, whether bash's extglob is on or off: the output
+// as the folders and the page files (.pdf, .svg, .png in any case), --settings as the folders
+// and the .ini files, a name typed with its blank escaped or after a quote as well.
+TEST(ShippedFilesTest, CompletionOffersWholeFileNames) {
+    TempFolder folder;
+    for (const char* file : {"my page.pdf", "my page.txt", "Notes.PDF", "score.svg",
+                             "settings file.ini", "my folder/keep.txt"}) {
+        folder.Write(std::string("files/") + file, "");
+    }
+    const struct {
+        const char* name;
+        QStringList words;
+        std::set<std::string> offered;
+    } rows[] = {
+        {"output by a blank's first half", {"my"}, {"my folder", "my page.pdf"}},
+        {"output with its blank escaped", {"my\\ p"}, {"my page.pdf"}},
+        {"output after a quote", {"'my p"}, {"my page.pdf"}},
+        {"every page file and folder",
+         {""},
+         {"my folder", "my page.pdf", "Notes.PDF", "score.svg"}},
+        {"an extension in capitals", {"N"}, {"Notes.PDF"}},
+        {"nothing but page files", {"my page.t"}, {}},
+        {"settings file", {"--settings", "se"}, {"settings file.ini"}},
+        {"settings folder", {"--settings", "my"}, {"my folder"}},
+        {"settings after =", {"--settings=se"}, {"--settings=settings file.ini"}},
+        {"output after an option's value", {"--paper", "A4", "sc"}, {"score.svg"}},
+    };
+    for (const QString& shopt :
+         {QStringLiteral("shopt -u extglob"), QStringLiteral("shopt -s extglob")}) {
+        for (const auto& row : rows) {
+            const std::vector<std::string> lines =
+                Lines(Complete(row.words, QString::fromStdString(folder.Path() + "files"), shopt));
+            EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()), row.offered)
+                << row.name << ", " << shopt.toStdString();
+            EXPECT_EQ(lines.size(), row.offered.size()) << row.name << ", " << shopt.toStdString();
+        }
+    }
+}
+
+// An option's value after "=" is completed as after a blank, whether bash parts the word at the
+// "=" (its default: "--paper", "=", "A") or not ("--paper=A", offered with the option in front).
+TEST(ShippedFilesTest, CompletionOffersValuesAfterEquals) {
+    const struct {
+        QStringList words;
+        std::string offered;
+    } rows[] = {
+        {{"--paper", "=", "a4s"}, "A4Small\n"},
+        {{"--paper=a4s"}, "--paper=A4Small\n"},
+        {{"--join", "=", "BR"}, "brace\nbracket\n"},
+        {{"--join=BR"}, "--join=brace\n--join=bracket\n"},
+        {{"--join", "="}, "none\nline\nbrace\nbracket\n"},
+        {{"--join="}, "--join=none\n--join=line\n--join=brace\n--join=bracket\n"},
+        {{"--clefs=alto+BA"}, "--clefs=alto+bass\n--clefs=alto+bass8\n"},
+        {{"--staves", "=", "1"}, ""},
+        {{"--title="}, ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Complete(row.words), row.offered)
+            << row.words.join(QLatin1Char(' ')).toStdString();
+    }
+    // Every paper by its first letter, as after a blank.
+    for (const char* typed : {"A", "b", "Let"}) {
+        const std::string afterBlank =
+            Complete({QStringLiteral("--paper"), QString::fromLatin1(typed)});
+        ASSERT_FALSE(afterBlank.empty()) << typed;
+        EXPECT_EQ(
+            Complete({QStringLiteral("--paper"), QStringLiteral("="), QString::fromLatin1(typed)}),
+            afterBlank)
+            << typed;
+        std::string prefixed;
+        for (const std::string& paper : Lines(afterBlank)) {
+            prefixed += "--paper=" + paper + "\n";
+        }
+        EXPECT_EQ(Complete({QStringLiteral("--paper=") + QString::fromLatin1(typed)}), prefixed)
+            << typed;
+    }
+}
+
+// The ENVIRONMENT section of a manual page, roff's escaped hyphens made plain.
+std::string EnvironmentSection(const std::string& page) {
+    std::string text = TempFolder::Read(KORVEL_SOURCE_DIR "/packaging/" + page);
+    const std::size_t start = text.find("\n.SH ENVIRONMENT\n");
+    const std::size_t end = text.find("\n.SH ", start + 1);
+    return start == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// Every variable the programs' code reads (a name in capitals in a file that reads the
+// environment), and those the libraries read for them, is named in both manual pages'
+// ENVIRONMENT.
+TEST(ShippedFilesTest, ManualPagesNameEveryVariableTheProgramsRead) {
+    std::set<std::string> variables = {"PAPERCONF", "LC_PAPER", "LC_MEASUREMENT", "LANGUAGE",
+                                       "CUPS_SERVER"};
+    const QRegularExpression reads(QStringLiteral("getenv|qgetenv|qEnvironmentVariable"));
+    const QRegularExpression name(QStringLiteral("\"([A-Z][A-Z_]{2,})\""));
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(KORVEL_SOURCE_DIR "/src")) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        const QString code = QString::fromStdString(TempFolder::Read(entry.path().string()));
+        if (!code.contains(reads)) {
+            continue;
+        }
+        for (auto match = name.globalMatch(code); match.hasNext();) {
+            variables.insert(match.next().captured(1).toStdString());
+        }
+    }
+    ASSERT_GE(variables.size(), 15u);
+    for (const char* page : {"korvel.1.in", "korvel-export.1.in"}) {
+        const std::string section = EnvironmentSection(page);
+        ASSERT_FALSE(section.empty()) << page << " has no ENVIRONMENT";
+        for (const std::string& variable : variables) {
+            EXPECT_NE(section.find(variable), std::string::npos) << page << " lacks " << variable;
+        }
+    }
+}
+
+// The manual pages as built render without a warning.
+TEST(ShippedFilesTest, ManualPagesRenderWithoutWarnings) {
+    for (const char* page : {"korvel.1", "korvel-export.1"}) {
+        QProcess groff;
+        groff.start(QStringLiteral("groff"),
+                    {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"),
+                     QStringLiteral("-Tutf8"),
+                     QStringLiteral(KORVEL_BINARY_DIR "/packaging/") + QString::fromLatin1(page)});
+        ASSERT_TRUE(groff.waitForFinished(kProcessWait)) << page;
+        EXPECT_EQ(groff.exitCode(), 0) << page;
+        EXPECT_EQ(groff.readAllStandardError().toStdString(), "") << page;
     }
 }
 

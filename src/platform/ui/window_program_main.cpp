@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/command_line_p.h"
-#include "translations_p.h"
+#include "platform/core/translations_p.h"
 #include "window_program_main.h"
 
 namespace {
@@ -54,7 +54,8 @@ int WindowProgramMain(int argc, char* argv[], ProgramIdentity identity) {
     if (argc > 1) {
         return Refuse(invoked, argv[1]);
     }
-    InstallTranslations();
+    // Qt's own texts of the modules the windows use, beside the program's.
+    InstallTranslations({"qtbase", "qt_help"});
     // The first argument is the program's absolute path, whatever the shell passed.
     std::string programPath = QCoreApplication::applicationFilePath().toStdString();
     std::vector<char*> arguments{programPath.data(), nullptr};

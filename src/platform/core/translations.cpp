@@ -13,9 +13,6 @@
 
 namespace {
 
-// Qt's catalogues of the modules the program's windows use.
-const QStringList kQtCatalogues = {QStringLiteral("qtbase"), QStringLiteral("qt_help")};
-
 // The locale messages are shown in, as the C library takes it: LC_ALL, else LC_MESSAGES, else
 // LANG. Under "C" or "POSIX" (or none) the program speaks English, as programs do, even where
 // LANGUAGE names a list of languages.
@@ -62,14 +59,14 @@ QStringList TranslationFolders() {
 
 }  // namespace
 
-void InstallTranslations() {
+void InstallTranslations(std::initializer_list<const char*> qtCatalogues) {
     const QLocale locale = QLocale::system();
     if (SpeaksSourceLanguage(locale)) {
         return;
     }
     InstallFrom(locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
     const QStringList qtFolder = {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-    for (const QString& catalogue : kQtCatalogues) {
-        InstallFrom(locale, catalogue, qtFolder);
+    for (const char* catalogue : qtCatalogues) {
+        InstallFrom(locale, QString::fromLatin1(catalogue), qtFolder);
     }
 }
