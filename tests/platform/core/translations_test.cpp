@@ -157,6 +157,7 @@ TEST(Translations, TheHelpBookIsChosenAsTheLanguageIs) {
         {{"LANG=de_DE.UTF-8"}, "korvel_de.qhc"},
         {{"LANG=de_AT.UTF-8"}, "korvel_de.qhc"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=de"}, "korvel_de.qhc"},
+        {{"LANG=fr_CA.UTF-8"}, "korvel_fr.qhc"},
         {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, "korvel.qhc"},
         {{"LANG=en_US.UTF-8"}, "korvel.qhc"},
         // Korvel's texts without a book of their language: the English book.

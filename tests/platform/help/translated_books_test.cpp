@@ -34,6 +34,7 @@ struct BookRow {
 constexpr BookRow kBooks[] = {
     {"korvel.hlp", "Korvel Help"},
     {"korvel_de.hlp", "Korvel-Hilfe"},
+    {"korvel_fr.hlp", "Aide de Korvel"},
 };
 
 // The keywords the program asks for, whatever its language, and the topics they lead to.
