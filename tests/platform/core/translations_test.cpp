@@ -160,8 +160,7 @@ TEST(Translations, TheHelpBookIsChosenAsTheLanguageIs) {
         {{"LANG=fr_CA.UTF-8"}, "korvel_fr.qhc"},
         {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, "korvel.qhc"},
         {{"LANG=en_US.UTF-8"}, "korvel.qhc"},
-        // Korvel's texts without a book of their language: the English book.
-        {{"LANG=es_ES.UTF-8"}, "korvel.qhc"},
+        {{"LANG=es_MX.UTF-8"}, "korvel_es.qhc"},
         // A language Korvel does not speak.
         {{"LANG=it_IT.UTF-8"}, "korvel.qhc"},
     };

@@ -24,7 +24,7 @@ struct Book {
     const char* folder;    // under help/
 };
 
-constexpr Book kBooks[] = {{"", ""}, {"de", "de"}, {"fr", "fr"}};
+constexpr Book kBooks[] = {{"", ""}, {"de", "de"}, {"fr", "fr"}, {"es", "es"}};
 
 // Qt's texts that the pages quote, in the contexts Qt shows them in: the message boxes' buttons
 // and the system's Print dialog.

@@ -35,6 +35,7 @@ constexpr BookRow kBooks[] = {
     {"korvel.hlp", "Korvel Help"},
     {"korvel_de.hlp", "Korvel-Hilfe"},
     {"korvel_fr.hlp", "Aide de Korvel"},
+    {"korvel_es.hlp", "Ayuda de Korvel"},
 };
 
 // The keywords the program asks for, whatever its language, and the topics they lead to.
