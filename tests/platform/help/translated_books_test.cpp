@@ -58,6 +58,20 @@ QWidget* OpenHelpWindow() {
     return nullptr;
 }
 
+// The help window of `helpFile` opened at its contents; null, with the failure told, when none
+// opens.
+QWidget* OpenAtContents(const std::string& helpFile) {
+    if (!WinHelp(nullptr, helpFile, HELP_CONTENTS, 0)) {
+        ADD_FAILURE() << "no help for " << helpFile;
+        return nullptr;
+    }
+    QWidget* help = OpenHelpWindow();
+    if (help == nullptr) {
+        ADD_FAILURE() << "no help window for " << helpFile;
+    }
+    return help;
+}
+
 class TranslatedBooksTest : public ::testing::Test {
   protected:
     void TearDown() override { WinHelp(nullptr, InBuild("korvel.hlp"), HELP_QUIT, 0); }
@@ -69,8 +83,7 @@ TEST_F(TranslatedBooksTest, EveryBookAnswersTheProgramsKeywordsWithTheSameTopics
     for (const BookRow& book : kBooks) {
         SCOPED_TRACE(book.helpFile);
         const std::string helpFile = InBuild(book.helpFile);
-        ASSERT_TRUE(WinHelp(nullptr, helpFile, HELP_CONTENTS, 0));
-        QWidget* help = OpenHelpWindow();
+        QWidget* help = OpenAtContents(helpFile);
         ASSERT_NE(help, nullptr);
         auto* topic = help->findChild<QTextBrowser*>("helpTopic");
         ASSERT_NE(topic, nullptr);
@@ -134,8 +147,7 @@ TEST_F(TranslatedBooksTest, TheHelpWindowShowsEveryTabAndContentsEntryWhole) {
     for (const BookRow& book : kBooks) {
         SCOPED_TRACE(book.helpFile);
         const std::string helpFile = InBuild(book.helpFile);
-        ASSERT_TRUE(WinHelp(nullptr, helpFile, HELP_CONTENTS, 0));
-        QWidget* help = OpenHelpWindow();
+        QWidget* help = OpenAtContents(helpFile);
         ASSERT_NE(help, nullptr);
         auto* contents = help->findChild<QHelpContentWidget*>();
         ASSERT_NE(contents, nullptr);
