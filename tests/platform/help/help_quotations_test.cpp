@@ -1,7 +1,8 @@
 // The help books quote the window as it reads in their language: every text a page sets in <b>
-// (a menu item, a dialog's caption, a field's label, a message) is one of the program's texts in
-// that language, or one of Qt's own that the program's windows show, and a translated book has
-// every page and picture of the English one. Emphasis that quotes nothing is <strong>.
+// (a menu item, a dialog's caption, a field's label, a message) and every message a note quotes
+// is one of the program's texts in that language, or one of Qt's own that the program's windows
+// show, and a translated book has every page and picture of the English one. Emphasis that
+// quotes nothing is <strong>.
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -77,7 +78,8 @@ std::vector<QRegularExpression> WindowTexts(const QString& language) {
                                            : qt.translate(context, source));
     }
     static const QRegularExpression mark(QStringLiteral("%(l?[sd]|[1-9])"));
-    std::vector<QRegularExpression> patterns;
+    std::vector<QString> patterns;
+    std::vector<QString> continuations;  // the second halves of two-part messages
     for (const QString& text : texts) {
         QString pattern;
         qsizetype from = 0;
@@ -88,21 +90,42 @@ std::vector<QRegularExpression> WindowTexts(const QString& language) {
             from = found.capturedEnd();
         }
         pattern += QRegularExpression::escape(read.mid(from));
-        patterns.emplace_back(QRegularExpression::anchoredPattern(pattern));
+        (text.startsWith(QLatin1Char(' ')) ? continuations : patterns).push_back(pattern);
     }
-    return patterns;
+    // A message of two parts, the second starting with blanks, is shown as one.
+    std::vector<QRegularExpression> anchored;
+    for (const QString& pattern : patterns) {
+        anchored.emplace_back(QRegularExpression::anchoredPattern(pattern));
+        for (const QString& second : continuations) {
+            anchored.emplace_back(
+                QRegularExpression::anchoredPattern(pattern + QStringLiteral(" ") + second));
+        }
+    }
+    for (const QString& second : continuations) {
+        anchored.emplace_back(QRegularExpression::anchoredPattern(second));
+    }
+    return anchored;
 }
 
-// Every text of `page` set in <b>, as read.
+// Every text of `page` set in <b>, and every message a note paragraph shows in quotes, as read.
 std::vector<QString> Quotations(const QString& page) {
     QFile file(page);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
     const QString html = QString::fromUtf8(file.readAll());
     static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression note(QStringLiteral("<p class=\"note\">(.*?)</p>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression quoteFirst(QStringLiteral("^\\s*[\"“„«]"));
     std::vector<QString> quoted;
     for (const QRegularExpressionMatch& found : bold.globalMatch(html)) {
         quoted.push_back(AsRead(QTextDocumentFragment::fromHtml(found.captured(1)).toPlainText()));
+    }
+    for (const QRegularExpressionMatch& found : note.globalMatch(html)) {
+        const QString text = QTextDocumentFragment::fromHtml(found.captured(1)).toPlainText();
+        if (quoteFirst.match(text).hasMatch()) {
+            quoted.push_back(AsRead(text));
+        }
     }
     return quoted;
 }
@@ -170,6 +193,16 @@ TEST(HelpQuotations, TellsTheWindowsTextsFromOthers) {
         {"de", "„Ungefährer Maßstab des Ausdrucks“", true},
         {"de", "Ja", true},  // Qt's message box button
         {"de", "Fill page", false},
+        // A message of two parts, quoted whole in a note; its halves are no message joined
+        // the other way round.
+        {"",
+         "\"Some of the lines are below the bottom margin and won't be printed.  Is this OK or "
+         "do you want to cancel and change the settings?\"",
+         true},
+        {"",
+         "Is this OK or do you want to cancel and change the settings? Some of the lines are "
+         "below the bottom margin and won't be printed.",
+         false},
         {"de", "Approximate scale of printout", false},
     };
     for (const auto& row : rows) {
