@@ -71,15 +71,15 @@
     </message>
     <message>
         <source>The stored staff style could not be read: the single five-line stave is used.</source>
-        <translation>Der gespeicherte Systemstil konnte nicht gelesen werden: Das einzelne Fünfliniensystem wird verwendet.</translation>
+        <translation>Die gespeicherte Lineatur konnte nicht gelesen werden: Das einzelne Fünfliniensystem wird verwendet.</translation>
     </message>
     <message>
         <source>Part of the stored staff style could not be read: the default is used there.</source>
-        <translation>Ein Teil des gespeicherten Systemstils konnte nicht gelesen werden: Dort gilt die Voreinstellung.</translation>
+        <translation>Ein Teil der gespeicherten Lineatur konnte nicht gelesen werden: Dort gilt die Voreinstellung.</translation>
     </message>
     <message>
         <source>The stored staff style let staves run into one another: they are drawn at the nearest spacing that keeps them apart.</source>
-        <translation>Im gespeicherten Systemstil liefen Systeme ineinander: Sie werden mit dem nächsten Abstand gezeichnet, der sie trennt.</translation>
+        <translation>In der gespeicherten Lineatur liefen Systeme ineinander: Sie werden mit dem nächsten Abstand gezeichnet, der sie trennt.</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Under each system</source>
-        <translation>Unter jeder Systemgruppe</translation>
+        <translation>Unter jeder Akkolade</translation>
     </message>
     <message>
         <source>The page&apos;s number: 3</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>S&amp;taff Style</source>
-        <translation>&amp;Systemstil</translation>
+        <translation>&amp;Lineatur</translation>
     </message>
     <message>
         <source>&amp;Save manuscript settings</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Fill page</source>
-        <translation>Füllen</translation>
+        <translation>Seite füllen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Staff Style</source>
-        <translation>Systemstil</translation>
+        <translation>Lineatur</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -518,11 +518,11 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>&amp;Systemgruppe</translation>
+        <translation>Akko&amp;lade</translation>
     </message>
     <message>
         <source>Space &amp;inside system</source>
-        <translation>&amp;Innerer Abstand</translation>
+        <translation>&amp;Innenabstand</translation>
     </message>
     <message>
         <source>N&amp;umber of bars</source>
@@ -538,15 +538,15 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>System &amp;line</source>
-        <translation>Systemst&amp;rich</translation>
+        <translation>&amp;Strich</translation>
     </message>
     <message>
         <source>&amp;Brace</source>
-        <translation>Akko&amp;lade</translation>
+        <translation>Gesch&amp;weifte</translation>
     </message>
     <message>
         <source>Brac&amp;ket</source>
-        <translation>Kla&amp;mmer</translation>
+        <translation>Eckig&amp;e</translation>
     </message>
     <message>
         <source>Calibrate Screen</source>
@@ -598,7 +598,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>Ba&amp;r lines</source>
-        <translation>Taktstrich&amp;e</translation>
+        <translation>Taktst&amp;riche</translation>
     </message>
     <message>
         <source>Please enter the number of bars, %s to %s.</source>
@@ -610,23 +610,23 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>The systems of this style take more room: %s of them fit on the page. Fill the page with %s systems?</source>
-        <translation>Die Systemgruppen dieses Stils brauchen mehr Platz: %s davon passen auf die Seite. Die Seite mit %s Systemgruppen füllen?</translation>
+        <translation>Die Akkoladen dieser Lineatur brauchen mehr Platz: %s davon passen auf die Seite. Die Seite mit %s Akkoladen füllen?</translation>
     </message>
     <message>
         <source>The staves of a system run into one another. Make the space between them larger than %s.</source>
-        <translation>Die Systeme einer Systemgruppe laufen ineinander. Machen Sie den Abstand zwischen ihnen größer als %s.</translation>
+        <translation>Die Systeme einer Akkolade laufen ineinander. Machen Sie den Abstand zwischen ihnen größer als %s.</translation>
     </message>
     <message>
         <source>The systems stand closer than the staves inside them. Make the space between staves at least %s.</source>
-        <translation>Die Systemgruppen stehen enger als die Systeme in ihnen. Machen Sie den Systemabstand mindestens %s.</translation>
+        <translation>Die Akkoladen stehen enger als die Systeme in ihnen. Machen Sie den Systemabstand mindestens %s.</translation>
     </message>
     <message>
         <source>A system with groups of staves of its own is joined by a system line or by none. Choose one of them, or leave the braces and brackets out of the system.</source>
-        <translation>Eine Systemgruppe mit eigenen Gruppen von Systemen wird durch einen Systemstrich oder gar nicht verbunden. Wählen Sie eines davon, oder lassen Sie die geschweiften und eckigen Klammern aus der Systemgruppe weg.</translation>
+        <translation>Eine Akkolade mit eigenen Gruppen von Systemen wird durch einen Akkoladenstrich oder gar nicht verbunden. Wählen Sie eines davon, oder lassen Sie die geschweiften und eckigen Klammern aus der Akkolade weg.</translation>
     </message>
     <message>
         <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>
-        <translation>Bitte geben Sie die Systemgruppe als Linien jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme mit „+“: „t“ nach einem Tabulatursystem, „:0.75“ nach einem kleineren, eine Gruppe in Klammern. Zum Beispiel „5+6t“ oder „5:0.75+{5+5}“.</translation>
+        <translation>Bitte geben Sie die Akkolade als Linien jedes Systems ein, 1 bis 9, für 1 bis 4 Systeme mit „+“: „t“ nach einem Tabulatursystem, „:0.75“ nach einem kleineren, eine Gruppe in Klammern. Zum Beispiel „5+6t“ oder „5:0.75+{5+5}“.</translation>
     </message>
     <message>
         <source>R&amp;astral size</source>
@@ -797,7 +797,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>Through the system</source>
-        <translation>Durch die ganze Systemgruppe</translation>
+        <translation>Durch die ganze Akkolade</translation>
     </message>
     <message>
         <source>Each stave on its own</source>
@@ -841,11 +841,11 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>Every system</source>
-        <translation>Jeder Systemgruppe</translation>
+        <translation>Jeder Akkolade</translation>
     </message>
     <message>
         <source>The first system of each page</source>
-        <translation>Der ersten Systemgruppe jeder Seite</translation>
+        <translation>Der ersten Akkolade jeder Seite</translation>
     </message>
     <message>
         <source>Bass notation and tablature</source>

@@ -462,11 +462,11 @@ Replace it? What it holds now will be lost.</source>
     </message>
     <message>
         <source>From botto&amp;m to top</source>
-        <translation>Abajo a a&amp;rriba</translation>
+        <translation>Espacio li&amp;bre</translation>
     </message>
     <message>
         <source>From to&amp;p to top</source>
-        <translation>Arri&amp;ba a arriba</translation>
+        <translation>C&amp;on pentagrama</translation>
     </message>
     <message>
         <source>&amp;Number of staves</source>
@@ -486,7 +486,7 @@ Replace it? What it holds now will be lost.</source>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>Iz&amp;q.</translation>
+        <translation>Iz&amp;quierda</translation>
     </message>
     <message>
         <source>&amp;Right</source>

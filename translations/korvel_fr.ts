@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>&amp;Manuscript Design</source>
-        <translation>&amp;Mise en page</translation>
+        <translation>C&amp;onception du papier</translation>
     </message>
     <message>
         <source>S&amp;taff Style</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Manuscript Design</source>
-        <translation>Mise en page</translation>
+        <translation>Conception du papier</translation>
     </message>
     <message>
         <source>Fill page</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>  To change the settings select &quot;Manuscript Design&quot; from the &quot;Settings&quot; menu.</source>
-        <translation>  Pour modifier les paramètres, choisissez « Mise en page » dans le menu « Paramètres ».</translation>
+        <translation>  Pour modifier les paramètres, choisissez « Conception du papier » dans le menu « Paramètres ».</translation>
     </message>
     <message>
         <source>Save the manuscript settings?</source>
@@ -418,7 +418,7 @@
         <source>The settings file &quot;%s&quot; could not be read: %s.
 Korvel starts with the default design.</source>
         <translation>Le fichier de paramètres « %s » n’a pas pu être lu : %s.
-Korvel démarre avec la mise en page par défaut.</translation>
+Korvel démarre avec le papier par défaut.</translation>
     </message>
     <message>
         <source>The settings file &quot;%s&quot; could not be read: %s.
@@ -462,11 +462,11 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>From botto&amp;m to top</source>
-        <translation>Du &amp;bas au haut</translation>
+        <translation>Espace li&amp;bre</translation>
     </message>
     <message>
         <source>From to&amp;p to top</source>
-        <translation>Du &amp;haut au haut</translation>
+        <translation>A&amp;vec la portée</translation>
     </message>
     <message>
         <source>&amp;Number of staves</source>
@@ -538,7 +538,7 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>System &amp;line</source>
-        <translation>&amp;Trait</translation>
+        <translation>Barre ini&amp;tiale</translation>
     </message>
     <message>
         <source>&amp;Brace</source>
@@ -622,7 +622,7 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>A system with groups of staves of its own is joined by a system line or by none. Choose one of them, or leave the braces and brackets out of the system.</source>
-        <translation>Un système qui a ses propres groupes de portées est relié par une barre de système ou par rien. Choisissez l’un des deux, ou retirez les accolades et les crochets du système.</translation>
+        <translation>Un système qui a ses propres groupes de portées est relié par une barre initiale ou par rien. Choisissez l’un des deux, ou retirez les accolades et les crochets du système.</translation>
     </message>
     <message>
         <source>Please enter the system as each stave&apos;s lines, 1 to 9, for 1 to 4 staves joined by &quot;+&quot;: &quot;t&quot; after a tablature stave, &quot;:0.75&quot; after a smaller one, a group in braces or brackets. For example &quot;5+6t&quot; or &quot;5:0.75+{5+5}&quot;.</source>

@@ -143,6 +143,8 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
     } dialogs[] = {
         {"Manuscript Design", CM_DESIGN, {}},
         {"Staff Style", CM_STAFFSTYLE, {}},
+        {"Page Text", CM_PAGETEXT, {}},
+        {"Calibrate Screen", CM_CALIBRATESCREEN, {}},
         {"Default Units", CM_UNITS, {}},
         {"About", CM_ABOUT, {}},
         {"Print Setup", CM_PRINTSETUP, {}},

@@ -272,8 +272,9 @@ TEST_F(InstalledProgramTest, ACopyWithoutItsPrintModuleSaysSoOnPrint) {
     EXPECT_NE(message.find("korvel-print.so"), std::string::npos) << message;
 }
 
-// The installed program finds its translations in the installed data folder: a German user's
-// menus are in German; the help book stays English.
+// The installed program finds its translations and its translated help book in the installed
+// data folder: a German user's menus are in German, and so is the help they open (the help was
+// English in every language before the books were translated).
 TEST_F(InstalledProgramTest, SpeaksTheLanguageOfItsUser) {
     for (const char* language : {"de", "fr", "es"}) {
         EXPECT_TRUE(
@@ -282,8 +283,10 @@ TEST_F(InstalledProgramTest, SpeaksTheLanguageOfItsUser) {
     }
     const QStringList seen = Drive(Home.path(), "de_DE.UTF-8");
     ASSERT_EQ(seen.size(), 6);
+    EXPECT_EQ(Digest(Installation("share/korvel/korvel_de.qhc")),
+              Digest(KORVEL_BINARY_DIR "/help/book_de/korvel_de.qhc"));
     EXPECT_EQ(seen[0], "help contents chosen: &Inhalt");
-    EXPECT_EQ(seen[1], "help topic Korvel Help");
+    EXPECT_EQ(seen[1], "help topic Korvel-Hilfe");
 }
 
 // The second program, installed beside the first, reads the design the first keeps, and brings

@@ -3,6 +3,7 @@
 #include "translations_p.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,17 +35,25 @@ bool SpeaksSourceLanguage(const QLocale& locale) {
            QLocale(languages.first()).language() == QLocale::C;
 }
 
+QString& SpokenLanguage() {
+    static QString language;
+    return language;
+}
+
 // Installs the translator of `name` for `locale` from the first of `folders` that has one; it
-// belongs to the application.
-void InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
+// belongs to the application. Returns the language its file is named for ("de" of
+// korvel_de.qm), empty when none was found.
+QString InstallFrom(const QLocale& locale, const QString& name, const QStringList& folders) {
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder : folders) {
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            const QString fileName = QFileInfo(translator->filePath()).completeBaseName();
             translator->setParent(QCoreApplication::instance());
             QCoreApplication::installTranslator(translator.release());
-            return;
+            return fileName.mid(name.size() + 1);
         }
     }
+    return {};
 }
 
 // The "translations" folder of each place the program's data is looked for, as for the help.
@@ -64,9 +73,14 @@ void InstallTranslations(std::initializer_list<const char*> qtCatalogues) {
     if (SpeaksSourceLanguage(locale)) {
         return;
     }
-    InstallFrom(locale, QString::fromStdString(RunningProgram().folderName), TranslationFolders());
+    SpokenLanguage() = InstallFrom(locale, QString::fromStdString(RunningProgram().folderName),
+                                   TranslationFolders());
     const QStringList qtFolder = {QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const char* catalogue : qtCatalogues) {
         InstallFrom(locale, QString::fromLatin1(catalogue), qtFolder);
     }
+}
+
+const QString& ProgramLanguage() {
+    return SpokenLanguage();
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box_p.h"
 #include "platform/ui/qt_handles_p.h"
+#include "platform/core/translations_p.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void ReportHelpProblem(HWND window, const QString& text) {
 // The session for `helpFile`, opening it (and closing any other) when needed; null after the
 // user has been told why it cannot be opened.
 HelpSession* SessionFor(HWND window, const std::string& helpFile) {
-    const HelpCollectionSearch search = FindHelpCollection(helpFile);
+    const HelpCollectionSearch search = FindHelpCollection(helpFile, ProgramLanguage());
     const QString& found = search.found;
     if (found.isEmpty()) {
         const QString besideProgram =

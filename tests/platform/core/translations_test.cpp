@@ -147,6 +147,29 @@ TEST(Translations, StartInTheLanguageTheEnvironmentNames) {
     }
 }
 
+// The help speaks as the window does: the book of the language the program's texts were chosen
+// in, the English one where that language has no book.
+TEST(Translations, TheHelpBookIsChosenAsTheLanguageIs) {
+    const struct {
+        QStringList settings;
+        QString book;
+    } rows[] = {
+        {{"LANG=de_DE.UTF-8"}, "korvel_de.qhc"},
+        {{"LANG=de_AT.UTF-8"}, "korvel_de.qhc"},
+        {{"LANG=fr_FR.UTF-8", "LANGUAGE=de"}, "korvel_de.qhc"},
+        {{"LANG=fr_CA.UTF-8"}, "korvel_fr.qhc"},
+        {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, "korvel.qhc"},
+        {{"LANG=en_US.UTF-8"}, "korvel.qhc"},
+        {{"LANG=es_MX.UTF-8"}, "korvel_es.qhc"},
+        // A language Korvel does not speak.
+        {{"LANG=it_IT.UTF-8"}, "korvel.qhc"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(StartWith(row.settings)["help"], row.book)
+            << row.settings.join(' ').toStdString();
+    }
+}
+
 // The marks a program fills in or reads in a text, in the order they stand: printf's in turn,
 // Qt's %1 to %9 by number.
 struct Marks {

@@ -44,7 +44,12 @@ QUrl ContentsTopic(const QHelpEngine& engine) {
 }
 
 QList<QHelpLink> TopicsFor(const QHelpEngine& engine, const QString& keyword) {
-    QList<QHelpLink> topics = engine.documentsForKeyword(keyword);
+    // A translated book indexes its topics under words of its language and marks the ones the
+    // program asks for with the program's keyword as their identifier.
+    QList<QHelpLink> topics = engine.documentsForIdentifier(keyword);
+    if (topics.isEmpty()) {
+        topics = engine.documentsForKeyword(keyword);
+    }
     if (topics.isEmpty() && keyword != keyword.toLower()) {
         topics = engine.documentsForKeyword(keyword.toLower());
     }

@@ -15,5 +15,6 @@ std::unique_ptr<QHelpEngine> OpenHelpEngine(const QString& collection, QString& 
 // The topic the book marks with the identifier "contents"; empty when none is marked.
 QUrl ContentsTopic(const QHelpEngine& engine);
 
-// The topics indexed under `keyword`, or under its lower case when it has none.
+// The topics marked with `keyword` as their identifier, else those indexed under it, or under
+// its lower case when it has none.
 QList<QHelpLink> TopicsFor(const QHelpEngine& engine, const QString& keyword);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -60,6 +62,9 @@ HelpWindow::HelpWindow(QHelpEngine& engine, const QString& title) : Engine(engin
 
     Tabs = new QTabWidget;
     Tabs->setObjectName(QStringLiteral("helpTabs"));
+    // A tab's title is shown whole in every language: the pane is never narrower than its tabs.
+    Tabs->tabBar()->setElideMode(Qt::ElideNone);
+    Tabs->tabBar()->setUsesScrollButtons(false);
     ContentsTab =
         Tabs->addTab(TabPage(contents), QCoreApplication::translate("HelpWindow", "&Contents"));
     IndexTab = Tabs->addTab(TabPage(IndexFilter, index),
@@ -101,6 +106,7 @@ HelpWindow::HelpWindow(QHelpEngine& engine, const QString& title) : Engine(engin
             [this, index] { index->filterIndices(IndexFilter->text()); });
     connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
+        ShowContentsWhole();
         SelectCurrentInContents();
     });
     connect(Browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SelectCurrentInContents);
@@ -161,6 +167,15 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
     if (ClosedAction) {
         ClosedAction();
     }
+}
+
+void HelpWindow::ShowContentsWhole() {
+    QHelpContentWidget* contents = Engine.contentWidget();
+    // The widest entry with its indentation, the view's frame and room for a scroll bar: the
+    // layouts around it and the splitter keep the pane at least that wide.
+    const QAbstractItemView& view = *contents;  // the tree's own measure, indentation included
+    contents->setMinimumWidth(view.sizeHintForColumn(0) + 2 * contents->frameWidth() +
+                              contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void HelpWindow::SelectCurrentInContents() {

@@ -29,6 +29,8 @@ class HelpWindow : public QWidget {
 
   private:
     void SelectCurrentInContents();
+    // Widens the contents pane so that every entry of the contents shows whole.
+    void ShowContentsWhole();
 
     QHelpEngine& Engine;
     HelpBrowser* Browser = nullptr;

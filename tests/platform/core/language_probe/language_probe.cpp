@@ -1,9 +1,11 @@
 // A program with windows that starts as Korvel does and writes, one per line, the texts it would
-// show: a menu's from the resources, the string table's title, and Qt's own Cancel button and
-// Print dialog title. The translation tests run it with the language of a row set in its
-// environment, since the language is chosen once, when the application starts.
+// show: a menu's from the resources, the string table's title, Qt's own Cancel button and Print
+// dialog title, and the help collection the Help menu would open. The translation tests run it with
+// the language of a row set in its environment, since the language is chosen once, when the
+// application starts.
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -11,7 +13,9 @@
 #include <string>
 
 #include "platform/core/string_table.h"
+#include "platform/help/help_collection_p.h"
 #include "platform/ui/resource_text_p.h"
+#include "platform/core/translations_p.h"
 #include "platform/ui/window_program_main.h"
 #include "resources/ids.h"
 #include "resources/korvel_identity.h"
@@ -26,7 +30,11 @@ int OwlMain(int, char*[]) {
         "menu=" + ResourceText("&File").toStdString() + "\n" +
         "title=" + LoadResourceString(IDS_TITLE) + "\n" +
         "cancel=" + buttons.button(QDialogButtonBox::Cancel)->text().toStdString() + "\n" +
-        "print=" + print.windowTitle().toStdString() + "\n";
+        "print=" + print.windowTitle().toStdString() + "\n" + "help=" +
+        QFileInfo(FindHelpCollection(KORVEL_BINARY_DIR "/bin/korvel.hlp", ProgramLanguage()).found)
+            .fileName()
+            .toStdString() +
+        "\n";
     std::fputs(lines.c_str(), stdout);
     return 0;
 }
