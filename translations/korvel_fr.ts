@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Korvel</source>
+        <translation>Korvel</translation>
+    </message>
+    <message>
+        <source>Manuscript Paper Printer</source>
+        <translation>Impression de papier à musique</translation>
+    </message>
+    <message>
+        <source>Print blank music manuscript paper</source>
+        <translation>Imprimer du papier à musique vierge</translation>
+    </message>
+    <message>
+        <source>music;manuscript;staves;stave;staff;paper;print;</source>
+        <translation>musique;papier à musique;portées;portée;papier;imprimer;</translation>
+    </message>
+    <message>
+        <source>Korvel prints blank music manuscript paper: pages ruled with staves, or with systems of staves for piano, organ, guitar or bass tablature, choir or percussion, with bar lines if wanted. Describe the page once (the margins, the space between the lines of a stave, the space between staves, the number of staves and the width of the lines), see it drawn at true size in the main window, and print it on any printer or to a PDF file, one page per copy.</source>
+        <translation>Korvel imprime du papier à musique vierge : des pages de portées, ou de systèmes de portées pour piano, orgue, tablature de guitare ou de basse, chœur ou percussions, avec des barres de mesure si on le souhaite. Décrivez la page une fois (les marges, l’écart entre les lignes d’une portée, l’écart entre les portées, le nombre de portées et l’épaisseur des lignes), voyez-la en taille réelle dans la fenêtre principale, et imprimez-la sur n’importe quelle imprimante ou dans un fichier PDF, une page par exemplaire.</translation>
+    </message>
+    <message>
+        <source>The command-line program korvel-export writes the same pages as PDF, SVG or PNG files, without a display.</source>
+        <translation>Le programme en ligne de commande korvel-export écrit les mêmes pages en fichiers PDF, SVG ou PNG, sans écran.</translation>
+    </message>
+    <message>
+        <source>Lengths are typed and shown in millimetres, centimetres or inches. The design and the default unit are kept between runs, and a help book with contents, index and full-text search comes with the program.</source>
+        <translation>Les longueurs se tapent et s’affichent en millimètres, centimètres ou pouces. Le modèle et l’unité par défaut sont gardés d’une fois sur l’autre, et un livre d’aide avec sommaire, index et recherche plein texte accompagne le programme.</translation>
+    </message>
+    <message>
+        <source>The main window with the page drawn at true size</source>
+        <translation>La fenêtre principale avec la page en taille réelle</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
@@ -81,6 +116,14 @@
         <source>The stored staff style let staves run into one another: they are drawn at the nearest spacing that keeps them apart.</source>
         <translation>Dans le style des portées enregistré, des portées se chevauchaient : elles sont tracées à l’écart le plus proche qui les sépare.</translation>
     </message>
+    <message>
+        <source>The printer&apos;s correction could not be saved to &quot;%s&quot;: %s</source>
+        <translation>La correction de l’imprimante n’a pas pu être enregistrée dans « %s » : %s</translation>
+    </message>
+    <message>
+        <source>The calibration page was written to a PDF file. A file is always true to size and needs no correction: print the page on a printer to calibrate it.</source>
+        <translation>La page d’étalonnage a été écrite dans un fichier PDF. Un fichier est toujours à la taille exacte et n’a besoin d’aucune correction : imprimez la page sur une imprimante pour l’étalonner.</translation>
+    </message>
 </context>
 <context>
     <name>ManuscriptDesign</name>
@@ -157,6 +200,10 @@
         <source>to &quot;%1&quot;</source>
         <translation>dans « %1 »</translation>
     </message>
+    <message>
+        <source>The printing part of the program cannot be loaded (%1).</source>
+        <translation>La partie impression du programme ne peut pas être chargée (%1).</translation>
+    </message>
 </context>
 <context>
     <name>PrintSetupDialog</name>
@@ -211,6 +258,14 @@
     <message>
         <source>PDF file</source>
         <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>Pages are corrected by this printer&apos;s calibration.</source>
+        <translation>Les pages sont corrigées par l’étalonnage de cette imprimante.</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Format personnalisé</translation>
     </message>
 </context>
 <context>
@@ -752,6 +807,38 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <source>Date</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>Calibrate &amp;printer…</source>
+        <translation>Étalonner l’&amp;imprimante…</translation>
+    </message>
+    <message>
+        <source>Calibrate Printer</source>
+        <translation>Étalonner l’imprimante</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;across (A)</source>
+        <translation>Règle &amp;horizontale (A)</translation>
+    </message>
+    <message>
+        <source>Ruler &amp;down (B)</source>
+        <translation>Règle &amp;verticale (B)</translation>
+    </message>
+    <message>
+        <source>&amp;Left mark from the edge (C)</source>
+        <translation>Repère &amp;gauche au bord (C)</translation>
+    </message>
+    <message>
+        <source>&amp;Top mark from the edge (D)</source>
+        <translation>Repère du hau&amp;t au bord (D)</translation>
+    </message>
+    <message>
+        <source>What the calibration page printed on %s measures:</source>
+        <translation>Ce que mesure la page d’étalonnage imprimée sur %s :</translation>
+    </message>
+    <message>
+        <source>These lengths would mean a printer that scales its pages by %s across and %s down and shifts them by %s across and %s down. Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.</source>
+        <translation>Ces longueurs signifieraient une imprimante qui met ses pages à %s en largeur et à %s en hauteur et les décale de %s en largeur et de %s en hauteur. Korvel corrige de 90 % à 110 % et jusqu’à 10 mm : mesurez de nouveau la page.</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -895,6 +982,525 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>korvel-export</name>
+    <message>
+        <source>unknown option &quot;%1&quot; (korvel-export --help lists them)</source>
+        <translation>option inconnue &quot;%1&quot; (korvel-export --help les énumère)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value (korvel-export --help says which)</source>
+        <translation>%1 demande une valeur (korvel-export --help dit laquelle)</translation>
+    </message>
+    <message>
+        <source>no output file given (a .pdf, .svg or .png file, or - with --format)</source>
+        <translation>aucun fichier de sortie donné (un fichier .pdf, .svg ou .png, ou - avec --format)</translation>
+    </message>
+    <message>
+        <source>more than one output file given: &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>plus d’un fichier de sortie donné : &quot;%1&quot; et &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>a PNG image of %1 x %2 pixels is larger than the %3 megapixels korvel-export makes: give a lower --dpi or a smaller --paper</source>
+        <translation>une image PNG de %1 x %2 pixels dépasse les %3 mégapixels que fait korvel-export : donnez un --dpi plus bas ou un --paper plus petit</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file &quot;%1&quot;: %2</source>
+        <translation>impossible de lire le fichier de réglages &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: no such file</source>
+        <translation>--settings &quot;%1&quot; : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>--unit &quot;%1&quot;: accepts mm, cm or in</source>
+        <translation>--unit &quot;%1&quot; : accepte mm, cm ou in</translation>
+    </message>
+    <message>
+        <source>give one length for all four margins, or four as left,right,top,bottom (left;right;top;bottom when they have decimal commas)</source>
+        <translation>donnez une longueur pour les quatre marges, ou quatre en gauche,droite,haut,bas (gauche;droite;haut;bas avec des virgules décimales)</translation>
+    </message>
+    <message>
+        <source>give one length for all four margins, or four as left,right,top,bottom</source>
+        <translation>donnez une longueur pour les quatre marges, ou quatre en gauche,droite,haut,bas</translation>
+    </message>
+    <message>
+        <source>give 1 to 4 staves of 1 to 9 lines each, joined by +, with t after a tablature stave (5+6t)</source>
+        <translation>donnez 1 à 4 portées de 1 à 9 lignes chacune, jointes par +, avec t après une portée de tablature (5+6t)</translation>
+    </message>
+    <message>
+        <source>give %1</source>
+        <translation>donnez %1</translation>
+    </message>
+    <message>
+        <source>give the first and the last stave the brace holds, counted from 1 at the top to %1, such as 2-3</source>
+        <translation>donnez la première et la dernière portée que tient l’accolade, comptées de 1 en haut à %1, comme 2-3</translation>
+    </message>
+    <message>
+        <source>give the tablature&apos;s line spacing as a ratio of the space between lines, from %1 to %2, such as %3</source>
+        <translation>donnez l’écart des lignes de la tablature comme rapport à l’écart entre les lignes, de %1 à %2, comme %3</translation>
+    </message>
+    <message>
+        <source>give a rastral number from %1 (a staff %2 high) to %3 (%4)</source>
+        <translation>donnez un numéro de rastral de %1 (une portée de %2 de haut) à %3 (%4)</translation>
+    </message>
+    <message>
+        <source>give a clef for each stave, at most %1 (the system&apos;s staves), joined by +: %2</source>
+        <translation>donnez une clé par portée, au plus %1 (les portées du système), jointes par + : %2</translation>
+    </message>
+    <message>
+        <source>give one of %1</source>
+        <translation>donnez l’un de %1</translation>
+    </message>
+    <message>
+        <source>the staves of a system run into one another: give --system-space more than %1</source>
+        <translation>les portées d’un système se chevauchent : donnez --system-space plus grand que %1</translation>
+    </message>
+    <message>
+        <source>the systems run into one another</source>
+        <translation>les systèmes se chevauchent</translation>
+    </message>
+    <message>
+        <source>the systems stand closer than the staves inside them</source>
+        <translation>les systèmes sont plus serrés que leurs portées</translation>
+    </message>
+    <message>
+        <source>%1: give --between-staves at least %2</source>
+        <translation>%1 : donnez --between-staves d’au moins %2</translation>
+    </message>
+    <message>
+        <source>%1: give --between-staves more than %2</source>
+        <translation>%1 : donnez --between-staves plus grand que %2</translation>
+    </message>
+    <message>
+        <source>not accepted</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>the system has %1 stave</source>
+        <translation>le système a %1 portée</translation>
+    </message>
+    <message>
+        <source>the system has %1 staves</source>
+        <translation>le système a %1 portées</translation>
+    </message>
+    <message>
+        <source>%1: nothing to share (fewer than two staves fit, or no space between lines); the space between staves stays as it is</source>
+        <translation>%1 : rien à répartir (moins de deux portées tiennent, ou pas d’écart entre les lignes) ; l’écart entre les portées reste tel quel</translation>
+    </message>
+    <message>
+        <source>%1: the staves take no room from one to the next; their number stays as it is</source>
+        <translation>%1 : les portées ne prennent aucune place de l’une à la suivante ; leur nombre reste tel quel</translation>
+    </message>
+    <message>
+        <source>%1 gives %2 staves: %3</source>
+        <translation>%1 donne %2 portées : %3</translation>
+    </message>
+    <message>
+        <source>accepts a paper name (A4, Letter, Legal, A3, A5, B5, ...), a device&apos;s screen (%1) or a width and height up to 5080 mm, such as &quot;210mm x 297mm&quot;</source>
+        <translation>accepte un nom de papier (A4, Letter, Legal, A3, A5, B5, ...), l’écran d’un appareil (%1) ou une largeur et une hauteur jusqu’à 5080 mm, comme &quot;210mm x 297mm&quot;</translation>
+    </message>
+    <message>
+        <source>a width and height need a unit, mm, cm, in or px (pixels of a PNG image), such as &quot;210 x 297 mm&quot; or &quot;1404 x 1872 px&quot;</source>
+        <translation>une largeur et une hauteur demandent une unité, mm, cm, in ou px (pixels d’une image PNG), comme &quot;210 x 297 mm&quot; ou &quot;1404 x 1872 px&quot;</translation>
+    </message>
+    <message>
+        <source>a size in pixels (px) is a PNG image&apos;s: name the output .png or give --format png</source>
+        <translation>une taille en pixels (px) est celle d’une image PNG : nommez la sortie .png ou donnez --format png</translation>
+    </message>
+    <message>
+        <source>at %1 dots per inch a side has at most %2 pixels (5080 mm)</source>
+        <translation>à %1 points par pouce, un côté a au plus %2 pixels (5080 mm)</translation>
+    </message>
+    <message>
+        <source>the print server did not answer; the page is %1, the system&apos;s paper</source>
+        <translation>le serveur d’impression n’a pas répondu ; la page est %1, le papier du système</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &quot;%1&quot; (%2) names no paper: the page is %3</source>
+        <translation>le papier du système &quot;%1&quot; (%2) ne nomme aucun papier : la page est %3</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot;: accepts pdf, svg or png</source>
+        <translation>--format &quot;%1&quot; : accepte pdf, svg ou png</translation>
+    </message>
+    <message>
+        <source>--format %1 does not match the output &quot;%2&quot;</source>
+        <translation>--format %1 ne correspond pas à la sortie &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>writing to standard output (-) needs --format pdf, svg or png</source>
+        <translation>écrire sur la sortie standard (-) demande --format pdf, svg ou png</translation>
+    </message>
+    <message>
+        <source>cannot tell the kind of file from &quot;%1&quot;: name it .pdf, .svg or .png, or give --format</source>
+        <translation>impossible de reconnaître le type de fichier d’après &quot;%1&quot; : nommez-le .pdf, .svg ou .png, ou donnez --format</translation>
+    </message>
+    <message>
+        <source>--pages &quot;%1&quot;: accepts a whole number from 1 to %2</source>
+        <translation>--pages &quot;%1&quot; : accepte un nombre entier de 1 à %2</translation>
+    </message>
+    <message>
+        <source>--pages %1: only a PDF has more than one page</source>
+        <translation>--pages %1 : seul un PDF a plus d’une page</translation>
+    </message>
+    <message>
+        <source>--dpi &quot;%1&quot;: accepts a whole number from %2 to %3</source>
+        <translation>--dpi &quot;%1&quot; : accepte un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>--dpi %1: only a PNG image has a resolution</source>
+        <translation>--dpi %1 : seule une image PNG a une résolution</translation>
+    </message>
+    <message>
+        <source>the stored staff style (System) could not be read: the single five-line stave is used</source>
+        <translation>le style des portées enregistré (System) n’a pas pu être lu : la portée simple de cinq lignes est utilisée</translation>
+    </message>
+    <message>
+        <source>the stored %1 could not be read: its default is used</source>
+        <translation>la valeur enregistrée %1 n’a pas pu être lue : sa valeur par défaut est utilisée</translation>
+    </message>
+    <message>
+        <source>the stored %1 &quot;%2&quot; is outside what the dialogs accept: %3 is used</source>
+        <translation>la valeur enregistrée %1 &quot;%2&quot; sort de ce qu’acceptent les dialogues : %3 est utilisé</translation>
+    </message>
+    <message>
+        <source>the stored staff style lets staves run into one another: they are drawn at the nearest spacing that keeps them apart</source>
+        <translation>le style des portées enregistré fait se chevaucher les portées : elles sont dessinées à l’écart le plus proche qui les sépare</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Usage: korvel-export [OPTION]... OUTPUT</source>
+        <translation>Usage&#xa0;: korvel-export [OPTION]... SORTIE</translation>
+    </message>
+    <message>
+        <source>Writes blank manuscript paper, the design the Korvel desktop program keeps, as a PDF, SVG or PNG file chosen by the extension of OUTPUT (.pdf, .svg, .png). OUTPUT - writes to standard output, with --format.</source>
+        <translation>Écrit du papier à musique vierge, le modèle que garde le programme Korvel, en fichier PDF, SVG ou PNG selon l’extension de SORTIE (.pdf, .svg, .png). SORTIE&#xa0;-&#xa0;écrit sur la sortie standard, avec --format.</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the kind of file, for - or to confirm the extension</source>
+        <translation>le type de fichier, pour - ou pour confirmer l’extension</translation>
+    </message>
+    <message>
+        <source>--paper PAPER</source>
+        <translation>--paper PAPIER</translation>
+    </message>
+    <message>
+        <source>a paper name (A4, Letter, Legal, A3, A5, B5, ...), or a width and height with a unit, mm, cm or in, such as &quot;210mm x 297mm&quot; or &quot;8.5 x 11 in&quot; (a bare pair only with --unit), or px for the pixels of a PNG image at --dpi, such as &quot;1404x1872px&quot;, or a tablet&apos;s or e-paper notebook&apos;s screen (reMarkable2, KindleScribe, iPadPro12.9), portrait; without it, the default printer&apos;s paper, else the system&apos;s (PAPERSIZE, the papersize file, LC_PAPER)</source>
+        <translation>un nom de papier (A4, Letter, Legal, A3, A5, B5, ...), ou une largeur et une hauteur avec une unité, mm, cm ou in, comme &quot;210mm x 297mm&quot; ou &quot;8.5 x 11 in&quot; (une paire nue seulement avec --unit), ou px pour les pixels d’une image PNG à --dpi, comme &quot;1404x1872px&quot;, ou l’écran d’une tablette ou d’un carnet à encre électronique (reMarkable2, KindleScribe, iPadPro12.9), en portrait&#xa0;; sans elle, le papier de l’imprimante par défaut, sinon celui du système (PAPERSIZE, le fichier papersize, LC_PAPER)</translation>
+    </message>
+    <message>
+        <source>the paper on its side, the longer edge across</source>
+        <translation>le papier couché, le grand côté en travers</translation>
+    </message>
+    <message>
+        <source>the printer&apos;s calibration page on the paper in place of the design: rulers across and down, a mark 20 mm inside each edge, what to measure</source>
+        <translation>la page d’étalonnage de l’imprimante sur le papier à la place de la conception : des règles en largeur et en hauteur, une marque à 20 mm de chaque bord, ce qu’il faut mesurer</translation>
+    </message>
+    <message>
+        <source>--pages N</source>
+        <translation>--pages N</translation>
+    </message>
+    <message>
+        <source>a PDF of N pages (1 to 1000; default 1), the same but for their numbers and a first page&apos;s title</source>
+        <translation>un PDF de N pages (1 à 1000&#xa0;; 1 par défaut), identiques sauf leurs numéros et le titre d’une première page</translation>
+    </message>
+    <message>
+        <source>--dpi N</source>
+        <translation>--dpi N</translation>
+    </message>
+    <message>
+        <source>the resolution of a PNG image (50 to 1200; default 300, or a device&apos;s own for its screen, which then has exactly its pixels); at most 200 megapixels</source>
+        <translation>la résolution d’une image PNG (50 à 1200&#xa0;; 300 par défaut, ou celle d’un appareil pour son écran, qui a alors exactement ses pixels)&#xa0;; au plus 200 mégapixels</translation>
+    </message>
+    <message>
+        <source>--settings FILE</source>
+        <translation>--settings FICHIER</translation>
+    </message>
+    <message>
+        <source>read the design from FILE instead of the program&apos;s settings file</source>
+        <translation>lire le modèle dans FICHIER au lieu du fichier de réglages du programme</translation>
+    </message>
+    <message>
+        <source>Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, or a bare number in the unit of --unit; a comma is read as the decimal point, &quot;0,5 mm&quot;):</source>
+        <translation>Modèle (chaque option remplace le modèle enregistré&#xa0;; longueurs comme les prend le dialogue Papier à musique, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, ou un nombre nu dans l’unité de --unit&#xa0;; une virgule est lue comme séparateur décimal, &quot;0,5 mm&quot;)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the unit of lengths given without one (default: the stored unit, but not for --paper)</source>
+        <translation>l’unité des longueurs données sans unité (par défaut&#xa0;: l’unité enregistrée, mais pas pour --paper)</translation>
+    </message>
+    <message>
+        <source>--staves N</source>
+        <translation>--staves N</translation>
+    </message>
+    <message>
+        <source>the number of staves (of systems, for a system of several), 1 to 500</source>
+        <translation>le nombre de portées (de systèmes, pour un système de plusieurs portées), 1 à 500</translation>
+    </message>
+    <message>
+        <source>--between-lines LENGTH</source>
+        <translation>--between-lines LONGUEUR</translation>
+    </message>
+    <message>
+        <source>the space between the lines of a stave</source>
+        <translation>l’écart entre les lignes d’une portée</translation>
+    </message>
+    <message>
+        <source>--rastral N</source>
+        <translation>--rastral N</translation>
+    </message>
+    <message>
+        <source>the space between lines of a staff of rastral size N, 0 (9.2 mm high) to 8 (3.7 mm high): a quarter of the staff&apos;s height</source>
+        <translation>l’écart entre les lignes d’une portée de rastral N, 0 (9.2 mm de haut) à 8 (3.7 mm de haut)&#xa0;: le quart de la hauteur de la portée</translation>
+    </message>
+    <message>
+        <source>--between-staves LENGTH</source>
+        <translation>--between-staves LONGUEUR</translation>
+    </message>
+    <message>
+        <source>the space between staves (between systems), measured as one of:</source>
+        <translation>l’écart entre les portées (entre les systèmes), mesuré de l’une des façons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>from the bottom line of a stave to the top line of the next</source>
+        <translation>de la ligne du bas d’une portée à la ligne du haut de la suivante</translation>
+    </message>
+    <message>
+        <source>from the top line of a stave to the top line of the next</source>
+        <translation>de la ligne du haut d’une portée à la ligne du haut de la suivante</translation>
+    </message>
+    <message>
+        <source>--line-width LENGTH</source>
+        <translation>--line-width LONGUEUR</translation>
+    </message>
+    <message>
+        <source>the width of the lines</source>
+        <translation>l’épaisseur des lignes</translation>
+    </message>
+    <message>
+        <source>--margins LENGTH</source>
+        <translation>--margins LONGUEUR</translation>
+    </message>
+    <message>
+        <source>all four margins, or four as LEFT,RIGHT,TOP,BOTTOM; with decimal commas, four as LEFT;RIGHT;TOP;BOTTOM (&quot;0,5;0,5;1,5;1,5&quot;), since a text with exactly three commas is four lengths</source>
+        <translation>les quatre marges, ou quatre en GAUCHE,DROITE,HAUT,BAS&#xa0;; avec des virgules décimales, quatre en GAUCHE;DROITE;HAUT;BAS (&quot;0,5;0,5;1,5;1,5&quot;), car un texte d’exactement trois virgules est quatre longueurs</translation>
+    </message>
+    <message>
+        <source>--margin-left LENGTH, --margin-right LENGTH,</source>
+        <translation>--margin-left LONGUEUR, --margin-right LONGUEUR,</translation>
+    </message>
+    <message>
+        <source>--margin-top LENGTH, --margin-bottom LENGTH</source>
+        <translation>--margin-top LONGUEUR, --margin-bottom LONGUEUR</translation>
+    </message>
+    <message>
+        <source>one margin</source>
+        <translation>une marge</translation>
+    </message>
+    <message>
+        <source>the space between staves that fills the page (the dialog&apos;s Fill page)</source>
+        <translation>l’écart entre les portées qui remplit la page (Remplir la page du dialogue)</translation>
+    </message>
+    <message>
+        <source>the number of staves that fills the page (the dialog&apos;s Fill page)</source>
+        <translation>le nombre de portées qui remplit la page (Remplir la page du dialogue)</translation>
+    </message>
+    <message>
+        <source>Both are worked out after every other design option, and count systems.</source>
+        <translation>Les deux sont calculés après toutes les autres options du modèle et comptent des systèmes.</translation>
+    </message>
+    <message>
+        <source>Staff style (the staves of one system, top to bottom):</source>
+        <translation>Style des portées (les portées d’un système, de haut en bas)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--preset NAME</source>
+        <translation>--preset NOM</translation>
+    </message>
+    <message>
+        <source>piano, organ, notation-tab, guitar-tab, bass-tab, choir, voice-piano, percussion, bass-notation-tab or single (one five-line stave); the options after it change it (systems standing closer get a quarter more room between them than inside, unless --between-staves is given)</source>
+        <translation>piano, organ, notation-tab, guitar-tab, bass-tab, choir, voice-piano, percussion, bass-notation-tab ou single (une portée de cinq lignes)&#xa0;; les options qui suivent le modifient (les systèmes plus serrés reçoivent un quart d’écart de plus entre eux qu’à l’intérieur, sauf avec --between-staves)</translation>
+    </message>
+    <message>
+        <source>--system SYSTEM</source>
+        <translation>--system SYSTÈME</translation>
+    </message>
+    <message>
+        <source>the staves&apos; line counts joined by +, t after a tablature stave: 5+6t is a staff over a six-line tablature stave; 1 to 4 staves of 1 to 9 lines; a smaller stave&apos;s size after a colon, 0.5 to 1 (5:0.75); a group with a brace or a bracket of its own in {} or []: 5+{5+5} is a voice over a piano, [5+5]+{5+5} two voices over a piano</source>
+        <translation>le nombre de lignes des portées joint par +, t après une portée de tablature&#xa0;: 5+6t est une portée sur une tablature de six lignes&#xa0;; 1 à 4 portées de 1 à 9 lignes&#xa0;; la taille d’une portée plus petite après deux-points, 0.5 à 1 (5:0.75)&#xa0;; un groupe avec son accolade ou son crochet entre {} ou []&#xa0;: 5+{5+5} est une voix sur un piano, [5+5]+{5+5} deux voix sur un piano</translation>
+    </message>
+    <message>
+        <source>--system-space LENGTH</source>
+        <translation>--system-space LONGUEUR</translation>
+    </message>
+    <message>
+        <source>the space between the staves of a system, measured as the space between staves is</source>
+        <translation>l’écart entre les portées d’un système, mesuré comme l’écart entre les portées</translation>
+    </message>
+    <message>
+        <source>--bars N</source>
+        <translation>--bars N</translation>
+    </message>
+    <message>
+        <source>the bars ruled across each system, 0 (none) to 64</source>
+        <translation>les mesures tracées sur chaque système, 0 (aucune) à 64</translation>
+    </message>
+    <message>
+        <source>how the staves of a system are joined: a system line, and a brace or a bracket left of it (a system with groups: line or none)</source>
+        <translation>comment les portées d’un système sont jointes&#xa0;: un trait de système, et une accolade ou un crochet à sa gauche (un système avec des groupes&#xa0;: line ou none)</translation>
+    </message>
+    <message>
+        <source>--brace-staves A-B</source>
+        <translation>--brace-staves A-B</translation>
+    </message>
+    <message>
+        <source>the staves the brace holds, counted from 1 at the top, such as 1-2 (default: every stave)</source>
+        <translation>les portées que tient l’accolade, comptées à partir de 1 en haut, comme 1-2 (par défaut&#xa0;: toutes)</translation>
+    </message>
+    <message>
+        <source>how the bar lines cross the staves: as the join has them (through the staves a brace holds, every other stave on its own), through the whole system, through each stave on its own, or only between the staves</source>
+        <translation>comment les barres de mesure traversent les portées&#xa0;: comme la jonction le veut (à travers les portées d’une accolade, chaque autre seule), à travers tout le système, à travers chaque portée seule, ou seulement entre les portées</translation>
+    </message>
+    <message>
+        <source>--bar-line-width LENGTH</source>
+        <translation>--bar-line-width LONGUEUR</translation>
+    </message>
+    <message>
+        <source>the width of the bar lines and the system line; 0 (the default) is the lines&apos; width times 16/13</source>
+        <translation>l’épaisseur des barres de mesure et du trait de système&#xa0;; 0 (par défaut) est l’épaisseur des lignes fois 16/13</translation>
+    </message>
+    <message>
+        <source>--tab-spacing RATIO</source>
+        <translation>--tab-spacing RAPPORT</translation>
+    </message>
+    <message>
+        <source>a tablature stave&apos;s line spacing as a ratio of the space between lines, 0.5 to 4 (default 1.5)</source>
+        <translation>l’écart des lignes d’une tablature comme rapport à l’écart entre les lignes, 0.5 à 4 (1.5 par défaut)</translation>
+    </message>
+    <message>
+        <source>--clefs CLEFS</source>
+        <translation>--clefs CLÉS</translation>
+    </message>
+    <message>
+        <source>the clef at the start of each stave, top to bottom, joined by +: none, treble, bass, alto, tenor, treble8, bass8 (an 8 below: an octave lower) or percussion, such as treble+bass; none for all</source>
+        <translation>la clé au début de chaque portée, de haut en bas, jointes par +&#xa0;: none, treble, bass, alto, tenor, treble8, bass8 (un 8 dessous&#xa0;: une octave plus bas) ou percussion, comme treble+bass&#xa0;; none pour toutes</translation>
+    </message>
+    <message>
+        <source>clefs on every system (the default) or on the first of each page only</source>
+        <translation>des clés sur chaque système (par défaut) ou seulement sur le premier de chaque page</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--staff-colour COLOUR</source>
+        <translation>--staff-colour COULEUR</translation>
+    </message>
+    <message>
+        <source>the colour of the staff lines: #rrggbb (six hexadecimal digits), black (the default) or grey</source>
+        <translation>la couleur des lignes des portées&#xa0;: #rrggbb (six chiffres hexadécimaux), black (par défaut) ou grey</translation>
+    </message>
+    <message>
+        <source>--mark-colour COLOUR</source>
+        <translation>--mark-colour COULEUR</translation>
+    </message>
+    <message>
+        <source>the colour of every other mark: bar lines, the system line, brace, bracket and TAB (--staff-color and --mark-color too)</source>
+        <translation>la couleur de toutes les autres marques&#xa0;: barres de mesure, trait de système, accolade, crochet et TAB (--staff-color et --mark-color aussi)</translation>
+    </message>
+    <message>
+        <source>Page texts (each comes out of the room the staves have; texts are drawn as typed, in letters of their own outline, and refused when they hold a control character or do not fit their line):</source>
+        <translation>Textes de page (chacun prend sa place sur celle des portées&#xa0;; les textes sont dessinés tels que tapés, en lettres de leur propre contour, et refusés s’ils contiennent un caractère de contrôle ou ne tiennent pas sur leur ligne)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--title TEXT</source>
+        <translation>--title TEXTE</translation>
+    </message>
+    <message>
+        <source>a title at the top of the page, centred; &quot;&quot; for a line to write the title on (on every page unless --title-on says otherwise)</source>
+        <translation>un titre en haut de la page, centré&#xa0;; &quot;&quot; pour une ligne où écrire le titre (sur chaque page, sauf si --title-on dit autrement)</translation>
+    </message>
+    <message>
+        <source>the title on the first page of a pad only, on every page, or on none</source>
+        <translation>le titre sur la première page d’un bloc seulement, sur chaque page, ou sur aucune</translation>
+    </message>
+    <message>
+        <source>a &quot;Name&quot; and a &quot;Date&quot; line under the title</source>
+        <translation>une ligne « Nom » et une ligne « Date » sous le titre</translation>
+    </message>
+    <message>
+        <source>a lyric line under each stave, under the last stave of each system, or none</source>
+        <translation>une ligne de paroles sous chaque portée, sous la dernière portée de chaque système, ou aucune</translation>
+    </message>
+    <message>
+        <source>--lyric-distance LENGTH</source>
+        <translation>--lyric-distance LONGUEUR</translation>
+    </message>
+    <message>
+        <source>from a stave&apos;s bottom line down to its lyric line, 1 mm to 50 mm (default 8 mm)</source>
+        <translation>de la ligne du bas d’une portée jusqu’à sa ligne de paroles, 1 mm à 50 mm (8 mm par défaut)</translation>
+    </message>
+    <message>
+        <source>--footer TEXT</source>
+        <translation>--footer TEXTE</translation>
+    </message>
+    <message>
+        <source>a line of text at the bottom of the page (a school&apos;s name, a copyright)</source>
+        <translation>une ligne de texte en bas de la page (le nom d’une école, un copyright)</translation>
+    </message>
+    <message>
+        <source>the page&apos;s number at the bottom right: &quot;3&quot;, or &quot;3 / 20&quot; on a pad of --pages 20</source>
+        <translation>le numéro de la page en bas à droite&#xa0;: &quot;3&quot;, ou &quot;3 / 20&quot; dans un bloc de --pages 20</translation>
+    </message>
+    <message>
+        <source>A preset&apos;s room inside its systems is six line spaces of the final design, whatever option changes the line spacing or the way of measuring after it, unless --system-space comes after it. Staves or systems that would run into one another are refused, with the least space that keeps them apart.</source>
+        <translation>L’écart à l’intérieur des systèmes d’un préréglage est de six interlignes du modèle final, quelle que soit l’option qui change ensuite l’écart des lignes ou la façon de mesurer, sauf si --system-space vient après. Les portées ou les systèmes qui se chevaucheraient sont refusés, avec le plus petit écart qui les sépare.</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>-V, --version</source>
+        <translation>-V, --version</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>OUTPUT is written only over a regular file or a new one (a symbolic link is followed), and only once it is whole; a folder, device, FIFO or socket is refused.</source>
+        <translation>SORTIE n’est écrite que sur un fichier ordinaire ou un nouveau (un lien symbolique est suivi), et seulement une fois complète&#xa0;; un dossier, un périphérique, une FIFO ou une socket est refusé.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing is written then).</source>
+        <translation>Code de sortie&#xa0;: 0 écrit&#xa0;; 1 le fichier n’a pas pu être écrit&#xa0;; 2 la ligne de commande était fausse (rien n’est écrit alors).</translation>
     </message>
 </context>
 </TS>
