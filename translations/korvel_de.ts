@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Measure with a ruler, to a tenth of a millimetre if you can:</source>
+        <translation>Messen Sie mit einem Lineal, wenn möglich auf einen Zehntelmillimeter:</translation>
+    </message>
+    <message>
+        <source>A: the ruler across, from 0 to its end (%s when true)</source>
+        <translation>A: das waagrechte Lineal von 0 bis zum Ende (richtig: %s)</translation>
+    </message>
+    <message>
+        <source>B: the ruler down, from 0 to its end (%s when true)</source>
+        <translation>B: das senkrechte Lineal von 0 bis zum Ende (richtig: %s)</translation>
+    </message>
+    <message>
+        <source>C: the left mark from the paper&apos;s left edge (%s)</source>
+        <translation>C: die linke Marke vom linken Papierrand (%s)</translation>
+    </message>
+    <message>
+        <source>D: the top mark from the paper&apos;s top edge (%s)</source>
+        <translation>D: die obere Marke vom oberen Papierrand (%s)</translation>
+    </message>
+    <message>
+        <source>Then type the four lengths in Korvel&apos;s Calibrate Printer dialog.</source>
+        <translation>Geben Sie dann die vier Längen in Korvels Dialog „Drucker kalibrieren“ ein.</translation>
+    </message>
+    <message>
+        <source>Korvel printer calibration</source>
+        <translation>Korvel-Druckerkalibrierung</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Korvel</source>
@@ -266,6 +297,22 @@
     <message>
         <source>Custom size</source>
         <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>Höh&amp;e:</translation>
+    </message>
+    <message>
+        <source>This printer takes no custom size.</source>
+        <translation>Dieser Drucker nimmt kein eigenes Format an.</translation>
+    </message>
+    <message>
+        <source>This printer takes custom sizes from %1 to %2 wide and from %3 to %4 high.</source>
+        <translation>Dieser Drucker nimmt eigene Formate von %1 bis %2 Breite und von %3 bis %4 Höhe an.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Measure with a ruler, to a tenth of a millimetre if you can:</source>
+        <translation>Mida con una regla, a la décima de milímetro si puede:</translation>
+    </message>
+    <message>
+        <source>A: the ruler across, from 0 to its end (%s when true)</source>
+        <translation>A: la regla horizontal, de 0 a su final (%s si es exacta)</translation>
+    </message>
+    <message>
+        <source>B: the ruler down, from 0 to its end (%s when true)</source>
+        <translation>B: la regla vertical, de 0 a su final (%s si es exacta)</translation>
+    </message>
+    <message>
+        <source>C: the left mark from the paper&apos;s left edge (%s)</source>
+        <translation>C: la marca izquierda desde el borde izquierdo del papel (%s)</translation>
+    </message>
+    <message>
+        <source>D: the top mark from the paper&apos;s top edge (%s)</source>
+        <translation>D: la marca superior desde el borde superior del papel (%s)</translation>
+    </message>
+    <message>
+        <source>Then type the four lengths in Korvel&apos;s Calibrate Printer dialog.</source>
+        <translation>Después escriba las cuatro longitudes en el cuadro «Calibrar impresora» de Korvel.</translation>
+    </message>
+    <message>
+        <source>Korvel printer calibration</source>
+        <translation>Calibración de impresora de Korvel</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Korvel</source>
@@ -266,6 +297,22 @@
     <message>
         <source>Custom size</source>
         <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>This printer takes no custom size.</source>
+        <translation>Esta impresora no admite tamaños personalizados.</translation>
+    </message>
+    <message>
+        <source>This printer takes custom sizes from %1 to %2 wide and from %3 to %4 high.</source>
+        <translation>Esta impresora admite tamaños personalizados de %1 a %2 de ancho y de %3 a %4 de alto.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Measure with a ruler, to a tenth of a millimetre if you can:</source>
+        <translation>Mesurez avec une règle, au dixième de millimètre si possible :</translation>
+    </message>
+    <message>
+        <source>A: the ruler across, from 0 to its end (%s when true)</source>
+        <translation>A : la règle horizontale, de 0 à sa fin (%s si juste)</translation>
+    </message>
+    <message>
+        <source>B: the ruler down, from 0 to its end (%s when true)</source>
+        <translation>B : la règle verticale, de 0 à sa fin (%s si juste)</translation>
+    </message>
+    <message>
+        <source>C: the left mark from the paper&apos;s left edge (%s)</source>
+        <translation>C : le repère gauche depuis le bord gauche du papier (%s)</translation>
+    </message>
+    <message>
+        <source>D: the top mark from the paper&apos;s top edge (%s)</source>
+        <translation>D : le repère du haut depuis le bord supérieur du papier (%s)</translation>
+    </message>
+    <message>
+        <source>Then type the four lengths in Korvel&apos;s Calibrate Printer dialog.</source>
+        <translation>Tapez ensuite les quatre longueurs dans la boîte « Étalonner l’imprimante » de Korvel.</translation>
+    </message>
+    <message>
+        <source>Korvel printer calibration</source>
+        <translation>Étalonnage de l’imprimante Korvel</translation>
+    </message>
+</context>
+<context>
     <name>Desktop entry</name>
     <message>
         <source>Korvel</source>
@@ -266,6 +297,22 @@
     <message>
         <source>Custom size</source>
         <translation>Format personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>This printer takes no custom size.</source>
+        <translation>Cette imprimante n’accepte aucun format personnalisé.</translation>
+    </message>
+    <message>
+        <source>This printer takes custom sizes from %1 to %2 wide and from %3 to %4 high.</source>
+        <translation>Cette imprimante accepte les formats personnalisés de %1 à %2 de largeur et de %3 à %4 de hauteur.</translation>
     </message>
 </context>
 <context>

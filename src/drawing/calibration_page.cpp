@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr char kContext[] = "CalibrationPage";
-
 constexpr std::int64_t kPen = 200;  // micrometres: a line a ruler's edge can be laid on
 constexpr std::int64_t kMillimetre = 1000;
 constexpr std::int64_t kCentimetre = 10000;
@@ -124,16 +122,22 @@ void DrawCalibrationPage(TDC& dc, const PaperSize& page) {
     draw.Text("D", kLetterSize, width / 2 + kHalfMark + 2 * kMillimetre, mark + kLetterSize / 2);
 
     const std::array<std::string, 6> lines{
-        Translate(kContext, "Measure with a ruler, to a tenth of a millimetre if you can:"),
-        FilledMessage(Translate(kContext, "A: the ruler across, from 0 to its end (%s when true)"),
-                      {Millimetres(rulers.across)}),
-        FilledMessage(Translate(kContext, "B: the ruler down, from 0 to its end (%s when true)"),
-                      {Millimetres(rulers.down)}),
-        FilledMessage(Translate(kContext, "C: the left mark from the paper's left edge (%s)"),
-                      {Millimetres(kEdgeMarkDistance)}),
-        FilledMessage(Translate(kContext, "D: the top mark from the paper's top edge (%s)"),
-                      {Millimetres(kEdgeMarkDistance)}),
-        Translate(kContext, "Then type the four lengths in Korvel's Calibrate Printer dialog."),
+        Translate("CalibrationPage",
+                  "Measure with a ruler, to a tenth of a millimetre if you can:"),
+        FilledMessage(
+            Translate("CalibrationPage", "A: the ruler across, from 0 to its end (%s when true)"),
+            {Millimetres(rulers.across)}),
+        FilledMessage(
+            Translate("CalibrationPage", "B: the ruler down, from 0 to its end (%s when true)"),
+            {Millimetres(rulers.down)}),
+        FilledMessage(
+            Translate("CalibrationPage", "C: the left mark from the paper's left edge (%s)"),
+            {Millimetres(kEdgeMarkDistance)}),
+        FilledMessage(
+            Translate("CalibrationPage", "D: the top mark from the paper's top edge (%s)"),
+            {Millimetres(kEdgeMarkDistance)}),
+        Translate("CalibrationPage",
+                  "Then type the four lengths in Korvel's Calibrate Printer dialog."),
     };
     // Letters shrink together when the widest line would pass the room right of the ruler down.
     const std::int64_t textLeft = left + kTextIndent;
@@ -155,5 +159,5 @@ void DrawCalibrationPage(TDC& dc, const PaperSize& page) {
 }
 
 std::string CalibrationPageTitle() {
-    return Translate(kContext, "Korvel printer calibration");
+    return Translate("CalibrationPage", "Korvel printer calibration");
 }

@@ -19,10 +19,6 @@ namespace {
 // Ample for any length's text in any unit.
 constexpr int kSideTextLength = 20;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PrintSetupDialog", text);
-}
-
 // The program's validator as Qt's line edit asks for one while the user types.
 class TypedLength : public QValidator {
   public:
@@ -54,9 +50,10 @@ CustomPaperFields::CustomPaperFields(const PaperSizeText& text, QWidget* parent)
     : QWidget(parent), Text(text), Validator(text.validator ? text.validator() : nullptr) {
     Width = SideEdit("customWidth");
     Height = SideEdit("customHeight");
-    auto* widthLabel = new QLabel(Tr("&Width:"), this);
+    auto* widthLabel = new QLabel(QCoreApplication::translate("PrintSetupDialog", "&Width:"), this);
     widthLabel->setBuddy(Width);
-    auto* heightLabel = new QLabel(Tr("&Height:"), this);
+    auto* heightLabel =
+        new QLabel(QCoreApplication::translate("PrintSetupDialog", "&Height:"), this);
     heightLabel->setBuddy(Height);
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("customNote"));
@@ -89,7 +86,9 @@ QLineEdit* CustomPaperFields::SideEdit(const char* objectName) {
 void CustomPaperFields::TakeRange(const std::optional<CustomSizeRange>& range, bool known) {
     Range = range;
     const bool none = known && !Range;
-    Note->setText(none ? Tr("This printer takes no custom size.") : QString());
+    Note->setText(
+        none ? QCoreApplication::translate("PrintSetupDialog", "This printer takes no custom size.")
+             : QString());
     Note->setVisible(none);
 }
 
@@ -157,7 +156,9 @@ std::optional<QPageSize> CustomPaperFields::CheckedSize() {
         };
         const TApplication* app = GetApplicationObject();
         MessageBox(HandleOf(this),
-                   Tr("This printer takes custom sizes from %1 to %2 wide and from %3 to %4 high.")
+                   QCoreApplication::translate(
+                       "PrintSetupDialog",
+                       "This printer takes custom sizes from %1 to %2 wide and from %3 to %4 high.")
                        .arg(shown(Range->smallestWidth), shown(Range->largestWidth),
                             shown(Range->smallestHeight), shown(Range->largestHeight))
                        .toStdString(),

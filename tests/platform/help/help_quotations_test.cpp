@@ -84,6 +84,13 @@ std::vector<QRegularExpression> WindowTexts(const QString& language) {
         QString pattern;
         qsizetype from = 0;
         const QString read = AsRead(text);
+        // A text that is its marks but for a word or two ("%1 or %2", "on %1") would take almost
+        // any quotation for its own: it is no window text a page can quote.
+        QString words = read;
+        words.remove(mark).remove(QLatin1Char(' '));
+        if (words.size() < 6 && words.size() < read.size() - read.count(QLatin1Char(' '))) {
+            continue;
+        }
         for (const QRegularExpressionMatch& found : mark.globalMatch(read)) {
             pattern += QRegularExpression::escape(read.mid(from, found.capturedStart() - from)) +
                        QStringLiteral(".+");
