@@ -15,11 +15,13 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 47> kOptions{{
+constexpr std::array<OptionEntry, 49> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
     {"--settings", Kind::Value},
+    {"--design", Kind::Value},
+    {"--save-design", Kind::Value},
     {"--paper", Kind::Value},
     {"--landscape", Kind::Switch},
     {"--pages", Kind::Value},
@@ -118,6 +120,10 @@ void Store(ExportArguments& line, std::string_view name, const std::string& text
         line.format = text;
     } else if (name == "--settings") {
         line.settingsFile = text;
+    } else if (name == "--design") {
+        line.designFile = text;
+    } else if (name == "--save-design") {
+        line.saveDesign = text;
     } else if (name == "--paper") {
         line.paper = text;
     } else if (name == "--pages") {
@@ -179,6 +185,10 @@ bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArgume
     if (line.help || line.version) {
         return true;
     }
+    // A design saved as a file is output enough: the page file may then be left out.
+    if (outputs.empty() && line.saveDesign) {
+        return true;
+    }
     if (outputs.size() != 1) {
         error = outputs.empty() ? "no output file given (a .pdf, .svg or .png file, or - with "
                                   "--format)"
@@ -222,8 +232,15 @@ Output:
   --dpi N                  the resolution of a PNG image (50 to 1200; default
                            300, or a device's own for its screen, which then
                            has exactly its pixels); at most 200 megapixels
-  --settings FILE          read the design from FILE instead of the
-                           program's settings file
+  --settings FILE          read the design and the unit from FILE instead of
+                           the program's settings file (a settings file or a
+                           design file)
+  --design FILE            read the design from the design file FILE (a
+                           .korvel file, as the desktop program's Save design
+                           writes it), the unit still from the settings file
+  --save-design FILE       save the design, with every design option applied,
+                           as the design file FILE (OUTPUT may then be left
+                           out); a file there that is not a design is kept
 
 Design (each overrides the stored design; lengths as the Manuscript Design
 dialog takes them, "12.5 mm", "1.2 cm", "0.5 in", or a bare number in the

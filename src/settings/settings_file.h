@@ -13,6 +13,7 @@
 #include "platform/core/profile_file.h"
 #include "platform/core/types.h"
 #include "settings/defaults_section.h"
+#include "settings/design_file.h"
 #include "settings/layered_profile.h"
 #include "settings/screen_section.h"
 #include "settings/settings_location.h"
@@ -59,8 +60,16 @@ class SettingsFile {
     using StoredValueNote = ::StoredValueNote;
 
     SettingsFile(const std::string& directory, const std::string& fileName);
-    // The file at `fileName` itself, wherever it lies and whether or not it exists.
+    // The file at `fileName` itself, wherever it lies and whether or not it exists: a settings
+    // file, or a design file (design_file.h), whose design is then read from its own section.
     static SettingsFile AtPath(const std::string& fileName);
+    // The design file at `fileName`: the design read from and written to its section "Design",
+    // a file made by the first write opening with the line that tells its kind. No default unit
+    // is kept in it.
+    static SettingsFile DesignAt(const std::string& fileName);
+    // What the file is, as a design file: one to open only when it is a design, one to save a
+    // design over only when it is a design, missing or empty.
+    DesignFileKind KindOfDesignFile() const;
 
     // Any section, its keys read and written one by one as the classic profile functions do;
     // the view lasts no longer than this object.
@@ -150,6 +159,8 @@ class SettingsFile {
 
   private:
     explicit SettingsFile(SettingsLocation location) : Profile(std::move(location)) {}
+    // The section the design is kept in: a design file's own, else "Defaults".
+    const char* DesignSection() const;
 
     LayeredProfile Profile;
     // What the last ReadDesign read otherwise than the file holds it.
