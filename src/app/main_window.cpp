@@ -38,7 +38,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 13> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 16> kCommands{{
+        {CM_OPENDESIGN, &KorvelMainWindow::CmOpenDesign},
+        {CM_SAVEDESIGN, &KorvelMainWindow::CmSaveDesign},
+        {CM_SAVEDESIGNAS, &KorvelMainWindow::CmSaveDesignAs},
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -53,6 +56,9 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
         {CM_PAGETEXT, &KorvelMainWindow::CmPageText},
     }};
+    if (id >= CM_RECENTDESIGN1 && id < CM_RECENTDESIGN1 + kRecentDesignItems) {
+        return [this, index = id - CM_RECENTDESIGN1] { OpenRecentDesign(index); };
+    }
     return FindInTableOrBase<TWindow>(this, kCommands, id);
 }
 
@@ -71,6 +77,15 @@ void KorvelMainWindow::SetupWindow() {
     NoteSilentPrintServer();
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
+    if (TFrameWindow* frame = Frame()) {
+        frame->DragAcceptFiles(true);
+    }
+    ShowDesignName();
+    // Said once the window is up to own the message, when the file is no design.
+    if (!StartFileName.empty()) {
+        GetApplicationObject()->WhenMainWindowShown(
+            [this, file = StartFileName](TFrameWindow&) { OpenDesignFile(file); });
+    }
 }
 
 TFrameWindow* KorvelMainWindow::Frame() const {

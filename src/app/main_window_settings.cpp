@@ -22,6 +22,7 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     State.Read(settings);
+    RecentDesigns = settings.ReadRecentDesigns();
     ForgetScreenCorrections();
     for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
         SetScreenCorrection(calibration.screen, calibration.factor);
@@ -88,5 +89,6 @@ void KorvelMainWindow::TakeLateSettings(SettingsFile& settings) {
     }
     FitSheetToView();
     ShowViewScale();
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }

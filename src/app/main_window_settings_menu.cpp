@@ -31,6 +31,7 @@ void KorvelMainWindow::CmManuscriptDesign() {
         KorvelManuscriptDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
         dialog.Execute();
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 
@@ -45,6 +46,7 @@ void KorvelMainWindow::CmStaffStyle() {
             LastStyleChange = StyleChange{before, *Design};
         }
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 
@@ -54,6 +56,7 @@ void KorvelMainWindow::CmPageText() {
         DlgPageText dialog(this, Design.get(), PageSize.get(), DefaultUnit);
         dialog.Execute();
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 

@@ -87,6 +87,14 @@ bool SettingsFile::WriteWindowState(const std::optional<PaperSize>& paper,
     return WindowSection(Profile).WriteState(paper, placement);
 }
 
+std::vector<std::string> SettingsFile::ReadRecentDesigns() {
+    return RecentDesignsSection(Profile).Read();
+}
+
+bool SettingsFile::WriteRecentDesigns(const std::vector<std::string>& list) {
+    return RecentDesignsSection(Profile).Write(list);
+}
+
 PageView SettingsFile::ReadPageView() {
     return WindowSection(Profile).ReadPageView();
 }

@@ -15,6 +15,7 @@
 #include "settings/defaults_section.h"
 #include "settings/design_file.h"
 #include "settings/layered_profile.h"
+#include "settings/recent_designs_section.h"
 #include "settings/screen_section.h"
 #include "settings/settings_location.h"
 #include "settings/settings_section.h"
@@ -128,6 +129,11 @@ class SettingsFile {
     bool WriteScreenCalibration(const ScreenCalibration& calibration);
     // Removes the calibration of `screen`, so that it draws at its own figure again.
     bool RemoveScreenCalibration(const std::string& screen);
+
+    // The design files opened or saved last, the latest first (section "Recent Designs").
+    std::vector<std::string> ReadRecentDesigns();
+    // Keeps `list` (at most ten files) as the recent design files, in one replacement.
+    bool WriteRecentDesigns(const std::vector<std::string>& list);
 
     // The view of the page chosen last, from the window's section; true size when none is
     // stored or the text names no view.

@@ -3,12 +3,18 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "application.h"
 #include "command_enabler.h"
@@ -22,6 +28,26 @@ class TFrameWidget : public QMainWindow {
         : QMainWindow(parent), Owner(owner) {}
 
   protected:
+    // Files dragged from a file manager are offered to the frame, which hands them on.
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (event->mimeData()->hasUrls()) {
+            event->acceptProposedAction();
+        }
+    }
+    void dropEvent(QDropEvent* event) override {
+        std::vector<std::string> files;
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                files.push_back(url.toLocalFile().toStdString());
+            }
+        }
+        if (files.empty()) {
+            return;
+        }
+        event->acceptProposedAction();
+        Owner.DropFiles(files);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         if (!Owner.CanClose()) {
             event->ignore();
@@ -62,6 +88,7 @@ std::unique_ptr<QWidget> TFrameWindow::CreateWidget(QWidget* parentWidget) {
 
 void TFrameWindow::SetupWindow() {
     BuildMenu();
+    Widget()->setAcceptDrops(AcceptsFiles);
     if (IconId != 0) {
         Widget()->setWindowIcon(IconFromResource(IconId));
     }
@@ -76,6 +103,19 @@ void TFrameWindow::AssignMenu(int menuId) {
     MenuId = menuId;
     if (Widget() != nullptr) {
         BuildMenu();
+    }
+}
+
+void TFrameWindow::DragAcceptFiles(bool accept) {
+    AcceptsFiles = accept;
+    if (Widget() != nullptr) {
+        Widget()->setAcceptDrops(accept);
+    }
+}
+
+void TFrameWindow::DropFiles(const std::vector<std::string>& files) {
+    if (AcceptsFiles && Client) {
+        Client->EvDropFiles(files);
     }
 }
 
@@ -144,6 +184,12 @@ void TFrameWindow::UpdateMenuChecks() {
             if (const std::optional<bool> checked = enabler.GetCheck()) {
                 item->setCheckable(true);
                 item->setChecked(*checked);
+            }
+            if (const std::optional<std::string>& text = enabler.GetText()) {
+                item->setText(QString::fromStdString(*text));
+            }
+            if (const std::optional<bool> shown = enabler.GetShown()) {
+                item->setVisible(*shown);
             }
         }
     }

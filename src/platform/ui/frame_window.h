@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window.h"
 
@@ -18,6 +20,10 @@ class TFrameWindow : public TWindow {
     TCommandHandler Find(unsigned id) override;
 
     void AssignMenu(int menuId);
+    // Whether files dropped on the frame go to the client's EvDropFiles.
+    void DragAcceptFiles(bool accept);
+    // Hands files dropped on the frame to the client, when the frame takes them.
+    void DropFiles(const std::vector<std::string>& files);
     void SetIcon(TApplication* app, int iconId);
     TWindow* GetClientWindow() const { return Client.get(); }
 
@@ -41,5 +47,6 @@ class TFrameWindow : public TWindow {
     int MenuId = 0;
     int IconId = 0;
     bool Destroyed = false;
+    bool AcceptsFiles = false;
     friend class TFrameWidget;
 };
