@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string Said(const char* text) {
-    return Translate("KorvelMainWindow", text);
-}
-
 // The design's name: its file's name without the folder and the usual ending.
 std::string DesignName(const std::string& fileName) {
     std::string name = fileName.substr(fileName.find_last_of('/') + 1);
@@ -51,7 +47,7 @@ void KorvelMainWindow::CmOpenDesign() {
         return;
     }
     const std::optional<std::string> chosen =
-        GetOpenFileName(DesignFileDialog(Said("Open design")));
+        GetOpenFileName(DesignFileDialog(Translate("KorvelMainWindow", "Open design")));
     if (chosen) {
         OpenDesignFile(*chosen);
     }
@@ -67,7 +63,7 @@ void KorvelMainWindow::CmSaveDesign() {
 
 void KorvelMainWindow::CmSaveDesignAs() {
     const std::optional<std::string> chosen =
-        GetSaveFileName(DesignFileDialog(Said("Save design as")));
+        GetSaveFileName(DesignFileDialog(Translate("KorvelMainWindow", "Save design as")));
     if (chosen) {
         SaveDesignFile(*chosen);
     }
@@ -89,7 +85,7 @@ OpenFileName KorvelMainWindow::DesignFileDialog(const std::string& title) const 
     OpenFileName request;
     request.owner = GetHandle();
     request.title = title;
-    request.filter = Said("Korvel designs (*.korvel)");
+    request.filter = Translate("KorvelMainWindow", "Korvel designs (*.korvel)");
     request.defaultExtension = std::string(kDesignFileSuffix + 1);
     request.fileName =
         DesignFileName.empty() && !RecentDesigns.empty() ? RecentDesigns.front() : DesignFileName;
@@ -105,8 +101,9 @@ bool KorvelMainWindow::MayReplaceDesign() {
     if (*Design == FileDesign) {
         return true;
     }
-    const std::string question = FilledMessage(Said("Save the changes to the design \"%s\"?"),
-                                               {EscapeControlBytes(DesignName(DesignFileName))});
+    const std::string question =
+        FilledMessage(Translate("KorvelMainWindow", "Save the changes to the design \"%s\"?"),
+                      {EscapeControlBytes(DesignName(DesignFileName))});
     switch (
         MessageBox(question, GetApplicationObject()->GetName(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
@@ -128,15 +125,18 @@ bool KorvelMainWindow::OpenDesignFile(const std::string& fileName) {
         case DesignFileKind::Design:
             break;
         case DesignFileKind::Missing:
-            refusal = FilledMessage(Said("The design \"%s\" is not there."), {shownName});
+            refusal = FilledMessage(
+                Translate("KorvelMainWindow", "The design \"%s\" is not there."), {shownName});
             break;
         case DesignFileKind::Unreadable:
-            refusal = FilledMessage(Said("The design \"%s\" could not be read: %s"),
-                                    {shownName, EscapeControlBytes(file.ReadError())});
+            refusal = FilledMessage(
+                Translate("KorvelMainWindow", "The design \"%s\" could not be read: %s"),
+                {shownName, EscapeControlBytes(file.ReadError())});
             break;
         case DesignFileKind::Empty:
         case DesignFileKind::Other:
-            refusal = FilledMessage(Said("\"%s\" is not a Korvel design."), {shownName});
+            refusal = FilledMessage(Translate("KorvelMainWindow", "\"%s\" is not a Korvel design."),
+                                    {shownName});
             break;
     }
     if (!refusal.empty()) {
@@ -158,14 +158,17 @@ bool KorvelMainWindow::OpenDesignFile(const std::string& fileName) {
 bool KorvelMainWindow::SaveDesignFile(const std::string& fileName) {
     SettingsFile file = SettingsFile::DesignAt(fileName);
     if (file.KindOfDesignFile() == DesignFileKind::Other) {
-        MessageBox(FilledMessage(Said("\"%s\" is not a Korvel design, so the design is not saved "
-                                      "over it."),
-                                 {EscapeControlBytes(fileName)}),
-                   GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            FilledMessage(Translate("KorvelMainWindow",
+                                    "\"%s\" is not a Korvel design, so the design is not saved "
+                                    "over it."),
+                          {EscapeControlBytes(fileName)}),
+            GetApplicationObject()->GetName(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     const ManuscriptDesign design = *Design;
-    if (!Saving.SaveTo(file, Said("The design could not be saved to \"%s\": %s"),
+    if (!Saving.SaveTo(file,
+                       Translate("KorvelMainWindow", "The design could not be saved to \"%s\": %s"),
                        [&design](SettingsFile& target) { return target.WriteDesign(design); })) {
         return false;
     }

@@ -24,6 +24,7 @@
 #include "support/export_process.h"
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
+#include "support/too_large_file.h"
 
 namespace {
 
@@ -244,12 +245,7 @@ TEST_F(DesignFilesTest, TheRecentDesignsOfTheFileMenu) {
 // window, its title and the settings file are as they were.
 TEST_F(DesignFilesTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
     const std::string large = Path("large.korvel");
-    {
-        QFile file(QString::fromStdString(large));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("; Korvel design\n[Design]\nNumberStaves=9\n");
-        ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestProfileFile) + 1));
-    }
+    ASSERT_TRUE(WriteTooLargeFile(large, "; Korvel design\n[Design]\nNumberStaves=9\n"));
     QDir().mkpath(QString::fromStdString(Path("folder.korvel")));
     const struct {
         const char* name;

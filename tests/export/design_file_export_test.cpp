@@ -17,6 +17,7 @@
 #include "platform/core/profile_file.h"
 #include "support/export_process.h"
 #include "support/temp_folder.h"
+#include "support/too_large_file.h"
 
 namespace {
 
@@ -135,12 +136,7 @@ TEST_F(DesignFileExportTest, FilesThatAreNoDesignAreRefusedAndLeftAsTheyWere) {
     const std::string text = Folder.Write("notes.txt", "[Defaults]\nNumberStaves=3\n");
     const std::string empty = Folder.Write("empty.korvel", "");
     const std::string large = Path("large.korvel");
-    {
-        QFile file(QString::fromStdString(large));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("; Korvel design\n");
-        ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestProfileFile) + 1));
-    }
+    ASSERT_TRUE(WriteTooLargeFile(large, "; Korvel design\n"));
     QDir().mkpath(QString::fromStdString(Path("folder.korvel")));
     const struct {
         const char* name;

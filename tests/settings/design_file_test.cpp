@@ -19,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "support/preset_design.h"
 #include "support/temp_folder.h"
+#include "support/too_large_file.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ TEST(DesignFileTest, WhatAFileIsAsADesignFile) {
     TempFolder folder;
     QDir().mkpath(QString::fromStdString(folder.Path() + "folder.korvel"));
     const std::string large = folder.Path() + "large.korvel";
-    {
-        QFile file(QString::fromStdString(large));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kDesignFileOpening);
-        ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestProfileFile) + 1));
-    }
+    ASSERT_TRUE(WriteTooLargeFile(large, kDesignFileOpening));
     const struct {
         const char* name;
         std::string path;
