@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up_notes.h"
 #include "platform/core/profile.h"
 #include "platform/core/shown_text.h"
 #include "platform/core/translation.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/command_enabler.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/status_note.h"
 #include "platform/ui/system.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
@@ -144,6 +146,9 @@ bool KorvelMainWindow::OpenDesignFile(const std::string& fileName) {
         return false;
     }
     file.ReadDesign(*Design);
+    // What of the file is drawn otherwise than it holds it, as at start-up; the file is kept as
+    // it is until the design is saved.
+    ShowStatusNote(*this, StoredDesignNote(file, *Design));
     LastStyleChange.reset();
     FileDesign = *Design;
     DesignFileName = fileName;

@@ -292,6 +292,24 @@ TEST_F(DesignFilesTest, FilesThatAreNoDesignAreRefusedAndChangeNothing) {
     EXPECT_EQ(Client().GetDesignFileName(), "");
 }
 
+// A value of the file the dialogs would not take is drawn as the nearest one they take, said in
+// the status line as at start-up, and saved back as the file held it while that part is unchanged.
+TEST_F(DesignFilesTest, AValueNotTakenAsStoredIsSaidAndKept) {
+    Start();
+    const std::string odd = Folder.Write(
+        "odd.korvel", "; Korvel design\n[Design]\nNumberStaves=0\nBetweenLines=2500\n");
+    Dialogs.answers = {odd};
+    Press(Qt::Key_O);
+    ASSERT_EQ(Client().GetDesignFileName(), odd);
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 1);
+    EXPECT_NE(StatusNote().find("NumberStaves"), std::string::npos) << StatusNote();
+    ChooseMenuItem(CM_SAVEDESIGN);
+    const std::string saved = TempFolder::Read(odd);
+    EXPECT_NE(saved.find("\nNumberStaves=0\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nBetweenLines=2500\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nMargins="), std::string::npos) << saved;
+}
+
 // `korvel FILE` opens the design once the window is up; a design file dropped on the window
 // opens as Open design opens it.
 TEST_F(DesignFilesTest, AFileNamedAtStartOrDroppedOnTheWindowOpens) {
