@@ -331,7 +331,9 @@ TEST_F(DesignFilesTest, AFileNamedAtStartOrDroppedOnTheWindowOpens) {
     QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(Client().GetDesign().NumberStaves, 6);
+    // Opened once the drop has ended.
+    EXPECT_EQ(Client().GetDesign().NumberStaves, 2);
+    ASSERT_TRUE(WaitFor([&] { return Client().GetDesign().NumberStaves == 6; }));
     EXPECT_EQ(Title(), std::string("choir - ") + kTitle);
 }
 

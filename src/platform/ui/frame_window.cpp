@@ -45,7 +45,10 @@ class TFrameWidget : public QMainWindow {
             return;
         }
         event->acceptProposedAction();
-        Owner.DropFiles(files);
+        // Handed on once the drop has ended, so that the file manager is not kept waiting while
+        // a message box about the file is open.
+        QMetaObject::invokeMethod(
+            this, [this, files] { Owner.DropFiles(files); }, Qt::QueuedConnection);
     }
 
     void closeEvent(QCloseEvent* event) override {
