@@ -340,10 +340,13 @@ TEST_F(InstalledProgramTest, DesignFilesAreKnownByTheirTypeOnceInstalled) {
     const struct {
         const char* name;
         const char* text;
+        bool design;
     } rows[] = {
-        {"piano.korvel", "; Korvel design\n[Design]\nNumberStaves=6\n"},
-        {"piano-for-anna", "; Korvel design\n[Design]\nNumberStaves=6\n"},
-        {"with-mark", "\xEF\xBB\xBF; Korvel design\r\n[Design]\r\n"},
+        {"piano.korvel", "; Korvel design\n[Design]\nNumberStaves=6\n", true},
+        {"piano-for-anna", "; Korvel design\n[Design]\nNumberStaves=6\n", true},
+        {"with-mark", "\xEF\xBB\xBF; Korvel design\r\n[Design]\r\n", true},
+        // A settings file is no design.
+        {"settings", "[Defaults]\nNumberStaves=6\n", false},
     };
     QProcessEnvironment environment = UserEnvironment();
     environment.insert("XDG_DATA_HOME", Home.filePath("data"));
@@ -357,20 +360,11 @@ TEST_F(InstalledProgramTest, DesignFilesAreKnownByTheirTypeOnceInstalled) {
         info.setProcessEnvironment(environment);
         info.start(gio, {"info", "--attributes=standard::content-type", file.fileName()});
         ASSERT_TRUE(info.waitForFinished(kRunMilliseconds));
-        EXPECT_TRUE(info.readAllStandardOutput().contains(
-            "standard::content-type: application/x-korvel-design"))
+        EXPECT_EQ(info.readAllStandardOutput().contains(
+                      "standard::content-type: application/x-korvel-design"),
+                  row.design)
             << row.name;
     }
-    // A settings file is no design, though its name were.
-    QFile settings(Home.filePath("settings"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[Defaults]\nNumberStaves=6\n");
-    settings.close();
-    QProcess info;
-    info.setProcessEnvironment(environment);
-    info.start(gio, {"info", "--attributes=standard::content-type", settings.fileName()});
-    ASSERT_TRUE(info.waitForFinished(kRunMilliseconds));
-    EXPECT_FALSE(info.readAllStandardOutput().contains("application/x-korvel-design"));
 
     const QStringList entries =
         QDir(Installation("share/applications")).entryList({"*.desktop"}, QDir::Files);
