@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "support/preset_design.h"
 #include "support/temp_folder.h"
 #include "support/too_large_file.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -66,6 +68,22 @@ TEST(DesignFileTest, WhatAFileIsAsADesignFile) {
     for (const auto& row : rows) {
         EXPECT_EQ(SettingsFile::DesignAt(row.path).KindOfDesignFile(), row.kind) << row.name;
     }
+}
+
+// A design file its reader may not open is unreadable, with the system's reason, never missing
+// and never empty: for root's test runs too, read as an ordinary user.
+TEST(DesignFileTest, AFileThatMayNotBeOpenedIsUnreadable) {
+    TempFolder folder;
+    const std::string path = folder.Write("locked.korvel", "; Korvel design\n[Design]\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    OpenToEveryone(folder.Path());
+    const std::optional<std::string> seen = RunUnprivileged([&] {
+        const SettingsFile file = SettingsFile::DesignAt(path);
+        return std::to_string(static_cast<int>(file.KindOfDesignFile())) + ":" + file.ReadError();
+    });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(*seen,
+              std::to_string(static_cast<int>(DesignFileKind::Unreadable)) + ":Permission denied");
 }
 
 // Every preset, and a design with its furniture, comes back as it was saved; a file made by the
