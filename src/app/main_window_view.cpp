@@ -59,7 +59,8 @@ void KorvelMainWindow::EvCommandEnable(TCommandEnabler& commandEnabler) {
         commandEnabler.SetCheck(State.View() == PageView::WholePage);
     } else if (commandEnabler.GetId() >= CM_RECENTDESIGN1 &&
                commandEnabler.GetId() < CM_RECENTDESIGN1 + kRecentDesignItems) {
-        if (commandEnabler.GetId() == CM_RECENTDESIGN1) {
+        // Looked up as the File menu is about to show, never at start-up nor after a command.
+        if (commandEnabler.GetId() == CM_RECENTDESIGN1 && commandEnabler.IsMenuToBeShown()) {
             DropGoneRecentDesigns();
         }
         ShowRecentDesign(commandEnabler);

@@ -208,6 +208,9 @@ TEST_F(DesignFilesTest, TheRecentDesignsOfTheFileMenu) {
     }
     ASSERT_EQ(Client().GetDesign().NumberStaves, 11);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(files[8])));  // the third latest
+    // Not looked for after a command: only as the menu is about to show.
+    ChooseMenuItem(CM_TRUESIZE);
+    EXPECT_EQ(Client().GetRecentDesigns().size(), 10u);
 
     const std::vector<std::string> shown = ShownFileMenu();
     std::vector<std::string> expected = {"&Open design…", "Save &design", "Save design &as…",

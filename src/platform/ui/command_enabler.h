@@ -8,9 +8,14 @@
 
 class TCommandEnabler {
   public:
-    explicit TCommandEnabler(unsigned id) : Id(id) {}
+    // `menuToBeShown`: asked as the item's menu is about to be shown, not after a command.
+    explicit TCommandEnabler(unsigned id, bool menuToBeShown = false)
+        : Id(id), MenuToBeShown(menuToBeShown) {}
 
     unsigned GetId() const { return Id; }
+    // Whether the user is about to see the item, so that what is looked up for it (whether a
+    // file is still there) is looked up only then.
+    bool IsMenuToBeShown() const { return MenuToBeShown; }
     // The item is one that shows a check mark, checked or not.
     void SetCheck(bool checked) { Check = checked; }
     // Nothing when no window said: the item shows no check mark.
@@ -26,6 +31,7 @@ class TCommandEnabler {
 
   private:
     unsigned Id;
+    bool MenuToBeShown;
     std::optional<bool> Check;
     std::optional<std::string> Text;
     std::optional<bool> Shown;

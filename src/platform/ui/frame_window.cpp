@@ -142,7 +142,8 @@ void TFrameWindow::BuildMenu() {
     std::set<MenuKey> keysGiven{MenuKey::None};
     for (const PopupTemplate& popup : menu->popups) {
         QMenu* pulldown = bar->addMenu(ResourceText(popup.text));
-        QObject::connect(pulldown, &QMenu::aboutToShow, frame, [this] { UpdateMenuChecks(); });
+        QObject::connect(pulldown, &QMenu::aboutToShow, frame,
+                         [this] { UpdateMenuChecks(MenuAsked::ToBeShown); });
         for (const MenuItemTemplate& item : popup.items) {
             if (item.separator) {
                 pulldown->addSeparator();
@@ -167,8 +168,9 @@ void TFrameWindow::RouteCommand(unsigned id) {
 }
 
 // Asks the client, then the frame, about each item: a command that has a check mark shows it
-// as they say, before the menu is seen and once a command has changed what it shows.
-void TFrameWindow::UpdateMenuChecks() {
+// as they say, before the menu is seen and once a command has changed what it shows; the text
+// and the showing of an item likewise.
+void TFrameWindow::UpdateMenuChecks(MenuAsked asked) {
     auto* frame = static_cast<QMainWindow*>(Widget());
     if (frame == nullptr) {
         return;
@@ -179,7 +181,7 @@ void TFrameWindow::UpdateMenuChecks() {
             if (item->isSeparator()) {
                 continue;
             }
-            TCommandEnabler enabler(item->data().toUInt());
+            TCommandEnabler enabler(item->data().toUInt(), asked == MenuAsked::ToBeShown);
             if (Client) {
                 Client->EvCommandEnable(enabler);
             }

@@ -41,7 +41,9 @@ class TFrameWindow : public TWindow {
     void BuildMenu();
     // Menu items come here first: the client's table, then the frame's.
     void RouteCommand(unsigned id);
-    void UpdateMenuChecks();
+    // Whether the items are asked about as a menu is about to be shown, or after a command.
+    enum class MenuAsked { AfterCommand, ToBeShown };
+    void UpdateMenuChecks(MenuAsked asked = MenuAsked::AfterCommand);
 
     std::unique_ptr<TWindow> Client;
     int MenuId = 0;
