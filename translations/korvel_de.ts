@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
@@ -154,6 +161,42 @@
     <message>
         <source>The calibration page was written to a PDF file. A file is always true to size and needs no correction: print the page on a printer to calibrate it.</source>
         <translation>Die Kalibrierseite wurde in eine PDF-Datei geschrieben. Eine Datei ist immer maßhaltig und braucht keine Korrektur: Drucken Sie die Seite auf einem Drucker, um ihn zu kalibrieren.</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Entwurf öffnen</translation>
+    </message>
+    <message>
+        <source>Save design as</source>
+        <translation>Entwurf speichern unter</translation>
+    </message>
+    <message>
+        <source>Korvel designs (*.korvel)</source>
+        <translation>Korvel-Entwürfe (*.korvel)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the design &quot;%s&quot;?</source>
+        <translation>Die Änderungen am Entwurf „%s“ speichern?</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; is not there.</source>
+        <translation>Der Entwurf „%s“ ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; could not be read: %s</source>
+        <translation>Der Entwurf „%s“ konnte nicht gelesen werden: %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design.</source>
+        <translation>„%s“ ist kein Korvel-Entwurf.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design, so the design is not saved over it.</source>
+        <translation>„%s“ ist kein Korvel-Entwurf; der Entwurf wird nicht darüber gespeichert.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Der Entwurf konnte nicht in „%s“ gespeichert werden: %s</translation>
     </message>
 </context>
 <context>
@@ -886,6 +929,18 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <source>These lengths would mean a printer that scales its pages by %s across and %s down and shifts them by %s across and %s down. Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.</source>
         <translation>Diese Längen hießen, dass der Drucker seine Seiten waagrecht auf %s und senkrecht auf %s skaliert und waagrecht um %s und senkrecht um %s verschiebt. Korvel korrigiert 90 % bis 110 % und bis 10 mm: Messen Sie die Seite noch einmal.</translation>
     </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation>Entwurf ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;design</source>
+        <translation>Entwurf &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation>Entwurf speichern &amp;unter…</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -1290,10 +1345,6 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
         <translation>--settings DATEI</translation>
     </message>
     <message>
-        <source>read the design from FILE instead of the program&apos;s settings file</source>
-        <translation>die Gestaltung aus DATEI lesen statt aus der Einstellungsdatei des Programms</translation>
-    </message>
-    <message>
         <source>Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, or a bare number in the unit of --unit; a comma is read as the decimal point, &quot;0,5 mm&quot;):</source>
         <translation>Gestaltung (jede Option ersetzt die gespeicherte Gestaltung; Längen wie im Dialog Notenpapier-Gestaltung, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, oder eine bloße Zahl in der Einheit von --unit; ein Komma gilt als Dezimalzeichen, &quot;0,5 mm&quot;):</translation>
     </message>
@@ -1548,6 +1599,26 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     <message>
         <source>Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing is written then).</source>
         <translation>Rückgabewert: 0 geschrieben; 1 die Datei konnte nicht geschrieben werden; 2 die Befehlszeile war falsch (dann wird nichts geschrieben).</translation>
+    </message>
+    <message>
+        <source>read the design and the unit from FILE instead of the program&apos;s settings file (a settings file or a design file)</source>
+        <translation>den Entwurf und die Einheit aus DATEI statt aus der Einstellungsdatei des Programms lesen (eine Einstellungsdatei oder eine Entwurfsdatei)</translation>
+    </message>
+    <message>
+        <source>--design FILE</source>
+        <translation>--design DATEI</translation>
+    </message>
+    <message>
+        <source>read the design from the design file FILE (a .korvel file, as the desktop program&apos;s Save design writes it), the unit still from the settings file</source>
+        <translation>den Entwurf aus der Entwurfsdatei DATEI lesen (eine .korvel-Datei, wie sie „Entwurf speichern“ des Desktop-Programms schreibt), die Einheit weiter aus der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>--save-design FILE</source>
+        <translation>--save-design DATEI</translation>
+    </message>
+    <message>
+        <source>save the design, with every design option applied, as the design file FILE (OUTPUT may then be left out); a file there that is not a design is kept</source>
+        <translation>den Entwurf mit allen Gestaltungsoptionen als Entwurfsdatei DATEI speichern (AUSGABE darf dann fehlen); eine Datei dort, die kein Entwurf ist, bleibt erhalten</translation>
     </message>
 </context>
 </TS>

@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
@@ -154,6 +161,42 @@
     <message>
         <source>The calibration page was written to a PDF file. A file is always true to size and needs no correction: print the page on a printer to calibrate it.</source>
         <translation>La página de calibración se escribió en un archivo PDF. Un archivo siempre tiene el tamaño exacto y no necesita corrección: imprima la página en una impresora para calibrarla.</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Abrir diseño</translation>
+    </message>
+    <message>
+        <source>Save design as</source>
+        <translation>Guardar diseño como</translation>
+    </message>
+    <message>
+        <source>Korvel designs (*.korvel)</source>
+        <translation>Diseños de Korvel (*.korvel)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the design &quot;%s&quot;?</source>
+        <translation>¿Guardar los cambios del diseño «%s»?</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; is not there.</source>
+        <translation>El diseño «%s» no existe.</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; could not be read: %s</source>
+        <translation>No se pudo leer el diseño «%s»: %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design.</source>
+        <translation>«%s» no es un diseño de Korvel.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design, so the design is not saved over it.</source>
+        <translation>«%s» no es un diseño de Korvel, así que el diseño no se guarda sobre él.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to &quot;%s&quot;: %s</source>
+        <translation>No se pudo guardar el diseño en «%s»: %s</translation>
     </message>
 </context>
 <context>
@@ -886,6 +929,18 @@ Replace it? What it holds now will be lost.</source>
         <source>These lengths would mean a printer that scales its pages by %s across and %s down and shifts them by %s across and %s down. Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.</source>
         <translation>Estas longitudes significarían una impresora que escala sus páginas al %s a lo ancho y al %s a lo alto y las desplaza %s a lo ancho y %s a lo alto. Korvel corrige del 90 % al 110 % y hasta 10 mm: vuelva a medir la página.</translation>
     </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation>&amp;Abrir diseño…</translation>
+    </message>
+    <message>
+        <source>Save &amp;design</source>
+        <translation>&amp;Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation>Guardar diseño c&amp;omo…</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -1290,10 +1345,6 @@ Replace it? What it holds now will be lost.</source>
         <translation>--settings ARCHIVO</translation>
     </message>
     <message>
-        <source>read the design from FILE instead of the program&apos;s settings file</source>
-        <translation>leer el diseño de ARCHIVO en lugar del archivo de configuración del programa</translation>
-    </message>
-    <message>
         <source>Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, or a bare number in the unit of --unit; a comma is read as the decimal point, &quot;0,5 mm&quot;):</source>
         <translation>Diseño (cada opción sustituye el diseño guardado; longitudes como las toma el diálogo Diseño del papel pautado, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, o un número sin unidad en la unidad de --unit; una coma se lee como separador decimal, &quot;0,5 mm&quot;):</translation>
     </message>
@@ -1548,6 +1599,26 @@ Replace it? What it holds now will be lost.</source>
     <message>
         <source>Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing is written then).</source>
         <translation>Estado de salida: 0 escrito; 1 no se pudo escribir el archivo; 2 la línea de órdenes era errónea (entonces no se escribe nada).</translation>
+    </message>
+    <message>
+        <source>read the design and the unit from FILE instead of the program&apos;s settings file (a settings file or a design file)</source>
+        <translation>leer el diseño y la unidad de ARCHIVO en lugar del archivo de configuración del programa (un archivo de configuración o un archivo de diseño)</translation>
+    </message>
+    <message>
+        <source>--design FILE</source>
+        <translation>--design ARCHIVO</translation>
+    </message>
+    <message>
+        <source>read the design from the design file FILE (a .korvel file, as the desktop program&apos;s Save design writes it), the unit still from the settings file</source>
+        <translation>leer el diseño del archivo de diseño ARCHIVO (un archivo .korvel, como lo escribe «Guardar diseño» del programa de escritorio), la unidad aún del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>--save-design FILE</source>
+        <translation>--save-design ARCHIVO</translation>
+    </message>
+    <message>
+        <source>save the design, with every design option applied, as the design file FILE (OUTPUT may then be left out); a file there that is not a design is kept</source>
+        <translation>guardar el diseño, con todas las opciones de diseño aplicadas, como el archivo de diseño ARCHIVO (SALIDA puede faltar entonces); un archivo que ya esté allí y no sea un diseño se conserva</translation>
     </message>
 </context>
 </TS>

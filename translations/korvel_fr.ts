@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Cannot find the help file %1. It belongs in %2 or in %3.</source>
@@ -154,6 +161,42 @@
     <message>
         <source>The calibration page was written to a PDF file. A file is always true to size and needs no correction: print the page on a printer to calibrate it.</source>
         <translation>La page d’étalonnage a été écrite dans un fichier PDF. Un fichier est toujours à la taille exacte et n’a besoin d’aucune correction : imprimez la page sur une imprimante pour l’étalonner.</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Ouvrir un modèle</translation>
+    </message>
+    <message>
+        <source>Save design as</source>
+        <translation>Enregistrer le modèle sous</translation>
+    </message>
+    <message>
+        <source>Korvel designs (*.korvel)</source>
+        <translation>Modèles Korvel (*.korvel)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the design &quot;%s&quot;?</source>
+        <translation>Enregistrer les modifications du modèle « %s » ?</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; is not there.</source>
+        <translation>Le modèle « %s » est introuvable.</translation>
+    </message>
+    <message>
+        <source>The design &quot;%s&quot; could not be read: %s</source>
+        <translation>Le modèle « %s » n’a pas pu être lu : %s</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design.</source>
+        <translation>« %s » n’est pas un modèle Korvel.</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a Korvel design, so the design is not saved over it.</source>
+        <translation>« %s » n’est pas un modèle Korvel : le modèle n’est pas enregistré à sa place.</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to &quot;%s&quot;: %s</source>
+        <translation>Le modèle n’a pas pu être enregistré dans « %s » : %s</translation>
     </message>
 </context>
 <context>
@@ -886,6 +929,18 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <source>These lengths would mean a printer that scales its pages by %s across and %s down and shifts them by %s across and %s down. Korvel corrects 90 % to 110 % and up to 10 mm: measure the page again.</source>
         <translation>Ces longueurs signifieraient une imprimante qui met ses pages à %s en largeur et à %s en hauteur et les décale de %s en largeur et de %s en hauteur. Korvel corrige de 90 % à 110 % et jusqu’à 10 mm : mesurez de nouveau la page.</translation>
     </message>
+    <message>
+        <source>&amp;Open design…</source>
+        <translation>&amp;Ouvrir un modèle…</translation>
+    </message>
+    <message>
+        <source>Save &amp;design</source>
+        <translation>&amp;Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Save design &amp;as…</source>
+        <translation>Enregistrer le modèle &amp;sous…</translation>
+    </message>
 </context>
 <context>
     <name>StaffStyle</name>
@@ -1290,10 +1345,6 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
         <translation>--settings FICHIER</translation>
     </message>
     <message>
-        <source>read the design from FILE instead of the program&apos;s settings file</source>
-        <translation>lire le modèle dans FICHIER au lieu du fichier de réglages du programme</translation>
-    </message>
-    <message>
         <source>Design (each overrides the stored design; lengths as the Manuscript Design dialog takes them, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, or a bare number in the unit of --unit; a comma is read as the decimal point, &quot;0,5 mm&quot;):</source>
         <translation>Modèle (chaque option remplace le modèle enregistré&#xa0;; longueurs comme les prend le dialogue Papier à musique, &quot;12.5 mm&quot;, &quot;1.2 cm&quot;, &quot;0.5 in&quot;, ou un nombre nu dans l’unité de --unit&#xa0;; une virgule est lue comme séparateur décimal, &quot;0,5 mm&quot;)&#xa0;:</translation>
     </message>
@@ -1548,6 +1599,26 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     <message>
         <source>Exit status: 0 written; 1 the file could not be written; 2 the command line was wrong (nothing is written then).</source>
         <translation>Code de sortie&#xa0;: 0 écrit&#xa0;; 1 le fichier n’a pas pu être écrit&#xa0;; 2 la ligne de commande était fausse (rien n’est écrit alors).</translation>
+    </message>
+    <message>
+        <source>read the design and the unit from FILE instead of the program&apos;s settings file (a settings file or a design file)</source>
+        <translation>lire le modèle et l’unité dans FICHIER au lieu du fichier de réglages du programme (un fichier de réglages ou un fichier de modèle)</translation>
+    </message>
+    <message>
+        <source>--design FILE</source>
+        <translation>--design FICHIER</translation>
+    </message>
+    <message>
+        <source>read the design from the design file FILE (a .korvel file, as the desktop program&apos;s Save design writes it), the unit still from the settings file</source>
+        <translation>lire le modèle dans le fichier de modèle FICHIER (un fichier .korvel, tel que l’écrit « Enregistrer le modèle » du programme de bureau), l’unité toujours dans le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>--save-design FILE</source>
+        <translation>--save-design FICHIER</translation>
+    </message>
+    <message>
+        <source>save the design, with every design option applied, as the design file FILE (OUTPUT may then be left out); a file there that is not a design is kept</source>
+        <translation>enregistrer le modèle, toutes les options de conception appliquées, dans le fichier de modèle FICHIER (SORTIE peut alors manquer) ; un fichier déjà là qui n’est pas un modèle est conservé</translation>
     </message>
 </context>
 </TS>

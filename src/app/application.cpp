@@ -20,6 +20,7 @@ void KorvelApp::InitMainWindow() {
     char title[80];
     LoadString(IDS_TITLE, title, sizeof title);
     auto client = std::make_unique<KorvelMainWindow>(nullptr, std::move(Printer));
+    client->OpenAtStart(StartFileName);
     auto frame = std::make_unique<TFrameWindow>(nullptr, title, std::move(client), false);
     SetMainWindow(std::move(frame));
     GetMainWindow()->AssignMenu(MENU_MAIN);

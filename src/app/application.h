@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/application.h"
 
@@ -13,10 +14,13 @@ class KorvelApp : public TApplication {
     KorvelApp();
     explicit KorvelApp(std::unique_ptr<TPrinter> printer);
     ~KorvelApp() override;
+    // The main window opens the design file `fileName` once it is shown (`korvel piano.korvel`).
+    void OpenAtStart(std::string fileName) { StartFileName = std::move(fileName); }
 
   protected:
     void InitMainWindow() override;
 
   private:
     std::unique_ptr<TPrinter> Printer;  // handed to the main window when it is made
+    std::string StartFileName;
 };

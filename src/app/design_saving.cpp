@@ -46,6 +46,11 @@ bool DesignSaving::SaveDesign(const ManuscriptDesign& design) {
 bool DesignSaving::Save(const std::string& failure,
                         const std::function<bool(SettingsFile&)>& write) {
     SettingsFile settings(ProgramDirectory, kSettingsFileName);
+    return SaveTo(settings, failure, write);
+}
+
+bool DesignSaving::SaveTo(SettingsFile& settings, const std::string& failure,
+                          const std::function<bool(SettingsFile&)>& write) {
     if (write(settings)) {
         return true;
     }

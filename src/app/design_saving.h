@@ -27,6 +27,9 @@ class DesignSaving {
     // user agrees, and a failure is reported. True when saved.
     // `failure` is the message for a save that fails, "%s" for the file and then the reason.
     bool Save(const std::string& failure, const std::function<bool(SettingsFile&)>& write);
+    // The same through `write` on `file`: the settings file, or a design file.
+    bool SaveTo(SettingsFile& file, const std::string& failure,
+                const std::function<bool(SettingsFile&)>& write);
     // Whether the window may close with `design` in it, asking first when it is not settled.
     bool MayLeaveWith(const ManuscriptDesign& design);
 

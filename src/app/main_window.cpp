@@ -39,7 +39,10 @@ KorvelMainWindow::KorvelMainWindow(TWindow* parent, std::unique_ptr<TPrinter> pr
 KorvelMainWindow::~KorvelMainWindow() = default;
 
 TCommandHandler KorvelMainWindow::Find(unsigned id) {
-    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 14> kCommands{{
+    static constexpr std::array<TCommandEntry<KorvelMainWindow>, 17> kCommands{{
+        {CM_OPENDESIGN, &KorvelMainWindow::CmOpenDesign},
+        {CM_SAVEDESIGN, &KorvelMainWindow::CmSaveDesign},
+        {CM_SAVEDESIGNAS, &KorvelMainWindow::CmSaveDesignAs},
         {CM_PRINT, &KorvelMainWindow::CmPrint},
         {CM_PRINTSETUP, &KorvelMainWindow::CmPrintSetup},
         {CM_DESIGN, &KorvelMainWindow::CmManuscriptDesign},
@@ -55,6 +58,9 @@ TCommandHandler KorvelMainWindow::Find(unsigned id) {
         {CM_WHOLEPAGE, &KorvelMainWindow::CmWholePage},
         {CM_PAGETEXT, &KorvelMainWindow::CmPageText},
     }};
+    if (id >= CM_RECENTDESIGN1 && id < CM_RECENTDESIGN1 + kRecentDesignItems) {
+        return [this, index = id - CM_RECENTDESIGN1] { OpenRecentDesign(index); };
+    }
     return FindInTableOrBase<TWindow>(this, kCommands, id);
 }
 
@@ -75,6 +81,15 @@ void KorvelMainWindow::SetupWindow() {
     Printer->WhenSetupKnown([this] { FollowPrinterPaper(); });
     Printer->WhenPaperChosen([this] { FollowChosenPaper(); });
     Printer->CorrectJobsBy([this](const std::string& queue) { return PrinterCorrectionOf(queue); });
+    if (TFrameWindow* frame = Frame()) {
+        frame->DragAcceptFiles(true);
+    }
+    ShowDesignName();
+    // Said once the window is up to own the message, when the file is no design.
+    if (!StartFileName.empty()) {
+        GetApplicationObject()->WhenMainWindowShown(
+            [this, file = StartFileName](TFrameWindow&) { OpenDesignFile(file); });
+    }
 }
 
 TFrameWindow* KorvelMainWindow::Frame() const {

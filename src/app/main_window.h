@@ -1,10 +1,12 @@
 // The client window of the frame: owns the design, the page size, the printer and the default
 // unit; paints the preview, a sheet at true size or the whole page, and answers every menu
 // command. Its roles lie in files named after them: main_window.cpp (construction, the command
-// table, leaving), _settings (what the settings file holds, taken in), _settings_menu, _printer
+// table, leaving), _settings (what the settings file holds, taken in), _settings_menu,
+// _design_files (designs opened from and saved to files of their own, the title), _printer
 // (printing and the page following the printer's paper), _view, _paint and _help.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/core/off_thread_work.h"
 #include "platform/help/window_help.h"
 #include "platform/print/printer.h"
+#include "platform/ui/file_dialog.h"
 #include "resources/program_paths.h"
 #include "settings/settings_file.h"
 
@@ -36,11 +39,19 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     bool CanClose() override;
     TCommandHandler Find(unsigned id) override;
     void EvCommandEnable(TCommandEnabler& commandEnabler) override;
+    // A design file dropped on the window is opened, as File > Open design opens it.
+    void EvDropFiles(const std::vector<std::string>& files) override;
 
     void UpdatePageSize(PaperSize& size);
     void DrawStaves(TDC& dc) override;
     bool DesignFitsPage(PaperSize page, ManuscriptDesign design) const override;
 
+    void CmOpenDesign();
+    void CmSaveDesign();
+    void CmSaveDesignAs();
+    // Opens the design file `fileName` (an absolute path) once the window is set up, as a file
+    // named on the command line is.
+    void OpenAtStart(std::string fileName) { StartFileName = std::move(fileName); }
     void CmPrint();
     void CmPrintSetup();
     void CmManuscriptDesign();
@@ -62,6 +73,9 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     bool GetHelpUsed() const { return Help.Used(); }
     TPrinter& GetPrinter() const { return *Printer; }
     PageView GetPageView() const { return State.View(); }
+    // The design file the design was opened from or saved to last; empty when none.
+    const std::string& GetDesignFileName() const { return DesignFileName; }
+    const std::vector<std::string>& GetRecentDesigns() const { return RecentDesigns; }
 
   private:
     // Takes the design, unit, page, place, calibrations and view the settings file holds.
@@ -96,6 +110,24 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     void SetPrinterCorrection(const std::string& queue, const PrinterCorrection& correction);
     void ForgetPrinterCorrection(const std::string& queue);
 
+    // The design file dialog's request, titled `title`, starting at the design's file.
+    OpenFileName DesignFileDialog(const std::string& title) const;
+    // Whether the window's design may give way to another, asking first about changes not saved.
+    bool MayReplaceDesign();
+    // Takes the design of `fileName`; false, having said why, when it is none.
+    bool OpenDesignFile(const std::string& fileName);
+    // Saves the design to `fileName`, which is its file from then on; false, having said why,
+    // when it is not saved.
+    bool SaveDesignFile(const std::string& fileName);
+    void OpenRecentDesign(std::size_t index);
+    // Puts `fileName` first in the recent designs, and keeps the list.
+    void KeepAsRecent(const std::string& fileName);
+    void DropGoneRecentDesigns();
+    // The text of the recent design's item, or that it is not shown.
+    void ShowRecentDesign(TCommandEnabler& commandEnabler) const;
+    // The frame's title names the design's file, with a mark while the design differs from it.
+    void ShowDesignName();
+
   protected:
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, const TRect& rect) override;
@@ -114,6 +146,14 @@ class KorvelMainWindow : public DesignWindow, public PageDrawer {
     std::optional<StyleChange> LastStyleChange;
     bool PrinterAsked = false;
     std::vector<QueueCorrection> PrinterCorrections;
+    // The design's own file, and the design as it holds it, since it was opened or saved.
+    std::string DesignFileName;
+    ManuscriptDesign FileDesign;
+    // The recent design files, the latest first, as the settings file keeps them.
+    std::vector<std::string> RecentDesigns;
+    std::string StartFileName;
+    // The program's title, before any design's name.
+    std::string FrameTitle;
     // The frame's place, the page shown and the view, for the next start.
     WindowState State;
     // A settings file that may wait, read off the window thread; last, so it goes first.

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/start_up_notes.h"
-#include "layout/clef_message.h"
 #include "layout/page_text_check.h"
 #include "platform/core/translation.h"
 #include "platform/help/help.h"
@@ -22,6 +21,7 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     settings.ReadDesign(*Design);
     settings.ReadUnits(&DefaultUnit);
     State.Read(settings);
+    RecentDesigns = settings.ReadRecentDesigns();
     ForgetScreenCorrections();
     for (const ScreenCalibration& calibration : settings.ReadScreenCalibrations()) {
         SetScreenCorrection(calibration.screen, calibration.factor);
@@ -41,29 +41,12 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
                                                     MB_OK | MB_ICONEXCLAMATION);
             });
     }
-    // What of the stored staff style is drawn otherwise than stored, said in the status line once
-    // the window is up: the file keeps it as it is until the user saves.
-    std::string styleNote;
-    if (settings.StyleUnreadable()) {
-        styleNote = Translate("KorvelMainWindow",
-                              "The stored staff style could not be read: the single five-line "
-                              "stave is used.");
-    } else if (!settings.UnreadableStyleKeys().empty()) {
-        styleNote = Translate("KorvelMainWindow",
-                              "Part of the stored staff style could not be read: the default is "
-                              "used there.");
-    }
-    if (settings.SpacingCorrected()) {
-        styleNote += (styleNote.empty() ? "" : " ") +
-                     Translate("KorvelMainWindow",
-                               "The stored staff style let staves run into one another: they are "
-                               "drawn at the nearest spacing that keeps them apart.");
-    }
-    // The other stored values read otherwise than written, and a system paper that names none.
-    // Stored clefs without the music font are left out of the page.
-    for (const std::string& note :
-         {StoredValuesNote(settings), ClefsLeftOutNote(Design->Style), UnknownSystemPaperNote()}) {
-        styleNote += (styleNote.empty() || note.empty() ? "" : " ") + note;
+    // What of the stored design is drawn otherwise than stored, said in the status line once the
+    // window is up: the file keeps it as it is until the user saves. So is a system paper that
+    // names none.
+    std::string styleNote = StoredDesignNote(settings, *Design);
+    if (const std::string paper = UnknownSystemPaperNote(); !paper.empty()) {
+        styleNote += (styleNote.empty() ? "" : " ") + paper;
     }
     // The stored texts are measured on the page once it is shown: one that cannot stand on its
     // line there is drawn without it, and said.
@@ -89,5 +72,6 @@ void KorvelMainWindow::TakeLateSettings(SettingsFile& settings) {
     }
     FitSheetToView();
     ShowViewScale();
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }

@@ -32,6 +32,7 @@ void KorvelMainWindow::CmManuscriptDesign() {
         KorvelManuscriptDlg dialog(this, Design.get(), PageSize.get(), DefaultUnit);
         dialog.Execute();
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 
@@ -46,6 +47,7 @@ void KorvelMainWindow::CmStaffStyle() {
             LastStyleChange = StyleChange{before, *Design};
         }
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 
@@ -55,6 +57,7 @@ void KorvelMainWindow::CmPageText() {
         DlgPageText dialog(this, Design.get(), PageSize.get(), DefaultUnit);
         dialog.Execute();
     }
+    ShowDesignName();
     InvalidateRect(GetHandle(), nullptr, true);
 }
 

@@ -50,11 +50,19 @@ void KorvelMainWindow::ShowViewScale() {
         *this, State.View() == PageView::WholePage ? WholePageNote(GetScroller()->Scale()) : "");
 }
 
-// The view in force is the one checked.
+// The view in force is the one checked; the recent designs' items show the files that are
+// there.
 void KorvelMainWindow::EvCommandEnable(TCommandEnabler& commandEnabler) {
     if (commandEnabler.GetId() == CM_TRUESIZE) {
         commandEnabler.SetCheck(State.View() == PageView::TrueSize);
     } else if (commandEnabler.GetId() == CM_WHOLEPAGE) {
         commandEnabler.SetCheck(State.View() == PageView::WholePage);
+    } else if (commandEnabler.GetId() >= CM_RECENTDESIGN1 &&
+               commandEnabler.GetId() < CM_RECENTDESIGN1 + kRecentDesignItems) {
+        // Looked up as the File menu is about to show, never at start-up nor after a command.
+        if (commandEnabler.GetId() == CM_RECENTDESIGN1 && commandEnabler.IsMenuToBeShown()) {
+            DropGoneRecentDesigns();
+        }
+        ShowRecentDesign(commandEnabler);
     }
 }

@@ -1,10 +1,11 @@
-// The start-up notes on stored values read otherwise than written and on the system's paper.
+// The notes on stored designs read otherwise than written and on the system's paper.
 #include "app/start_up_notes.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "layout/clef_message.h"
 #include "platform/core/shown_text.h"
 #include "platform/core/translation.h"
 #include "platform/draw/printer_settings.h"
@@ -69,4 +70,30 @@ std::string UnknownSystemPaperNote() {
                                    "%s."),
                          {EscapeControlBytes(unknown->name), EscapeControlBytes(unknown->source),
                           LocaleDefaultPaperName()});
+}
+
+// The staff style's notes first, then the other values', in the order the start has always said
+// them.
+std::string StoredDesignNote(const SettingsFile& settings, const ManuscriptDesign& design) {
+    std::string note;
+    if (settings.StyleUnreadable()) {
+        note = Translate("KorvelMainWindow",
+                         "The stored staff style could not be read: the single five-line "
+                         "stave is used.");
+    } else if (!settings.UnreadableStyleKeys().empty()) {
+        note = Translate("KorvelMainWindow",
+                         "Part of the stored staff style could not be read: the default is "
+                         "used there.");
+    }
+    if (settings.SpacingCorrected()) {
+        note += (note.empty() ? "" : " ") +
+                Translate("KorvelMainWindow",
+                          "The stored staff style let staves run into one another: they are "
+                          "drawn at the nearest spacing that keeps them apart.");
+    }
+    // Stored clefs without the music font are left out of the page.
+    for (const std::string& more : {StoredValuesNote(settings), ClefsLeftOutNote(design.Style)}) {
+        note += (note.empty() || more.empty() ? "" : " ") + more;
+    }
+    return note;
 }

@@ -17,11 +17,13 @@ struct OptionEntry {
     Kind kind;
 };
 
-constexpr std::array<OptionEntry, 48> kOptions{{
+constexpr std::array<OptionEntry, 50> kOptions{{
     {"--help", Kind::Switch},
     {"--version", Kind::Switch},
     {"--format", Kind::Value},
     {"--settings", Kind::Value},
+    {"--design", Kind::Value},
+    {"--save-design", Kind::Value},
     {"--paper", Kind::Value},
     {"--landscape", Kind::Switch},
     {"--calibration-page", Kind::Switch},
@@ -123,6 +125,10 @@ void Store(ExportArguments& line, std::string_view name, const std::string& text
         line.format = text;
     } else if (name == "--settings") {
         line.settingsFile = text;
+    } else if (name == "--design") {
+        line.designFile = text;
+    } else if (name == "--save-design") {
+        line.saveDesign = text;
     } else if (name == "--paper") {
         line.paper = text;
     } else if (name == "--pages") {
@@ -187,6 +193,10 @@ bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArgume
         Store(line, name, text);
     }
     if (line.help || line.version) {
+        return true;
+    }
+    // A design saved as a file is output enough: the page file may then be left out.
+    if (outputs.empty() && line.saveDesign) {
         return true;
     }
     if (outputs.size() != 1) {

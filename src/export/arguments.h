@@ -17,6 +17,8 @@ struct ExportArguments {
     std::string output;  // a file, or "-" for standard output
     std::optional<std::string> format;
     std::optional<std::string> settingsFile;
+    std::optional<std::string> designFile;  // --design: read the design from this design file
+    std::optional<std::string> saveDesign;  // --save-design: write the design to this file
     std::optional<std::string> paper;
     bool landscape = false;
     bool calibrationPage = false;  // the printer's calibration page in place of the design
@@ -29,7 +31,7 @@ struct ExportArguments {
 
 // Reads `arguments` (without the program's own path): "--name value" or "--name=value", "--"
 // ends the options. False, with the one-line reason in `error`, for an unknown option, a value
-// missing or given to a switch, or other than one output.
+// missing or given to a switch, or other than one output (none is needed with --save-design).
 bool ReadExportArguments(const std::vector<std::string>& arguments, ExportArguments& line,
                          std::string& error);
 

@@ -44,18 +44,52 @@ bool ImageFits(const PageFileSetup& setup, const PaperSize& page, std::string& e
     return false;
 }
 
+// A design file is read as a whole or not at all: one that is not there, cannot be read or is
+// not a design is refused, never taken for the default design.
+bool ReadDesignFile(const std::string& fileName, ManuscriptDesign& design,
+                    std::vector<std::string>& notes, std::string& error) {
+    SettingsFile file = SettingsFile::DesignAt(fileName);
+    const std::string named = "--design \"" + fileName + "\": ";
+    switch (file.KindOfDesignFile()) {
+        case DesignFileKind::Design:
+            break;
+        case DesignFileKind::Missing:
+            error = named + "no such file";
+            return false;
+        case DesignFileKind::Unreadable:
+            error = named + file.ReadError();
+            return false;
+        case DesignFileKind::Empty:
+        case DesignFileKind::Other:
+            error = named + "not a Korvel design (its first line is not \"" +
+                    std::string(kDesignFileOpening, sizeof kDesignFileOpening - 2) + "\")";
+            return false;
+    }
+    file.ReadDesign(design);
+    for (std::string& note : StoredValueNotes(file)) {
+        notes.push_back(std::move(note));
+    }
+    return true;
+}
+
 }  // namespace
 
 // A settings file that is there but cannot be read is never taken for the default design.
 bool ReadStoredDesign(const ExportArguments& line, ManuscriptDesign& design, UnitCode& unit,
                       std::vector<std::string>& notes, std::string& error) {
     SettingsFile settings = OpenSettings(line);
-    settings.ReadDesign(design);
-    settings.ReadUnits(&unit);
-    // What of the stored design is drawn otherwise than stored; the file is left as it is.
-    for (std::string& note : StoredValueNotes(settings)) {
-        notes.push_back(std::move(note));
+    if (line.designFile) {
+        if (!ReadDesignFile(*line.designFile, design, notes, error)) {
+            return false;
+        }
+    } else {
+        settings.ReadDesign(design);
+        // What of the stored design is drawn otherwise than stored; the file is left as it is.
+        for (std::string& note : StoredValueNotes(settings)) {
+            notes.push_back(std::move(note));
+        }
     }
+    settings.ReadUnits(&unit);
     if (!settings.Readable()) {
         error =
             ExportText(TRANSLATABLE("korvel-export", "cannot read the settings file \"%1\": %2"),
@@ -77,6 +111,19 @@ bool ReadStoredDesign(const ExportArguments& line, ManuscriptDesign& design, Uni
         unit = *named;
     }
     return true;
+}
+
+// A file of another kind is never replaced by a design, so that a mistyped name loses nothing.
+std::optional<std::string> SaveDesignFile(const std::string& fileName,
+                                          const ManuscriptDesign& design) {
+    SettingsFile file = SettingsFile::DesignAt(fileName);
+    if (file.KindOfDesignFile() == DesignFileKind::Other) {
+        return "not a Korvel design, so it is left as it is";
+    }
+    if (!file.WriteDesign(design)) {
+        return file.LastWriteError();
+    }
+    return std::nullopt;
 }
 
 bool ReadSheet(const ExportArguments& line, UnitCode unit, const PageFileSetup& setup,

@@ -1,8 +1,9 @@
 // What korvel-export draws and on what: the design stored by the desktop program (or the file
-// --settings names) in the unit it keeps or --unit gives, and the sheet --paper names or the
-// default printer has.
+// --settings or --design names) in the unit it keeps or --unit gives, and the sheet --paper
+// names or the default printer has; and the design file --save-design writes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@
 // but cannot be read, a --settings file that is not there, or a unit --unit does not name.
 bool ReadStoredDesign(const ExportArguments& line, ManuscriptDesign& design, UnitCode& unit,
                       std::vector<std::string>& notes, std::string& error);
+
+// Saves `design` as the design file `fileName` (--save-design): nothing when it is saved, else
+// the reason it is not. A file there that is not a design is left as it is.
+std::optional<std::string> SaveDesignFile(const std::string& fileName,
+                                          const ManuscriptDesign& design);
 
 // Reads the sheet into `page`: --paper (bare numbers in `unit` only when --unit is given, pixels
 // at the resolution of `setup` when it is a PNG image), else the default printer's paper, turned

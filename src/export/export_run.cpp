@@ -30,6 +30,42 @@ int BadInput(std::ostream& err, const std::string& error) {
     return kExportBadInput;
 }
 
+int CannotWrite(std::ostream& err, const std::string& where, const std::string& failure) {
+    err << kProgram << ": "
+        << ExportText(TRANSLATABLE("korvel-export", "cannot write \"%1\": %2"),
+                      {EscapeControlBytes(where), EscapeControlBytes(failure)})
+        << "\n";
+    return kExportWriteFailed;
+}
+
+// Writes the page file of `job`; only the reason goes to `err` when it cannot be written.
+int WritePages(const ExportJob& job, std::ostream& err) {
+    const int pages = job.file.pages;
+    // Pages that differ (by their numbers, or a title on the first alone) share all but that.
+    const bool differ = !job.calibrationPage && PagesDiffer(job.design, pages);
+    const std::optional<std::string> failure = WritePageFile(
+        job.output, job.file,
+        [&](TDC& dc) {
+            if (job.calibrationPage) {
+                DrawCalibrationPage(dc, job.page);
+                return;
+            }
+            DrawStaveLines(dc, job.design, job.page, {0, pages},
+                           differ ? PageTextPart::Shared : PageTextPart::All);
+        },
+        differ ? OwnPageDrawer([&](TDC& dc, int page) {
+            DrawPageText(dc, job.design, job.page, {page, pages}, PageTextPart::Own);
+        })
+               : OwnPageDrawer{});
+    if (failure) {
+        const std::string where = job.output == "-"
+                                      ? ExportText(TRANSLATABLE("korvel-export", "standard output"))
+                                      : job.output;
+        return CannotWrite(err, where, *failure);
+    }
+    return kExportDone;
+}
+
 // The command line's edits and Fill page calculations on the stored design of `job`, checked on
 // its sheet: nothing when the design can be drawn, else the status to exit with.
 std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, ExportJob& job,
@@ -81,7 +117,8 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
         return kExportDone;
     }
     UnitCode unit = kMillimetreUnit;
-    if (!ReadOutputOptions(line, job.file, error) ||
+    const bool pageFile = !line.output.empty();
+    if ((pageFile && !ReadOutputOptions(line, job.file, error)) ||
         !ReadStoredDesign(line, job.design, unit, job.notes, error) ||
         !ReadSheet(line, unit, job.file, job.page, job.notes, error)) {
         return BadInput(err, error);
@@ -94,6 +131,7 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
         return status;
     }
     job.output = line.output;
+    job.savedDesign = line.saveDesign;
     job.file.width = job.page.Width;
     job.file.height = job.page.Height;
     job.file.title =
@@ -104,34 +142,18 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
 }
 
 int WriteExport(const ExportJob& job, std::ostream& err) {
-    const int pages = job.file.pages;
-    // Pages that differ (by their numbers, or a title on the first alone) share all but that.
-    const bool differ = !job.calibrationPage && PagesDiffer(job.design, pages);
-    const std::optional<std::string> failure = WritePageFile(
-        job.output, job.file,
-        [&](TDC& dc) {
-            if (job.calibrationPage) {
-                DrawCalibrationPage(dc, job.page);
-                return;
-            }
-            DrawStaveLines(dc, job.design, job.page, {0, pages},
-                           differ ? PageTextPart::Shared : PageTextPart::All);
-        },
-        differ ? OwnPageDrawer([&](TDC& dc, int page) {
-            DrawPageText(dc, job.design, job.page, {page, pages}, PageTextPart::Own);
-        })
-               : OwnPageDrawer{});
-    if (failure) {
-        const std::string where = job.output == "-"
-                                      ? ExportText(TRANSLATABLE("korvel-export", "standard output"))
-                                      : job.output;
-        err << kProgram << ": "
-            << ExportText(TRANSLATABLE("korvel-export", "cannot write \"%1\": %2"),
-                          {EscapeControlBytes(where), EscapeControlBytes(*failure)})
-            << "\n";
-        return kExportWriteFailed;
+    if (job.savedDesign) {
+        if (const std::optional<std::string> failure =
+                SaveDesignFile(*job.savedDesign, job.design)) {
+            return CannotWrite(err, *job.savedDesign, *failure);
+        }
     }
-    // Said once the file is there, so that a run that writes nothing gives only its one line.
+    if (!job.output.empty()) {
+        if (const int status = WritePages(job, err); status != kExportDone) {
+            return status;
+        }
+    }
+    // Said once the files are there, so that a run that writes nothing gives only its one line.
     for (const std::string& note : job.notes) {
         err << kProgram << ": " << EscapeControlBytes(note) << "\n";
     }

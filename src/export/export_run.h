@@ -17,7 +17,8 @@ inline constexpr int kExportBadInput = 2;
 
 // What is to be written: the file, the design and the sheet, once every option is accepted.
 struct ExportJob {
-    std::string output;
+    std::string output;                      // empty when only a design file is written
+    std::optional<std::string> savedDesign;  // --save-design: the design file to write
     PageFileSetup file;
     ManuscriptDesign design;
     PaperSize page;
@@ -33,8 +34,9 @@ struct ExportJob {
 std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
                                  std::ostream& out, std::ostream& err);
 
-// Writes the job's file, then its notes to `err`; only the reason goes to `err` when the file
-// cannot be written.
+// Writes the job's design file and its page file, then its notes to `err`; only the reason goes
+// to `err` when a file cannot be written, and the page file is not written after a design file
+// that could not be.
 int WriteExport(const ExportJob& job, std::ostream& err);
 
 // Runs korvel-export on `arguments` (without the program's own path). Help and version go to

@@ -61,7 +61,16 @@ const UsageItem kUsage[] = {
                   "its screen, which then has exactly its pixels); at most 200 megapixels")},
     {Kind::Option, TRANSLATABLE("korvel-export", "--settings FILE"),
      TRANSLATABLE("korvel-export",
-                  "read the design from FILE instead of the program's settings file")},
+                  "read the design and the unit from FILE instead of the program's settings file "
+                  "(a settings file or a design file)")},
+    {Kind::Option, TRANSLATABLE("korvel-export", "--design FILE"),
+     TRANSLATABLE("korvel-export",
+                  "read the design from the design file FILE (a .korvel file, as the desktop "
+                  "program's Save design writes it), the unit still from the settings file")},
+    {Kind::Option, TRANSLATABLE("korvel-export", "--save-design FILE"),
+     TRANSLATABLE("korvel-export",
+                  "save the design, with every design option applied, as the design file FILE "
+                  "(OUTPUT may then be left out); a file there that is not a design is kept")},
     {Kind::Blank, nullptr, nullptr},
     {Kind::Paragraph, nullptr,
      TRANSLATABLE("korvel-export",

@@ -102,6 +102,12 @@ inline constexpr unsigned CM_WHOLEPAGE = 111;
 inline constexpr unsigned CM_CALIBRATESCREEN = 120;
 inline constexpr unsigned CM_CALIBRATEPRINTER = 121;
 inline constexpr unsigned CM_PAGETEXT = 1260;
+inline constexpr unsigned CM_OPENDESIGN = 1300;
+inline constexpr unsigned CM_SAVEDESIGN = 1301;
+inline constexpr unsigned CM_SAVEDESIGNAS = 1302;
+// The recent design files of the File menu: the first, and the nine after it in order.
+inline constexpr unsigned CM_RECENTDESIGN1 = 1310;
+inline constexpr unsigned kRecentDesignItems = 10;
 // CM_EXIT (24310) is the framework's.
 
 // Strings.

@@ -1,5 +1,6 @@
-// Menu 1: four pop-ups; every command stays available at all times. Print, Save manuscript
-// settings, Exit, Contents and True size carry the usual keys.
+// Menu 1: four pop-ups; every command stays available at all times. Open design, Save design
+// as, Print, Save manuscript settings, Exit, Contents and True size carry the usual keys. The
+// recent design files' items have their texts from the main window, and show only when filled.
 #include <array>
 
 #include "platform/core/types.h"
@@ -10,12 +11,28 @@
 namespace korvel_resources {
 namespace {
 
-constexpr std::array<MenuItemTemplate, 4> kFile{{
+constexpr std::array<MenuItemTemplate, 19> kFile{{
+    {"&Open design…", CM_OPENDESIGN, false, MenuKey::Open},
+    {"Save &design", CM_SAVEDESIGN},
+    {"Save design &as…", CM_SAVEDESIGNAS, false, MenuKey::SaveAs},
+    {"", 0, true},
     {"&Print", CM_PRINT, false, MenuKey::Print},
     {"P&rint Setup", CM_PRINTSETUP},
     {"", 0, true},
+    {"", CM_RECENTDESIGN1},
+    {"", CM_RECENTDESIGN1 + 1},
+    {"", CM_RECENTDESIGN1 + 2},
+    {"", CM_RECENTDESIGN1 + 3},
+    {"", CM_RECENTDESIGN1 + 4},
+    {"", CM_RECENTDESIGN1 + 5},
+    {"", CM_RECENTDESIGN1 + 6},
+    {"", CM_RECENTDESIGN1 + 7},
+    {"", CM_RECENTDESIGN1 + 8},
+    {"", CM_RECENTDESIGN1 + 9},
+    {"", 0, true},
     {"E&xit", CM_EXIT, false, MenuKey::Quit},
 }};
+static_assert(kRecentDesignItems == 10, "the File menu has an item for each recent design");
 
 constexpr std::array<MenuItemTemplate, 9> kSettings{{
     {"&Manuscript Design", CM_DESIGN},

@@ -2,6 +2,7 @@
 #include "settings/defaults_section.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/locale_measurement.h"
 #include "settings/design_keys.h"
@@ -11,8 +12,10 @@ bool DesignReading::StyleUnreadable() const {
     return !unreadableStyleKeys.empty() && unreadableStyleKeys.front() == kSystemKey;
 }
 
-DefaultsSection::DefaultsSection(const LayeredProfile& profile)
-    : Profile(profile), Section(profile, kDefaultsSection) {}
+DefaultsSection::DefaultsSection(const LayeredProfile& profile, const char* section)
+    : Profile(profile),
+      Section(profile, section),
+      KeepsUnit(std::string_view(section) == kDefaultsSection) {}
 
 // The six keys in the order they have always been written, set in one replacement of the file,
 // so a save is never half done. The staff style's first four keys follow them unless the style
@@ -78,8 +81,8 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
     entries.insert(entries.end(), pageText.begin(), pageText.end());
     KeepTextNotTaken(design, entries);
     const UnitCode unit = DefaultUnit();
-    if (Profile.Contents().state == ProfileFileState::Missing && unit != kDefaultUnit &&
-        !Section.FindValue(kUnitsKey)) {
+    if (KeepsUnit && Profile.Contents().state == ProfileFileState::Missing &&
+        unit != kDefaultUnit && !Section.FindValue(kUnitsKey)) {
         entries.push_back({kUnitsKey, IntText(unit)});
     }
     return Section.Write(entries);

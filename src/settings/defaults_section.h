@@ -7,6 +7,7 @@
 
 #include "layout/design.h"
 #include "platform/core/profile.h"
+#include "settings/design_keys.h"
 #include "settings/layered_profile.h"
 #include "settings/settings_section.h"
 #include "units/unit_code.h"
@@ -38,8 +39,9 @@ struct DesignReading {
 
 class DefaultsSection {
   public:
-    // A view of the section in `profile`, which must outlive it.
-    explicit DefaultsSection(const LayeredProfile& profile);
+    // A view of the section in `profile`, which must outlive it: "Defaults", or the section of
+    // a design file, which holds the same keys but no default unit.
+    explicit DefaultsSection(const LayeredProfile& profile, const char* section = kDefaultsSection);
 
     // The design as the section holds it now, made sound, and what of it was not taken as
     // written.
@@ -63,4 +65,7 @@ class DefaultsSection {
 
     const LayeredProfile& Profile;
     SettingsSection Section;
+    // Whether the section is the settings file's, where the default unit is kept beside the
+    // design.
+    bool KeepsUnit;
 };

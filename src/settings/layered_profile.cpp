@@ -32,7 +32,8 @@ std::optional<std::string> LayeredProfile::FindValue(const std::string& section,
 // program put there since this object read it.
 bool LayeredProfile::Write(const std::string& section,
                            const std::vector<ProfileEntry>& entries) const {
-    return WritePrivateProfileStrings(section, entries, Location.fileName, Unreadable);
+    return WritePrivateProfileStrings(section, entries, Location.fileName, Unreadable,
+                                      Location.opening);
 }
 
 bool LayeredProfile::MayWaitToBeRead() const {

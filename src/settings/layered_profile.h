@@ -15,6 +15,8 @@ class LayeredProfile {
     explicit LayeredProfile(SettingsLocation location) : Location(std::move(location)) {}
 
     const std::string& FileName() const { return Location.fileName; }
+    // The line a file of this kind opens with; empty for the settings file.
+    const std::string& Opening() const { return Location.opening; }
     // The user's file's text, read at the first call.
     const ProfileSnapshot& Contents() const;
     // The key's value in `section`: the user's file's when it holds the key, else the

@@ -4,20 +4,48 @@
 #include <algorithm>
 
 #include "platform/core/profile.h"
+#include "settings/design_keys.h"
 
 SettingsFile::SettingsFile(const std::string& directory, const std::string& fileName)
     : Profile(LocateSettingsFile(directory, fileName)) {}
 
 SettingsFile SettingsFile::AtPath(const std::string& fileName) {
-    return SettingsFile(SettingsLocation{fileName, std::nullopt});
+    return SettingsFile(SettingsLocation{fileName, std::nullopt, {}});
+}
+
+SettingsFile SettingsFile::DesignAt(const std::string& fileName) {
+    return SettingsFile(SettingsLocation{fileName, std::nullopt, kDesignFileOpening});
+}
+
+DesignFileKind SettingsFile::KindOfDesignFile() const {
+    const ProfileSnapshot& contents = Profile.Contents();
+    switch (contents.state) {
+        case ProfileFileState::Missing:
+            return DesignFileKind::Missing;
+        case ProfileFileState::Unreadable:
+            return DesignFileKind::Unreadable;
+        case ProfileFileState::Read:
+            break;
+    }
+    if (contents.text.empty()) {
+        return DesignFileKind::Empty;
+    }
+    return OpensAsDesignFile(contents.text) ? DesignFileKind::Design : DesignFileKind::Other;
+}
+
+// A file made as a design file keeps its design in its own section from the first write on.
+const char* SettingsFile::DesignSection() const {
+    return !Profile.Opening().empty() || KindOfDesignFile() == DesignFileKind::Design
+               ? kDesignSection
+               : kDefaultsSection;
 }
 
 void SettingsFile::ReadDesign(ManuscriptDesign& design) {
-    Reading = DefaultsSection(Profile).ReadDesign(design);
+    Reading = DefaultsSection(Profile, DesignSection()).ReadDesign(design);
 }
 
 bool SettingsFile::WriteDesign(const ManuscriptDesign& design) {
-    return DefaultsSection(Profile).WriteDesign(design);
+    return DefaultsSection(Profile, DesignSection()).WriteDesign(design);
 }
 
 bool SettingsFile::StyleUnreadable() const {
@@ -57,6 +85,14 @@ bool SettingsFile::WriteWindowPlacement(const WindowPlacement& placement) {
 bool SettingsFile::WriteWindowState(const std::optional<PaperSize>& paper,
                                     const std::optional<WindowPlacement>& placement) {
     return WindowSection(Profile).WriteState(paper, placement);
+}
+
+std::vector<std::string> SettingsFile::ReadRecentDesigns() {
+    return RecentDesignsSection(Profile).Read();
+}
+
+bool SettingsFile::WriteRecentDesigns(const std::vector<std::string>& list) {
+    return RecentDesignsSection(Profile).Write(list);
 }
 
 PageView SettingsFile::ReadPageView() {

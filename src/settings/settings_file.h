@@ -14,8 +14,10 @@
 #include "platform/core/profile_file.h"
 #include "platform/core/types.h"
 #include "settings/defaults_section.h"
+#include "settings/design_file.h"
 #include "settings/layered_profile.h"
 #include "settings/printer_correction_section.h"
+#include "settings/recent_designs_section.h"
 #include "settings/screen_section.h"
 #include "settings/settings_location.h"
 #include "settings/settings_section.h"
@@ -61,8 +63,16 @@ class SettingsFile {
     using StoredValueNote = ::StoredValueNote;
 
     SettingsFile(const std::string& directory, const std::string& fileName);
-    // The file at `fileName` itself, wherever it lies and whether or not it exists.
+    // The file at `fileName` itself, wherever it lies and whether or not it exists: a settings
+    // file, or a design file (design_file.h), whose design is then read from its own section.
     static SettingsFile AtPath(const std::string& fileName);
+    // The design file at `fileName`: the design read from and written to its section "Design",
+    // a file made by the first write opening with the line that tells its kind. No default unit
+    // is kept in it.
+    static SettingsFile DesignAt(const std::string& fileName);
+    // What the file is, as a design file: one to open only when it is a design, one to save a
+    // design over only when it is a design, missing or empty.
+    DesignFileKind KindOfDesignFile() const;
 
     // Any section, its keys read and written one by one as the classic profile functions do;
     // the view lasts no longer than this object.
@@ -129,6 +139,10 @@ class SettingsFile {
     bool WritePrinterCorrection(const QueueCorrection& entry);
     // Removes the correction of `queue`, so that its jobs are drawn as they are again.
     bool RemovePrinterCorrection(const std::string& queue);
+    // The design files opened or saved last, the latest first (section "Recent Designs").
+    std::vector<std::string> ReadRecentDesigns();
+    // Keeps `list` (at most ten files) as the recent design files, in one replacement.
+    bool WriteRecentDesigns(const std::vector<std::string>& list);
 
     // The view of the page chosen last, from the window's section; true size when none is
     // stored or the text names no view.
@@ -160,6 +174,8 @@ class SettingsFile {
 
   private:
     explicit SettingsFile(SettingsLocation location) : Profile(std::move(location)) {}
+    // The section the design is kept in: a design file's own, else "Defaults".
+    const char* DesignSection() const;
 
     LayeredProfile Profile;
     // What the last ReadDesign read otherwise than the file holds it.

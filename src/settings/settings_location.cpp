@@ -27,9 +27,9 @@ void AppendBackslash(std::string& path) {
 SettingsLocation LocateSettingsFile(const std::string& directory, const std::string& fileName) {
     const std::string besideProgram = InFolder(directory, fileName);
     if (OpenFile(besideProgram, OF_EXIST) != -1) {
-        return {besideProgram, std::nullopt};
+        return {besideProgram, std::nullopt, {}};
     }
-    SettingsLocation location{fileName, SystemConfigurationFile(fileName)};
+    SettingsLocation location{fileName, SystemConfigurationFile(fileName), {}};
     std::vector<char> configurationFolder(kFolderNameSize);
     if (GetWindowsDirectory(configurationFolder.data(), kFolderNameSize) != 0) {
         location.fileName = InFolder(configurationFolder.data(), fileName);

@@ -9,6 +9,9 @@
 struct SettingsLocation {
     std::string fileName;
     std::optional<std::string> systemFileName;
+    // The line a file of this kind opens with, written first when the file is made; empty for
+    // the settings file, which has none.
+    std::string opening;
 };
 
 // The file beside the program (in `directory`) when it exists there, with no system-wide file

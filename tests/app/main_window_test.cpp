@@ -42,9 +42,16 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
     EXPECT_EQ(frame->windowTitle(), "Korvel manuscript printer");
     EXPECT_FALSE(frame->windowIcon().isNull());
 
+    // The File menu opens with the design files' commands; the recent designs' items, between
+    // the last two separators, show only once there are any.
     const MenuRow expected[] = {
+        {"&File", "&Open design…", 1300, "Ctrl+O"},
+        {"&File", "Save &design", 1301},
+        {"&File", "Save design &as…", 1302, "Ctrl+Shift+S"},
+        {"&File", nullptr, 0},
         {"&File", "&Print", 1, "Ctrl+P"},
         {"&File", "P&rint Setup", 102},
+        {"&File", nullptr, 0},
         {"&File", nullptr, 0},
         {"&File", "E&xit", 24310, "Ctrl+Q"},
         {"&Settings", "&Manuscript Design", 101},
@@ -73,6 +80,9 @@ TEST_F(MainWindowTest, FrameHasTitleIconAndMenuOne) {
         keep.push_back(popup->text().toStdString());
         const char* popupText = keep.back().c_str();
         for (QAction* item : popup->menu()->actions()) {
+            if (!item->isVisible()) {
+                continue;
+            }
             EXPECT_TRUE(item->isEnabled());
             // Only the views show which is in force.
             EXPECT_EQ(item->isCheckable(), popup->text() == "&View");

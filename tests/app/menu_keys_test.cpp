@@ -17,7 +17,7 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    int dialogs;  // shown by the command: the Print dialog, else none
+    int dialogs;  // shown by the command: the Print dialog or a file dialog, else none
     // Checks what else the command left behind.
     std::function<void()> check;
 };
@@ -30,6 +30,12 @@ TEST_F(MainWindowTest, EachMenuKeyRunsItsCommandOnce) {
              const std::string saved = TempFolder::Read(ProgramFolder() + "korvel.ini");
              EXPECT_NE(saved.find("NumberStaves=2\n"), std::string::npos) << saved;
          }},
+        // The system's file dialogs, shown once each.
+        {"Ctrl+O asks for a design to open", Qt::Key_O, Qt::ControlModifier, 1,
+         [this] { EXPECT_EQ(Client().GetDesignFileName(), ""); }},
+        {"Ctrl+Shift+S asks for a name to save the design under", Qt::Key_S,
+         Qt::ControlModifier | Qt::ShiftModifier, 1,
+         [this] { EXPECT_EQ(Client().GetDesignFileName(), ""); }},
         {"Ctrl+Q leaves", Qt::Key_Q, Qt::ControlModifier, 0,
          [this] { EXPECT_FALSE(Frame().Widget()->isVisible()); }},
         {"F1 opens the help's contents", Qt::Key_F1, Qt::NoModifier, 0,

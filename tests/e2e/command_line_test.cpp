@@ -22,7 +22,8 @@ struct OptionRow {
 };
 
 TEST(CommandLineTest, HelpAndVersionAnswerToTheSameOptionsInBothPrograms) {
-    const std::string korvelUsage = "Usage: korvel [OPTION]\n";
+    // A design file may follow the options: `korvel piano.korvel` opens it.
+    const std::string korvelUsage = "Usage: korvel [OPTION] [FILE]\n";
     const std::string exportUsage = "Usage: korvel-export [OPTION]... OUTPUT\n";
     const OptionRow rows[] = {
         {kKorvel, "-V", "Korvel " KORVEL_VERSION "\n"},

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -315,6 +316,24 @@ TEST(ShippedFilesTest, ManualPagesRenderWithoutWarnings) {
         ASSERT_TRUE(groff.waitForFinished(kProcessWait)) << page;
         EXPECT_EQ(groff.exitCode(), 0) << page;
         EXPECT_EQ(groff.readAllStandardError().toStdString(), "") << page;
+    }
+}
+
+// After --design and --save-design the completion offers design files and folders, nothing
+// else.
+TEST(ShippedFilesTest, CompletionOffersDesignFilesForTheDesignOptions) {
+    TempFolder folder;
+    const std::string designs = folder.Path() + "designs/";
+    for (const char* name : {"piano.korvel", "korvel.ini", "page.pdf", "notes.txt"}) {
+        folder.Write(std::string("designs/") + name, "");
+    }
+    folder.Write("designs/choir/inside.korvel", "");
+    const QString typed = QString::fromStdString(designs);
+    for (const char* option : {"--design", "--save-design"}) {
+        std::vector<std::string> offered = Lines(Complete({option, typed}));
+        std::sort(offered.begin(), offered.end());
+        EXPECT_EQ(offered, (std::vector<std::string>{designs + "choir", designs + "piano.korvel"}))
+            << option;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -372,27 +373,93 @@ struct CommandLineRow {
     const char* errors;  // the whole of what it prints on its standard error
 };
 
+// The design files' type, installed into a file type database of the test's own: a file named
+// .korvel is a Korvel design, and so is one of another name that opens with a design's first
+// line; the desktop entry opens the type.
+TEST_F(InstalledProgramTest, DesignFilesAreKnownByTheirTypeOnceInstalled) {
+    const QString gio = QStandardPaths::findExecutable("gio");
+    const QString update = QStandardPaths::findExecutable("update-mime-database");
+    if (gio.isEmpty() || update.isEmpty()) {
+        GTEST_SKIP() << "gio (libglib2.0-bin) or update-mime-database (shared-mime-info) missing";
+    }
+    const QString share = Home.filePath("share");
+    ASSERT_TRUE(QDir().mkpath(share + "/mime/packages"));
+    ASSERT_TRUE(QFile::copy(Installation("share/mime/packages/korvel-design.xml"),
+                            share + "/mime/packages/korvel-design.xml"));
+    QProcess database;
+    database.start(update, {share + "/mime"});
+    ASSERT_TRUE(database.waitForFinished(kRunMilliseconds));
+    ASSERT_EQ(database.exitCode(), 0) << database.readAllStandardError().toStdString();
+
+    const struct {
+        const char* name;
+        const char* text;
+        bool design;
+    } rows[] = {
+        {"piano.korvel", "; Korvel design\n[Design]\nNumberStaves=6\n", true},
+        {"piano-for-anna", "; Korvel design\n[Design]\nNumberStaves=6\n", true},
+        {"with-mark", "\xEF\xBB\xBF; Korvel design\r\n[Design]\r\n", true},
+        // A settings file is no design.
+        {"settings", "[Defaults]\nNumberStaves=6\n", false},
+    };
+    QProcessEnvironment environment = UserEnvironment();
+    environment.insert("XDG_DATA_HOME", Home.filePath("data"));
+    environment.insert("XDG_DATA_DIRS", share + ":/usr/share");
+    for (const auto& row : rows) {
+        QFile file(Home.filePath(row.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.text);
+        file.close();
+        QProcess info;
+        info.setProcessEnvironment(environment);
+        info.start(gio, {"info", "--attributes=standard::content-type", file.fileName()});
+        ASSERT_TRUE(info.waitForFinished(kRunMilliseconds));
+        EXPECT_EQ(info.readAllStandardOutput().contains(
+                      "standard::content-type: application/x-korvel-design"),
+                  row.design)
+            << row.name;
+    }
+
+    const QStringList entries =
+        QDir(Installation("share/applications")).entryList({"*.desktop"}, QDir::Files);
+    ASSERT_EQ(entries.size(), 1);
+    QFile entry(Installation("share/applications/" + entries.front()));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.contains("\nMimeType=application/x-korvel-design;\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" %f\n")) << text.toStdString();
+}
+
 // Answered without a display: a program that tried to open a window here would abort.
 TEST_F(InstalledProgramTest, CommandLineIsAnsweredWithoutADisplay) {
     const std::string version = AboutVersion();
     ASSERT_FALSE(version.empty()) << "the About box shows no version";
     const std::string versionLine = "Korvel " + version + "\n";
     const CommandLineRow rows[] = {
-        {{"--help"}, 0, "Usage: korvel [OPTION]\n", ""},
-        {{"-h"}, 0, "Usage: korvel [OPTION]\n", ""},
+        // A design file may follow the options: `korvel piano.korvel` opens it.
+        {{"--help"}, 0, "Usage: korvel [OPTION] [FILE]\n", ""},
+        {{"-h"}, 0, "Usage: korvel [OPTION] [FILE]\n", ""},
         {{"--version"}, 0, versionLine.c_str(), ""},
         {{"-V"}, 0, versionLine.c_str(), ""},
         {{"-v"}, 0, versionLine.c_str(), ""},
         {{"-platform", "offscreen", "--version"}, 0, versionLine.c_str(), ""},
         {{"--bogus"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
-        {{"korvel.ini"}, 2, "", "korvel: unknown argument 'korvel.ini' (see korvel --help)\n"},
+        // One file is opened; a second is for nobody.
+        {{"a.korvel", "korvel.ini"},
+         2,
+         "",
+         "korvel: unknown argument 'korvel.ini' (see korvel --help)\n"},
+        {{"--", "a.korvel", "-b.korvel"},
+         2,
+         "",
+         "korvel: unknown argument '-b.korvel' (see korvel --help)\n"},
         {{"-style", "fusion", "-x"}, 2, "", "korvel: unknown argument '-x' (see korvel --help)\n"},
         {{"--bogus", "--help"}, 2, "", "korvel: unknown argument '--bogus' (see korvel --help)\n"},
         {{"--bo\ngus\x1b[2J"},
          2,
          "",
          "korvel: unknown argument '--bo\\ngus\\x1b[2J' (see korvel --help)\n"},
-        {{"-name", "paper", "--help"}, 0, "Usage: korvel [OPTION]\n", ""},
+        {{"-name", "paper", "--help"}, 0, "Usage: korvel [OPTION] [FILE]\n", ""},
         // An X11 option that the offscreen platform leaves for nobody.
         {{"-platform", "offscreen", "-display", ":1"},
          2,

@@ -56,6 +56,9 @@ void MainWindowTest::StartProgram(const DevMode& settings, const std::string& de
 void MainWindowTest::Start(std::unique_ptr<TPrinter> printer) {
     SetProgramPaths(ProgramFolder() + "korvel");
     App = std::make_unique<KorvelApp>(std::move(printer));
+    if (!StartFile.empty()) {
+        App->OpenAtStart(StartFile);
+    }
     ASSERT_TRUE(App->InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame().Widget(), kEventWait));
 }

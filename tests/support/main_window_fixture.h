@@ -87,6 +87,8 @@ class MainWindowTest : public ::testing::Test {
     // False: the test printer writes the PDF file the Print dialog names, making copies as
     // pages, as the program's own file printer does.
     bool WritesJobFiles = true;
+    // The design file the program is started on, as `korvel FILE` starts it; empty for none.
+    std::string StartFile;
 
   private:
     void Start(std::unique_ptr<TPrinter> printer);

@@ -48,14 +48,27 @@ std::string_view OptionName(std::string_view argument) {
 
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     using Action = CommandLineRequest::Action;
+    CommandLineRequest start{Action::Start, {}, {}};
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || argument.empty() || argument[0] != '-') {
+            if (!start.file.empty() || argument.empty()) {
+                return {Action::Refuse, argument, {}};
+            }
+            start.file = argument;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
-            return {Action::ShowUsage, {}};
+            return {Action::ShowUsage, {}, {}};
         }
         // -V as the console programs take it; -v as earlier releases took it.
         if (argument == "--version" || argument == "-V" || argument == "-v") {
-            return {Action::ShowVersion, {}};
+            return {Action::ShowVersion, {}, {}};
         }
         const std::string_view name = OptionName(argument);
         const bool takesValue =
@@ -67,15 +80,15 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
         if (!name.empty() && (Contains(kToolkitFlags, name) || IsJoinedOption(name))) {
             continue;
         }
-        return {Action::Refuse, argument};
+        return {Action::Refuse, argument, {}};
     }
-    return {Action::Start, {}};
+    return start;
 }
 
 std::string UsageText(const std::string& program, const std::string& summary) {
-    return "Usage: " + program + " [OPTION]\n" + summary +
+    return "Usage: " + program + " [OPTION] [FILE]\n" + summary +
            ".\n"
-           "With no option, opens the main window.\n"
+           "With no option, opens the main window; with FILE, opens that file in it.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit (-v also)\n"

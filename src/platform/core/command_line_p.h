@@ -9,11 +9,13 @@ struct CommandLineRequest {
     enum class Action { Start, ShowUsage, ShowVersion, Refuse };
     Action action = Action::Start;
     std::string refused;  // the argument that is taken by neither the program nor the toolkit
+    std::string file;     // the one file to open, when a start names one
 };
 
 // Reads the arguments after the program's own path, in order. The toolkit's options (and their
 // values) are left for it; the first other argument decides: "--help"/"-h" and "--version"/"-V"
-// (or "-v") are the program's, anything else is refused.
+// (or "-v") are the program's, one argument that is no option (or any after "--") is the file to
+// open, anything else (a second file included) is refused.
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments);
 
 // The texts the requests print, for a program of `name` at `version` described by `summary`.

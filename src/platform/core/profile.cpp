@@ -161,7 +161,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 bool WritePrivateProfileStrings(const std::string& section,
                                 const std::vector<ProfileEntry>& entries,
-                                const std::string& fileName, UnreadableProfile unreadable) {
+                                const std::string& fileName, UnreadableProfile unreadable,
+                                std::string_view opening) {
     LastWriteFoundUnreadable = false;
     for (const ProfileEntry& entry : entries) {
         // A line break would let a value start lines of its own and change the file's structure.
@@ -186,6 +187,9 @@ bool WritePrivateProfileStrings(const std::string& section,
         return Fail(contents.reason);
     }
     std::string& text = contents.text;
+    if (text.empty()) {
+        text = opening;
+    }
     for (const ProfileEntry& entry : entries) {
         if (entry.remove) {
             RemoveProfileKey(text, section, entry.key);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reading: section and key names compare without regard to case, values are trimmed and lose one
@@ -47,11 +48,13 @@ enum class UnreadableProfile { Keep, Replace };
 // Sets each key in turn, exactly as that many WritePrivateProfileString calls would, but reads
 // and replaces the file once: after a crash at any moment the file holds all the changes or
 // none, and a failure leaves it as it was. Nothing is written when any text cannot be stored,
-// nor over a folder, FIFO or device.
+// nor over a folder, FIFO or device. A file that is missing or empty begins with `opening` (the
+// line that tells a kind of file, ended by its line break) before the keys.
 bool WritePrivateProfileStrings(const std::string& section,
                                 const std::vector<ProfileEntry>& entries,
                                 const std::string& fileName,
-                                UnreadableProfile unreadable = UnreadableProfile::Keep);
+                                UnreadableProfile unreadable = UnreadableProfile::Keep,
+                                std::string_view opening = {});
 // Why the last write of the profile functions failed, in the system's words; empty after a success.
 std::string LastProfileWriteError();
 // Whether the last write failed because the file there could not be read, and was kept.

@@ -6,8 +6,9 @@
 #include <string_view>
 
 // The keys a menu item may carry, each as the platform's usual combination for it (Ctrl+P,
-// Ctrl+S, Ctrl+Q and F1 on Linux); ActualSize is Ctrl+0. The key works with the menu closed.
-enum class MenuKey { None, Print, Save, Quit, HelpContents, ActualSize };
+// Ctrl+S, Ctrl+O, Ctrl+Shift+S, Ctrl+Q and F1 on Linux); ActualSize is Ctrl+0. The key works
+// with the menu closed.
+enum class MenuKey { None, Print, Save, Quit, HelpContents, ActualSize, Open, SaveAs };
 
 struct MenuItemTemplate {
     std::string_view text;  // with '&' before the mnemonic; empty for a separator

@@ -3,13 +3,19 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUrl>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "application.h"
 #include "command_enabler.h"
@@ -30,6 +36,29 @@ class TFrameWidget : public QMainWindow {
         : QMainWindow(parent), Owner(owner) {}
 
   protected:
+    // Files dragged from a file manager are offered to the frame, which hands them on.
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (event->mimeData()->hasUrls()) {
+            event->acceptProposedAction();
+        }
+    }
+    void dropEvent(QDropEvent* event) override {
+        std::vector<std::string> files;
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                files.push_back(url.toLocalFile().toStdString());
+            }
+        }
+        if (files.empty()) {
+            return;
+        }
+        event->acceptProposedAction();
+        // Handed on once the drop has ended, so that the file manager is not kept waiting while
+        // a message box about the file is open.
+        QMetaObject::invokeMethod(
+            this, [this, files] { Owner.DropFiles(files); }, Qt::QueuedConnection);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         if (!Owner.CanClose()) {
             event->ignore();
@@ -87,6 +116,7 @@ void TFrameWindow::PlaceAtDefault(QWidget& frame, QSize size) {
 
 void TFrameWindow::SetupWindow() {
     BuildMenu();
+    Widget()->setAcceptDrops(AcceptsFiles);
     if (IconId != 0) {
         Widget()->setWindowIcon(IconFromResource(IconId));
     }
@@ -104,6 +134,19 @@ void TFrameWindow::AssignMenu(int menuId) {
     MenuId = menuId;
     if (Widget() != nullptr) {
         BuildMenu();
+    }
+}
+
+void TFrameWindow::DragAcceptFiles(bool accept) {
+    AcceptsFiles = accept;
+    if (Widget() != nullptr) {
+        Widget()->setAcceptDrops(accept);
+    }
+}
+
+void TFrameWindow::DropFiles(const std::vector<std::string>& files) {
+    if (AcceptsFiles && Client) {
+        Client->EvDropFiles(files);
     }
 }
 
@@ -127,7 +170,8 @@ void TFrameWindow::BuildMenu() {
     std::set<MenuKey> keysGiven{MenuKey::None};
     for (const PopupTemplate& popup : menu->popups) {
         QMenu* pulldown = bar->addMenu(ResourceText(popup.text));
-        QObject::connect(pulldown, &QMenu::aboutToShow, frame, [this] { UpdateMenuChecks(); });
+        QObject::connect(pulldown, &QMenu::aboutToShow, frame,
+                         [this] { UpdateMenuChecks(MenuAsked::ToBeShown); });
         for (const MenuItemTemplate& item : popup.items) {
             if (item.separator) {
                 pulldown->addSeparator();
@@ -152,8 +196,9 @@ void TFrameWindow::RouteCommand(unsigned id) {
 }
 
 // Asks the client, then the frame, about each item: a command that has a check mark shows it
-// as they say, before the menu is seen and once a command has changed what it shows.
-void TFrameWindow::UpdateMenuChecks() {
+// as they say, before the menu is seen and once a command has changed what it shows; the text
+// and the showing of an item likewise.
+void TFrameWindow::UpdateMenuChecks(MenuAsked asked) {
     auto* frame = static_cast<QMainWindow*>(Widget());
     if (frame == nullptr) {
         return;
@@ -164,7 +209,7 @@ void TFrameWindow::UpdateMenuChecks() {
             if (item->isSeparator()) {
                 continue;
             }
-            TCommandEnabler enabler(item->data().toUInt());
+            TCommandEnabler enabler(item->data().toUInt(), asked == MenuAsked::ToBeShown);
             if (Client) {
                 Client->EvCommandEnable(enabler);
             }
@@ -172,6 +217,12 @@ void TFrameWindow::UpdateMenuChecks() {
             if (const std::optional<bool> checked = enabler.GetCheck()) {
                 item->setCheckable(true);
                 item->setChecked(*checked);
+            }
+            if (const std::optional<std::string>& text = enabler.GetText()) {
+                item->setText(QString::fromStdString(*text));
+            }
+            if (const std::optional<bool> shown = enabler.GetShown()) {
+                item->setVisible(*shown);
             }
         }
     }

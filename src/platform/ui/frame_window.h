@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window.h"
 
@@ -20,6 +22,10 @@ class TFrameWindow : public TWindow {
     TCommandHandler Find(unsigned id) override;
 
     void AssignMenu(int menuId);
+    // Whether files dropped on the frame go to the client's EvDropFiles.
+    void DragAcceptFiles(bool accept);
+    // Hands files dropped on the frame to the client, when the frame takes them.
+    void DropFiles(const std::vector<std::string>& files);
     void SetIcon(TApplication* app, int iconId);
     TWindow* GetClientWindow() const { return Client.get(); }
 
@@ -41,11 +47,14 @@ class TFrameWindow : public TWindow {
     void BuildMenu();
     // Menu items come here first: the client's table, then the frame's.
     void RouteCommand(unsigned id);
-    void UpdateMenuChecks();
+    // Whether the items are asked about as a menu is about to be shown, or after a command.
+    enum class MenuAsked { AfterCommand, ToBeShown };
+    void UpdateMenuChecks(MenuAsked asked = MenuAsked::AfterCommand);
 
     std::unique_ptr<TWindow> Client;
     int MenuId = 0;
     int IconId = 0;
     bool Destroyed = false;
+    bool AcceptsFiles = false;
     friend class TFrameWidget;
 };

@@ -13,9 +13,11 @@ struct KeyRow {
     QKeyCombination fallback;
 };
 
-constexpr std::array<KeyRow, 5> kKeys{{
+constexpr std::array<KeyRow, 7> kKeys{{
     {MenuKey::Print, QKeySequence::Print, Qt::CTRL | Qt::Key_P},
     {MenuKey::Save, QKeySequence::Save, Qt::CTRL | Qt::Key_S},
+    {MenuKey::Open, QKeySequence::Open, Qt::CTRL | Qt::Key_O},
+    {MenuKey::SaveAs, QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {MenuKey::Quit, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
     {MenuKey::HelpContents, QKeySequence::HelpContents, QKeyCombination(Qt::Key_F1)},
     // Qt has no standard key for it; Ctrl+0 is the usual one.

@@ -156,6 +156,8 @@ TCommandHandler TWindow::Find(unsigned) {
 
 void TWindow::EvCommandEnable(TCommandEnabler&) {}
 
+void TWindow::EvDropFiles(const std::vector<std::string>&) {}
+
 bool TWindow::DispatchCommand(unsigned id) {
     if (TCommandHandler handler = Find(id)) {
         handler();

@@ -31,6 +31,9 @@ class TWindow {
     // Says what a menu shows of command `id` before it is seen (whether it is checked); the
     // default says nothing.
     virtual void EvCommandEnable(TCommandEnabler& commandEnabler);
+    // Files dropped on the frame whose client this is, when the frame takes them
+    // (TFrameWindow::DragAcceptFiles); the default does nothing with them.
+    virtual void EvDropFiles(const std::vector<std::string>& files);
 
     HWND GetHandle() const;
     QWidget* Widget() const { return WindowWidget; }

@@ -1,10 +1,12 @@
 // The process entry of a program with windows: answers --help and --version (no display
 // needed), refuses arguments nobody takes, makes the Qt application and hands the program's own
-// path to OwlMain.
+// path to OwlMain, and the file to open after it when the command line names one.
 #include <QApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,14 +52,26 @@ int WindowProgramMain(int argc, char* argv[], ProgramIdentity identity) {
     }
 
     QApplication app(argc, argv);
-    // Qt has taken its own options out; whatever it left is for nobody.
-    if (argc > 1) {
-        return Refuse(invoked, argv[1]);
+    // Qt has taken its own options out; whatever it left but the file to open is for nobody.
+    bool fileLeft = false;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument == std::string_view("--") ||
+            (argument == std::string_view(request.file) && !std::exchange(fileLeft, true))) {
+            continue;
+        }
+        return Refuse(invoked, argv[at]);
     }
     // Qt's own texts of the modules the windows use, beside the program's.
     InstallTranslations({"qtbase", "qt_help"});
-    // The first argument is the program's absolute path, whatever the shell passed.
+    // The first argument is the program's absolute path, whatever the shell passed; the file to
+    // open follows as an absolute path too, so that it names the same file wherever it is kept.
     std::string programPath = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<char*> arguments{programPath.data(), nullptr};
-    return OwlMain(1, arguments.data());
+    std::string file =
+        QFileInfo(QString::fromStdString(request.file)).absoluteFilePath().toStdString();
+    std::vector<char*> arguments{programPath.data(), nullptr, nullptr};
+    if (!request.file.empty()) {
+        arguments[1] = file.data();
+    }
+    return OwlMain(request.file.empty() ? 1 : 2, arguments.data());
 }
