@@ -64,6 +64,7 @@ constexpr TopicRow kProgramKeywords[] = {
     {"staff style", "staff_style.html", "Staff styles"},
     {"unknown paper size", "paper.html", "Unknown paper size"},
     {"calibrate screen", "settings.html", "The settings file"},
+    {"calibrate printer", "printer_calibration.html", "Calibrating the printer"},
 };
 
 unsigned long KeywordData(const char* keyword) {

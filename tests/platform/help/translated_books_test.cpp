@@ -40,9 +40,13 @@ constexpr BookRow kBooks[] = {
 
 // The keywords the program asks for, whatever its language, and the topics they lead to.
 constexpr const char* kProgramKeywords[][2] = {
-    {"shareware", "shareware.html"},       {"manuscript design dialog", "design.html"},
-    {"staff style", "staff_style.html"},   {"unknown paper size", "paper.html"},
-    {"calibrate screen", "settings.html"}, {"page text", "page_text.html"},
+    {"shareware", "shareware.html"},
+    {"manuscript design dialog", "design.html"},
+    {"staff style", "staff_style.html"},
+    {"unknown paper size", "paper.html"},
+    {"calibrate screen", "settings.html"},
+    {"page text", "page_text.html"},
+    {"calibrate printer", "printer_calibration.html"},
 };
 
 std::string InBuild(const char* file) {
