@@ -164,39 +164,39 @@
     </message>
     <message>
         <source>Open design</source>
-        <translation>Entwurf öffnen</translation>
+        <translation>Gestaltung öffnen</translation>
     </message>
     <message>
         <source>Save design as</source>
-        <translation>Entwurf speichern unter</translation>
+        <translation>Gestaltung speichern unter</translation>
     </message>
     <message>
         <source>Korvel designs (*.korvel)</source>
-        <translation>Korvel-Entwürfe (*.korvel)</translation>
+        <translation>Korvel-Gestaltungen (*.korvel)</translation>
     </message>
     <message>
         <source>Save the changes to the design &quot;%s&quot;?</source>
-        <translation>Die Änderungen am Entwurf „%s“ speichern?</translation>
+        <translation>Die Änderungen an der Gestaltung „%s“ speichern?</translation>
     </message>
     <message>
         <source>The design &quot;%s&quot; is not there.</source>
-        <translation>Der Entwurf „%s“ ist nicht vorhanden.</translation>
+        <translation>Die Gestaltung „%s“ ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>The design &quot;%s&quot; could not be read: %s</source>
-        <translation>Der Entwurf „%s“ konnte nicht gelesen werden: %s</translation>
+        <translation>Die Gestaltung „%s“ konnte nicht gelesen werden: %s</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is not a Korvel design.</source>
-        <translation>„%s“ ist kein Korvel-Entwurf.</translation>
+        <translation>„%s“ ist keine Korvel-Gestaltung.</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is not a Korvel design, so the design is not saved over it.</source>
-        <translation>„%s“ ist kein Korvel-Entwurf; der Entwurf wird nicht darüber gespeichert.</translation>
+        <translation>„%s“ ist keine Korvel-Gestaltung; die Gestaltung wird nicht darüber gespeichert.</translation>
     </message>
     <message>
         <source>The design could not be saved to &quot;%s&quot;: %s</source>
-        <translation>Der Entwurf konnte nicht in „%s“ gespeichert werden: %s</translation>
+        <translation>Die Gestaltung konnte nicht in „%s“ gespeichert werden: %s</translation>
     </message>
 </context>
 <context>
@@ -931,15 +931,15 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>&amp;Open design…</source>
-        <translation>Entwurf ö&amp;ffnen…</translation>
+        <translation>Gestaltung ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Save &amp;design</source>
-        <translation>Entwurf &amp;speichern</translation>
+        <translation>Gestaltung &amp;speichern</translation>
     </message>
     <message>
         <source>Save design &amp;as…</source>
-        <translation>Entwurf speichern &amp;unter…</translation>
+        <translation>Gestaltung speichern &amp;unter…</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>read the design and the unit from FILE instead of the program&apos;s settings file (a settings file or a design file)</source>
-        <translation>den Entwurf und die Einheit aus DATEI statt aus der Einstellungsdatei des Programms lesen (eine Einstellungsdatei oder eine Entwurfsdatei)</translation>
+        <translation>die Gestaltung und die Einheit aus DATEI statt aus der Einstellungsdatei des Programms lesen (eine Einstellungsdatei oder eine Gestaltungsdatei)</translation>
     </message>
     <message>
         <source>--design FILE</source>
@@ -1610,7 +1610,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>read the design from the design file FILE (a .korvel file, as the desktop program&apos;s Save design writes it), the unit still from the settings file</source>
-        <translation>den Entwurf aus der Entwurfsdatei DATEI lesen (eine .korvel-Datei, wie sie „Entwurf speichern“ des Desktop-Programms schreibt), die Einheit weiter aus der Einstellungsdatei</translation>
+        <translation>die Gestaltung aus der Gestaltungsdatei DATEI lesen (eine .korvel-Datei, wie sie „Gestaltung speichern“ des Desktop-Programms schreibt), die Einheit weiter aus der Einstellungsdatei</translation>
     </message>
     <message>
         <source>--save-design FILE</source>
@@ -1618,7 +1618,7 @@ Soll sie ersetzt werden? Ihr jetziger Inhalt geht verloren.</translation>
     </message>
     <message>
         <source>save the design, with every design option applied, as the design file FILE (OUTPUT may then be left out); a file there that is not a design is kept</source>
-        <translation>den Entwurf mit allen Gestaltungsoptionen als Entwurfsdatei DATEI speichern (AUSGABE darf dann fehlen); eine Datei dort, die kein Entwurf ist, bleibt erhalten</translation>
+        <translation>die Gestaltung mit allen Gestaltungsoptionen als Gestaltungsdatei DATEI speichern (AUSGABE darf dann fehlen); eine Datei dort, die keine Gestaltung ist, bleibt erhalten</translation>
     </message>
 </context>
 </TS>

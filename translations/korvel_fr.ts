@@ -1322,7 +1322,7 @@ Le remplacer ? Son contenu actuel sera perdu.</translation>
     </message>
     <message>
         <source>the printer&apos;s calibration page on the paper in place of the design: rulers across and down, a mark 20 mm inside each edge, what to measure</source>
-        <translation>la page d’étalonnage de l’imprimante sur le papier à la place de la conception : des règles en largeur et en hauteur, une marque à 20 mm de chaque bord, ce qu’il faut mesurer</translation>
+        <translation>la page d’étalonnage de l’imprimante sur le papier à la place du modèle : des règles en largeur et en hauteur, une marque à 20 mm de chaque bord, ce qu’il faut mesurer</translation>
     </message>
     <message>
         <source>--pages N</source>
