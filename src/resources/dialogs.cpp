@@ -136,14 +136,18 @@ constexpr std::array<ControlTemplate, 10> kCalibrateControls{{
 }};
 
 // About.
-constexpr std::array<ControlTemplate, 6> kAboutControls{{
+// About: the program, its version and address (filled in by the program from what the build
+// knows), its copyright and licence as the LICENSE file states them.
+constexpr std::array<ControlTemplate, 9> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
     {K::LeftText, -1, "Korvel", 44, 8, 48, 8},
-    {K::BlackFrame, -1, "", 40, 20, 116, 1},
-    // The version the build is of, so the box always names the release it came with.
-    {K::LeftText, -1, "Version " KORVEL_VERSION, 44, 28, 108, 16},
-    {K::BlackFrame, -1, "", 40, 48, 116, 1},
-    {K::PushButton, IDOK, "&OK", 56, 68, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 40, 20, 156, 1},
+    {K::LeftText, IDC_ABOUT_VERSION, "", 44, 26, 148, 8},
+    {K::LeftText, -1, "Copyright \u00a9 2026 The Korvel developers", 44, 38, 148, 8},
+    {K::LeftText, -1, "Free software under the MIT License", 44, 50, 148, 8},
+    {K::LeftText, IDC_ABOUT_ADDRESS, "", 44, 62, 148, 8},
+    {K::BlackFrame, -1, "", 40, 76, 156, 1},
+    {K::PushButton, IDOK, "&OK", 76, 86, 50, 14, WS_TABSTOP},
 }};
 
 // Unknown Paper Size: each label just before its box.
@@ -185,7 +189,7 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 extern constexpr std::array<DialogTemplate, 8> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 200, kModal,
      kDesignControls},
-    {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
+    {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 202, 108, kModal, kAboutControls},
     {DIALOG_PAPER_SIZE, "Unknown Paper Size", "MS Sans Serif", 8, 35, 28, 189, 92, kModal,
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,

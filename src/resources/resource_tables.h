@@ -11,7 +11,7 @@
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
 extern const std::array<DialogTemplate, 8> kDialogs;
-extern const std::array<StringEntry, 38> kStrings;
+extern const std::array<StringEntry, 39> kStrings;
 
 // The id of the controls nothing looks up: labels and frames.
 inline constexpr long long kUnlookedId = -1;

@@ -8,9 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTest>
 #include <QTranslator>
 
 #include <functional>
@@ -23,78 +27,12 @@
 #include "platform/print/printing_dialog_p.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
+#include "support/modal.h"
 #include "support/main_window_fixture.h"
 #include "support/no_print_server.h"
+#include "support/text_fit.h"
 
 namespace {
-
-QString WithoutMnemonic(QString text) {
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove('&')
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-// What of `widget`'s text its rectangle cuts off, or nothing.
-std::string CutText(const QWidget& widget) {
-    const QFontMetrics metrics = widget.fontMetrics();
-    const QStyle* style = widget.style();
-    QString text;
-    int room = 0;
-    int needed = 0;
-    bool tooLow = false;
-    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        text = WithoutMnemonic(label->text());
-        const QRect inside = label->contentsRect();
-        const QRect drawn =
-            label->wordWrap()
-                ? metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text)
-                : metrics.boundingRect(text);
-        room = inside.width();
-        needed = drawn.width();
-        tooLow = drawn.height() > inside.height();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        text = WithoutMnemonic(button->text());
-        needed = metrics.horizontalAdvance(text);
-        room = button->width();
-        if (qobject_cast<const QRadioButton*>(button) != nullptr) {
-            room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-        } else if (qobject_cast<const QCheckBox*>(button) != nullptr) {
-            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-        } else {
-            room -= style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        }
-        tooLow = metrics.height() > button->height();
-    } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
-        text = WithoutMnemonic(group->title());
-        needed = metrics.horizontalAdvance(text);
-        room = group->width();
-    }
-    if (text.isEmpty() || (needed <= room && !tooLow)) {
-        return {};
-    }
-    return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " pixels across of " +
-           std::to_string(room) + (tooLow ? ", and more lines than it has" : "");
-}
-
-// Every text `dialog` shows that is cut, and every control outside it.
-std::vector<std::string> CutTexts(const QWidget& dialog) {
-    std::vector<std::string> cut;
-    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (std::string why = CutText(*child); !why.empty()) {
-            cut.push_back(why);
-        }
-        if (child->parentWidget() == &dialog && !dialog.rect().contains(child->geometry())) {
-            cut.push_back(child->objectName().toStdString() + " lies outside the dialog");
-        }
-    }
-    return cut;
-}
 
 class TranslatedProgramTest : public MainWindowTest {
   protected:
@@ -224,6 +162,84 @@ TEST_F(TranslatedProgramTest, SeesATextItsRectangleCuts) {
         label->setText(label->text().repeated(6));
         EXPECT_EQ(CutTexts(dialog).size(), 1u);
     });
+}
+
+// Help > About by keys in German: the box says the version in one text, the copyright, the
+// licence and the address; Esc closes it.
+TEST_F(TranslatedProgramTest, TheAboutBoxSpeaksTheLanguageAndEscClosesIt) {
+    Speak("de");
+    StartProgram();
+    auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kEventWait));
+    QString caption;
+    QStringList texts;
+    bool closedByEsc = false;
+    WhenModalShown([&](QWidget* about) {
+        caption = about->windowTitle();
+        for (const QLabel* label : about->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QTest::keyClick(about, Qt::Key_Escape);
+        closedByEsc = WaitFor([about] { return !about->isVisible(); });
+    });
+    QTest::keyClick(frame, Qt::Key_H, Qt::AltModifier);
+    QMenu* help = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return help != nullptr;
+    }));
+    EXPECT_EQ(help->title(), "&Hilfe");
+    QTest::keyClick(help, Qt::Key_B);  // "Ü&ber Korvel"
+    ASSERT_TRUE(WaitFor([&] { return closedByEsc; }));
+    EXPECT_EQ(caption, "Über Korvel");
+    for (const QString& text :
+         {QStringLiteral("Korvel"), QStringLiteral("Version " KORVEL_VERSION),
+          QStringLiteral("Copyright © 2026 die Korvel-Entwickler"),
+          QStringLiteral("Freie Software unter der MIT-Lizenz"),
+          QStringLiteral("https://korvel.org")}) {
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in "
+                                          << texts.join(" | ").toStdString();
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The version is one text, its number where each language puts it: Spanish writes "Versión".
+TEST_F(TranslatedProgramTest, TheVersionLineIsTranslatedWhole) {
+    Speak("es");
+    StartProgram();
+    InDialog("About", CM_ABOUT, [](QDialog& dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("Versión " KORVEL_VERSION)))
+            << texts.join(" | ").toStdString();
+    });
+}
+
+// Set in the child run: the scale it was started at, so the parent's run does not start another.
+constexpr char kScaledRunVariable[] = "KORVEL_TEST_SCALED_FIT";
+
+// The same measures at twice the scale: the program runs its own dialogs again in a child started
+// under QT_SCALE_FACTOR=2 (the factor is read when the application starts).
+TEST(TranslatedProgramScaleTest, EveryDialogShowsEachTextWholeAtScaleTwo) {
+    if (qEnvironmentVariableIsSet(kScaledRunVariable)) {
+        GTEST_SKIP() << "the child run itself";
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_SCREEN_SCALE_FACTORS");
+    environment.insert("QT_SCALE_FACTOR", "2");
+    environment.insert(kScaledRunVariable, "2");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=TranslatedProgramTest.EveryDialog*")});
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 }  // namespace
