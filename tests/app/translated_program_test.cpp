@@ -27,8 +27,8 @@
 #include "platform/print/printing_dialog_p.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
-#include "support/modal.h"
 #include "support/main_window_fixture.h"
+#include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/text_fit.h"
 
@@ -193,13 +193,12 @@ TEST_F(TranslatedProgramTest, TheAboutBoxSpeaksTheLanguageAndEscClosesIt) {
     QTest::keyClick(help, Qt::Key_B);  // "Ü&ber Korvel"
     ASSERT_TRUE(WaitFor([&] { return closedByEsc; }));
     EXPECT_EQ(caption, "Über Korvel");
-    for (const QString& text :
-         {QStringLiteral("Korvel"), QStringLiteral("Version " KORVEL_VERSION),
-          QStringLiteral("Copyright © 2026 die Korvel-Entwickler"),
-          QStringLiteral("Freie Software unter der MIT-Lizenz"),
-          QStringLiteral("https://korvel.org")}) {
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in "
-                                          << texts.join(" | ").toStdString();
+    for (const QString& text : {QStringLiteral("Korvel"), QStringLiteral("Version " KORVEL_VERSION),
+                                QStringLiteral("Copyright © 2026 die Korvel-Entwickler"),
+                                QStringLiteral("Freie Software unter der MIT-Lizenz"),
+                                QStringLiteral("https://korvel.org")}) {
+        EXPECT_TRUE(texts.contains(text))
+            << text.toStdString() << " in " << texts.join(" | ").toStdString();
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

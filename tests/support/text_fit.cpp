@@ -17,8 +17,8 @@ struct Fit {
     QString text;
     int needed = 0;
     int room = 0;
-    bool tooLow = false;     // more lines than the control has
-    bool wrapped = false;    // onto a second line of a control one line high
+    bool tooLow = false;   // more lines than the control has
+    bool wrapped = false;  // onto a second line of a control one line high
 };
 
 std::string Said(const Fit& fit) {
@@ -54,6 +54,9 @@ Fit LabelFit(const QLabel& label) {
     // A label with room for one line only is a line: its text must not wrap at all.
     const bool oneLineHigh = inside.height() < 2 * metrics.lineSpacing();
     fit.wrapped = oneLineHigh && !fit.text.contains('\n') && drawn.height() > metrics.height();
+    if (fit.wrapped) {
+        fit.needed = metrics.horizontalAdvance(fit.text);  // what one line would take
+    }
     return fit;
 }
 
@@ -81,10 +84,10 @@ std::vector<Fit> ComboFits(const QComboBox& combo) {
     QStyleOptionComboBox option;
     option.initFrom(&combo);
     option.editable = combo.isEditable();
-    const int room = combo.style()
-                         ->subControlRect(QStyle::CC_ComboBox, &option,
-                                          QStyle::SC_ComboBoxEditField, &combo)
-                         .width();
+    const int room =
+        combo.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+            .width();
     std::vector<Fit> fits;
     for (int i = 0; i < combo.count(); ++i) {
         const QString text = combo.itemText(i);
@@ -99,8 +102,8 @@ std::vector<Fit> TabFits(const QTabBar& tabs) {
     std::vector<Fit> fits;
     for (int i = 0; i < tabs.count(); ++i) {
         const QString text = WithoutMnemonic(tabs.tabText(i));
-        fits.push_back({text, tabs.fontMetrics().horizontalAdvance(text),
-                        tabs.tabRect(i).width() - margins});
+        fits.push_back(
+            {text, tabs.fontMetrics().horizontalAdvance(text), tabs.tabRect(i).width() - margins});
     }
     return fits;
 }
