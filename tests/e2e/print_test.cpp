@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"
+#include "support/dialog_input.h"
 #include "support/event_waits.h"
 #include "support/export_process.h"
 #include "support/main_window_fixture.h"
@@ -36,6 +38,7 @@
 #include "support/print_dialogs.h"
 #include "support/scoped_environment.h"
 #include "support/sheet_view.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -908,6 +911,35 @@ TEST_F(PrintE2eTest, StartUpPaintsTheLastShownPaperThenThePrintersOnce) {
     EXPECT_EQ(TempFolder::Read(file),
               "; kept by hand\n[Defaults]\nUnits=1\n"
               "[Window]\nPaperWidth=215900\nPaperHeight=279400\n");
+}
+
+// The print server's printers come after Print Setup is shown: the box then holds the longest
+// name whole, the default printer's mark included, and so does the dialog around it.
+TEST_F(PrintE2eTest, PrintSetupShowsEachPrinterWholeOnceTheListComes) {
+    const std::string longName = "korvelbarsandstavesforthewholeorchestra";
+    ASSERT_TRUE(Cups().AddOtherQueue(longName)) << Cups().Error();
+    StartProgram();
+    QStringList printers;
+    std::vector<std::string> cut;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(WaitFor([box] { return box->count() >= 3; }))
+            << "the print server's list never came";
+        Settle();
+        for (int i = 0; i < box->count(); ++i) {
+            printers << box->itemText(i);
+        }
+        cut = CutTexts(*dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    ChooseMenuItem(CM_PRINTSETUP);
+    Cups().RemoveQueue(longName);
+    EXPECT_TRUE(printers.contains(QString::fromStdString(longName)))
+        << printers.join(", ").toStdString();
+    EXPECT_TRUE(printers.contains(QString::fromLatin1(CupsServer::kQueue) + " (default printer)"))
+        << printers.join(", ").toStdString();
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/cups/cups_client.h"
 #include "print_failure_p.h"
@@ -45,6 +49,24 @@ struct PrinterDetails {
 
 QString Failure(const CupsAnswer& answer) {
     return QString::fromStdString(FailureOf(answer).value_or(std::string()));
+}
+
+// Makes `box` wide enough to show its longest entry whole, and its dialog wide enough to hold
+// it: the entries come from the print server after the dialog is shown, when a box sized once
+// for its first entries would cut the names.
+void WidenForEntries(QComboBox* box) {
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize needed = box->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(longest, box->fontMetrics().height()), box);
+    if (needed.width() > box->minimumWidth()) {
+        box->setMinimumWidth(needed.width());
+        box->window()->adjustSize();
+    }
 }
 
 class PrintSetupDialog : public QDialog {
@@ -181,6 +203,7 @@ class PrintSetupDialog : public QDialog {
             }
             Printers->setCurrentIndex(index >= 0 ? index : Printers->count() - 1);
         }
+        WidenForEntries(Printers);
         FillPapers(keep);
     }
 
@@ -231,6 +254,7 @@ class PrintSetupDialog : public QDialog {
         for (const QPageSize& paper : Offered) {
             Papers->addItem(paper.name());
         }
+        WidenForEntries(Papers);
         Papers->setCurrentIndex(
             std::max(0, IndexOf(keep) >= 0 ? IndexOf(keep) : IndexOf(fallback)));
     }
