@@ -10,9 +10,9 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
@@ -30,6 +30,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal.h"
 #include "support/no_print_server.h"
+#include "support/scaled_run.h"
 #include "support/text_fit.h"
 
 namespace {
@@ -96,6 +97,8 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
         App.reset();
         Speak(language);
         StartProgram();
+        // Measured at the scale this run was started at, in its device pixels.
+        ASSERT_EQ(Frame().Widget()->devicePixelRatioF(), ScaledRunFactor());
         for (const auto& row : dialogs) {
             InDialog(
                 row.name, row.command,
@@ -164,6 +167,30 @@ TEST_F(TranslatedProgramTest, SeesATextItsRectangleCuts) {
     });
 }
 
+// The status line in every language: the whole page's scale beside a note of a stored style drawn
+// otherwise than stored, each whole in the window as it first opens.
+TEST_F(TranslatedProgramTest, TheStatusLineShowsItsTextsWholeInEveryLanguage) {
+    for (const QString language : {"", "de", "fr", "es"}) {
+        App.reset();
+        Speak(language);
+        StartProgram(PaperSetup(9), "NumberStaves=1\nSystem=5+x\n");
+        ChooseMenuItem(CM_WHOLEPAGE);
+        ASSERT_TRUE(WaitFor([this] { return !StatusNote().empty(); })) << "no note";
+        Settle();
+        auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+        QStringList shown;
+        for (const QLabel* label : frame->statusBar()->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                shown << label->text();
+            }
+        }
+        EXPECT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+        for (const std::string& cut : CutTexts(*frame->statusBar())) {
+            ADD_FAILURE() << language.toStdString() << " status line: " << cut;
+        }
+    }
+}
+
 // Help > About by keys in German: the box says the version in one text, the copyright, the
 // licence and the address; Esc closes it.
 TEST_F(TranslatedProgramTest, TheAboutBoxSpeaksTheLanguageAndEscClosesIt) {
@@ -217,28 +244,14 @@ TEST_F(TranslatedProgramTest, TheVersionLineIsTranslatedWhole) {
     });
 }
 
-// Set in the child run: the scale it was started at, so the parent's run does not start another.
-constexpr char kScaledRunVariable[] = "KORVEL_TEST_SCALED_FIT";
-
-// The same measures at twice the scale: the program runs its own dialogs again in a child started
-// under QT_SCALE_FACTOR=2 (the factor is read when the application starts).
-TEST(TranslatedProgramScaleTest, EveryDialogShowsEachTextWholeAtScaleTwo) {
-    if (qEnvironmentVariableIsSet(kScaledRunVariable)) {
-        GTEST_SKIP() << "the child run itself";
+// The same measures at twice the scale, the dialogs and the status line as the user sees them on
+// a screen of twice the pixels.
+TEST(TranslatedProgramScaleTest, EveryDialogAndTheStatusLineShowTheirTextsWholeAtScaleTwo) {
+    if (InScaledRun()) {
+        GTEST_SKIP() << "the run at scale 2 itself";
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_SCREEN_SCALE_FACTORS");
-    environment.insert("QT_SCALE_FACTOR", "2");
-    environment.insert(kScaledRunVariable, "2");
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=TranslatedProgramTest.EveryDialog*")});
-    ASSERT_TRUE(child.waitForFinished(300000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ExpectPassAtScale("TranslatedProgramTest.EveryDialog*:TranslatedProgramTest.TheStatusLine*", 2,
+                      "2");
 }
 
 }  // namespace
