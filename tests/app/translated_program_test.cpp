@@ -31,46 +31,20 @@
 #include "support/modal.h"
 #include "support/no_print_server.h"
 #include "support/scaled_run.h"
+#include "support/spoken_language.h"
 #include "support/text_fit.h"
 
 namespace {
 
 class TranslatedProgramTest : public MainWindowTest {
   protected:
-    // The program's texts and Qt's in `language`, as a start in that language installs them;
-    // English, the source, with none.
-    void Speak(const QString& language) {
-        Silence();
-        if (language.isEmpty()) {
-            return;
-        }
-        const struct {
-            QString name;
-            QString folder;
-        } catalogues[] = {
-            {"korvel", KORVEL_BINARY_DIR "/bin/translations"},
-            {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        };
-        for (const auto& catalogue : catalogues) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(catalogue.name + '_' + language, catalogue.folder))
-                << catalogue.name.toStdString() << " " << language.toStdString();
-            QCoreApplication::installTranslator(translator.get());
-            Translators.push_back(std::move(translator));
-        }
-    }
-    void Silence() {
-        for (const auto& translator : Translators) {
-            QCoreApplication::removeTranslator(translator.get());
-        }
-        Translators.clear();
-    }
+    void Speak(const QString& language) { Language.Speak(language); }
     void TearDown() override {
         MainWindowTest::TearDown();
-        Silence();
+        Language.Silence();
     }
 
-    std::vector<std::unique_ptr<QTranslator>> Translators;
+    SpokenLanguage Language;
 };
 
 TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {

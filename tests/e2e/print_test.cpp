@@ -36,8 +36,10 @@
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 #include "support/print_dialogs.h"
+#include "support/scaled_run.h"
 #include "support/scoped_environment.h"
 #include "support/sheet_view.h"
+#include "support/spoken_language.h"
 #include "support/text_fit.h"
 
 namespace {
@@ -914,32 +916,56 @@ TEST_F(PrintE2eTest, StartUpPaintsTheLastShownPaperThenThePrintersOnce) {
 }
 
 // The print server's printers come after Print Setup is shown: the box then holds the longest
-// name whole, the default printer's mark included, and so does the dialog around it.
+// name whole, the default printer's mark included, and so does the dialog around it, in every
+// language.
 TEST_F(PrintE2eTest, PrintSetupShowsEachPrinterWholeOnceTheListComes) {
     const std::string longName = "korvelbarsandstavesforthewholeorchestra";
     ASSERT_TRUE(Cups().AddOtherQueue(longName)) << Cups().Error();
-    StartProgram();
-    QStringList printers;
-    std::vector<std::string> cut;
-    WhenModalShown([&](QWidget* dialog) {
-        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(WaitFor([box] { return box->count() >= 3; }))
-            << "the print server's list never came";
-        Settle();
-        for (int i = 0; i < box->count(); ++i) {
-            printers << box->itemText(i);
-        }
-        cut = CutTexts(*dialog);
-        static_cast<QDialog*>(dialog)->reject();
-    });
-    ChooseMenuItem(CM_PRINTSETUP);
+    const struct {
+        QString language;
+        QString defaultMark;
+    } rows[] = {
+        {"", " (default printer)"},
+        {"de", " (Standarddrucker)"},
+        {"fr", " (imprimante par défaut)"},
+        {"es", " (impresora predeterminada)"},
+    };
+    SpokenLanguage language;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language.toStdString());
+        App.reset();
+        language.Speak(row.language);
+        StartProgram();
+        QStringList printers;
+        std::vector<std::string> cut;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(WaitFor([box] { return box->count() >= 3; }))
+                << "the print server's list never came";
+            Settle();
+            for (int i = 0; i < box->count(); ++i) {
+                printers << box->itemText(i);
+            }
+            cut = CutTexts(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        ChooseMenuItem(CM_PRINTSETUP);
+        EXPECT_TRUE(printers.contains(QString::fromStdString(longName)))
+            << printers.join(", ").toStdString();
+        EXPECT_TRUE(printers.contains(QString::fromLatin1(CupsServer::kQueue) + row.defaultMark))
+            << printers.join(", ").toStdString();
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
     Cups().RemoveQueue(longName);
-    EXPECT_TRUE(printers.contains(QString::fromStdString(longName)))
-        << printers.join(", ").toStdString();
-    EXPECT_TRUE(printers.contains(QString::fromLatin1(CupsServer::kQueue) + " (default printer)"))
-        << printers.join(", ").toStdString();
-    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+// The same at twice the scale, in a run of this test program started under QT_SCALE_FACTOR=2.
+TEST(PrintSetupScaleTest, ShowsEachPrinterWholeAtScaleTwo) {
+    if (InScaledRun()) {
+        GTEST_SKIP() << "the run at scale 2 itself";
+    }
+    ExpectPassAtScale("PrintE2eTest.PrintSetupShowsEachPrinterWholeOnceTheListComes", 1, "2");
 }
 
 }  // namespace
