@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,15 +131,48 @@ TEST_F(TranslatedProgramTest, AFailedSaveIsToldInTheLanguageThroughout) {
     }
 }
 
-// The test sees a cut text: a label given more than its rectangle holds.
-TEST_F(TranslatedProgramTest, SeesATextItsRectangleCuts) {
+// The measure sees each way a text is cut: a label given more than its rectangle holds, a label
+// one line high whose text wraps onto a second, a list entry wider than its box, and a button's
+// text wider than the button.
+TEST_F(TranslatedProgramTest, SeesATextItsControlCuts) {
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> spoil;
+    } rows[] = {
+        {"label far too long",
+         [](QDialog& dialog) {
+             auto* label = dialog.findChildren<QLabel*>().front();
+             label->setText(label->text().repeated(6));
+         }},
+        {"label of one line wrapped",
+         [](QDialog& dialog) {
+             for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                 if (label->text() == "Space &inside system") {
+                     label->setText(label->text() + " " + label->text());
+                     return;
+                 }
+             }
+             ADD_FAILURE() << "no label of the space inside the system";
+         }},
+        {"list entry too wide",
+         [](QDialog& dialog) {
+             auto* box = dialog.findChildren<QComboBox*>().front();
+             box->addItem(QString(60, 'm'));
+         }},
+        {"button text too wide",
+         [](QDialog& dialog) {
+             auto* button = dialog.findChildren<QPushButton*>().front();
+             button->setText(QString(20, 'm'));
+         }},
+    };
     StartProgram();
-    InDialog("Manuscript Design", CM_DESIGN, [](QDialog& dialog) {
-        EXPECT_TRUE(CutTexts(dialog).empty());
-        auto* label = dialog.findChildren<QLabel*>().front();
-        label->setText(label->text().repeated(6));
-        EXPECT_EQ(CutTexts(dialog).size(), 1u);
-    });
+    for (const auto& row : rows) {
+        InDialog("Staff Style", CM_STAFFSTYLE, [&row](QDialog& dialog) {
+            EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+            row.spoil(dialog);
+            EXPECT_EQ(CutTexts(dialog).size(), 1u) << row.name;
+        });
+    }
 }
 
 // The status line in every language: the whole page's scale beside a note of a stored style drawn
@@ -159,6 +193,14 @@ TEST_F(TranslatedProgramTest, TheStatusLineShowsItsTextsWholeInEveryLanguage) {
             }
         }
         EXPECT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+        // The line grows for a note of two lines, and only then.
+        const auto* note = frame->statusBar()->findChild<QLabel*>("statusNote");
+        ASSERT_NE(note, nullptr);
+        const auto lines = [note](int height) {
+            return qRound(double(height) / note->fontMetrics().lineSpacing());
+        };
+        EXPECT_EQ(lines(note->height()), lines(note->heightForWidth(note->width())))
+            << language.toStdString() << ": " << note->text().toStdString();
         for (const std::string& cut : CutTexts(*frame->statusBar())) {
             ADD_FAILURE() << language.toStdString() << " status line: " << cut;
         }

@@ -53,7 +53,10 @@ Fit LabelFit(const QLabel& label) {
     fit.tooLow = drawn.height() > inside.height();
     // A label with room for one line only is a line: its text must not wrap at all.
     const bool oneLineHigh = inside.height() < 2 * metrics.lineSpacing();
-    fit.wrapped = oneLineHigh && !fit.text.contains('\n') && drawn.height() > metrics.height();
+    // One line's box may come a pixel taller than the font's height; a second line adds a line's
+    // spacing.
+    fit.wrapped = oneLineHigh && !fit.text.contains('\n') &&
+                  drawn.height() > metrics.height() + metrics.lineSpacing() / 2;
     if (fit.wrapped) {
         fit.needed = metrics.horizontalAdvance(fit.text);  // what one line would take
     }

@@ -25,10 +25,26 @@ class NoteLabel : public QLabel {
         }
     }
 
+    // As tall as its lines at the width it has, not at the narrower width a wrapping label
+    // would otherwise ask its line to allow for.
+    QSize sizeHint() const override { return WithFittedHeight(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return WithFittedHeight(QLabel::minimumSizeHint()); }
+    // The label keeps its own height for its width: the status line's layout would ask it at the
+    // width of its hint, where a long note takes more lines than at the width it is given.
+    bool hasHeightForWidth() const override { return false; }
+
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
         FitHeight();
+    }
+
+  private:
+    QSize WithFittedHeight(QSize size) const {
+        if (minimumHeight() > 0) {
+            size.setHeight(minimumHeight());
+        }
+        return size;
     }
 };
 
