@@ -1,6 +1,8 @@
-// Korvel in every language it ships: each dialog shows each of its texts whole (no label, button,
-// radio button or group title is cut by its rectangle, no control lies outside its dialog), and
-// a message is in the language throughout, the system's reason included.
+// Korvel in every language it ships: each dialog and the status line show each of their texts
+// whole (no label, button, radio button, check box, group title or list entry is cut by its
+// control, no one-line label wraps, no control lies outside its dialog), at the screen's own scale
+// and at twice it; the About box speaks the language; and a message is in the language
+// throughout, the system's reason included.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include "app/dialogs/paper_size_dialog.h"
 #include "platform/core/string_table.h"
 #include "platform/print/printing_dialog_p.h"
+#include "platform/ui/colour_dialog.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
@@ -62,6 +65,8 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
         {"Default Units", CM_UNITS, {}},
         {"About", CM_ABOUT, {}},
         {"Print Setup", CM_PRINTSETUP, {}},
+        {"Print", CM_PRINT, {}},
+        {"Colour", 0, [&] { ChooseColour(Client().GetHandle(), 0x808080, "Staff colour"); }},
         {"Unknown Paper Size", 0,
          [&] {
              DlgPaperSize dialog(&Client(), &paper, 0);
