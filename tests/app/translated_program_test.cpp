@@ -3,25 +3,17 @@
 // control, no one-line label wraps, no control lies outside its dialog), at the screen's own scale
 // and at twice it; the About box speaks the language; and a message is in the language
 // throughout, the system's reason included.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
