@@ -57,7 +57,8 @@ constexpr std::array<ControlTemplate, 35> kDesignControls{{
 }};
 
 // Staff Style: the join's radio buttons are one group, like the design dialog's pair; each
-// label comes just before its box or group, and a hint beside a box says what it takes. The bar
+// label comes just before its box or group, and a hint beside a box says what it takes, on one
+// line in every language (room for two is left for a larger font). The bar
 // lines' choice follows the join, which its first entry defers to. The clefs' lists, wide enough
 // for a clef with its octave in every language, are the staves' from the top, two to a row.
 constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
@@ -65,14 +66,14 @@ constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
     {K::ComboBox, IDC_STYLE_PRESET, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "&System", 8, 30, 68, 8},
     {K::Edit, IDC_STYLE_SYSTEM, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
-    {K::LeftText, -1, "for example 5+6t", 136, 30, 84, 16},
+    {K::LeftText, -1, "for example 5+6t", 136, 30, 92, 16},
     {K::RightText, -1, "Space &inside system", 8, 50, 68, 8},
     {K::Edit, IDC_STYLE_SYSTEM_SPACE, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "N&umber of bars", 8, 70, 68, 8},
     {K::Edit, IDC_STYLE_BARS, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "&Tablature spacing", 8, 90, 68, 8},
     {K::Edit, IDC_STYLE_TAB_SPACING, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
-    {K::LeftText, -1, "times the line spacing", 136, 90, 84, 16},
+    {K::LeftText, -1, "times the line spacing", 136, 90, 92, 16},
     {K::RightText, -1, "&Join", 8, 114, 68, 8},
     {K::AutoRadioButton, IDC_JOIN_NONE, "&None", 84, 112, 52, 12, WS_TABSTOP | WS_GROUP},
     {K::AutoRadioButton, IDC_JOIN_LINE, "System &line", 140, 112, 60, 12, WS_TABSTOP},

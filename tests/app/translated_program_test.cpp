@@ -19,6 +19,7 @@
 
 #include "app/dialogs/paper_size_dialog.h"
 #include "platform/core/string_table.h"
+#include "platform/core/translation.h"
 #include "platform/print/printing_dialog_p.h"
 #include "platform/ui/colour_dialog.h"
 #include "resources/ids.h"
@@ -68,6 +69,12 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
     for (const QString language : {"", "de", "fr", "es"}) {
         App.reset();
         Speak(language);
+        // The hints beside a box, given room for two lines for a larger font, take one in every
+        // language.
+        QStringList oneLineTexts;
+        for (const char* hint : {"for example 5+6t", "times the line spacing"}) {
+            oneLineTexts << QCoreApplication::translate(kResourceContext, hint);
+        }
         StartProgram();
         // Measured at the scale this run was started at, in its device pixels.
         ASSERT_EQ(Frame().Widget()->devicePixelRatioF(), ScaledRunFactor());
@@ -77,6 +84,12 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
                 [&](QDialog& dialog) {
                     for (const std::string& cut : CutTexts(dialog)) {
                         ADD_FAILURE() << language.toStdString() << " " << row.name << ": " << cut;
+                    }
+                    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                        EXPECT_FALSE(oneLineTexts.contains(label->text()) &&
+                                     WrapsOntoASecondLine(*label))
+                            << language.toStdString() << " " << row.name << ": \""
+                            << label->text().toStdString() << "\" wraps onto a second line";
                     }
                 },
                 row.open);

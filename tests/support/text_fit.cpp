@@ -37,6 +37,12 @@ bool Cut(const Fit& fit) {
     return !fit.text.isEmpty() && (fit.needed > fit.room || fit.tooLow || fit.wrapped);
 }
 
+// Where a word-wrapped label draws `text` inside its contents.
+QRect DrawnRect(const QLabel& label, const QString& text) {
+    return label.fontMetrics().boundingRect(label.contentsRect(),
+                                            int(label.alignment()) | Qt::TextWordWrap, text);
+}
+
 Fit LabelFit(const QLabel& label) {
     const QFontMetrics metrics = label.fontMetrics();
     Fit fit{WithoutMnemonic(label.text())};
@@ -47,16 +53,12 @@ Fit LabelFit(const QLabel& label) {
         fit.tooLow = metrics.height() > inside.height();
         return fit;
     }
-    const QRect drawn =
-        metrics.boundingRect(inside, int(label.alignment()) | Qt::TextWordWrap, fit.text);
+    const QRect drawn = DrawnRect(label, fit.text);
     fit.needed = drawn.width();
     fit.tooLow = drawn.height() > inside.height();
     // A label with room for one line only is a line: its text must not wrap at all.
     const bool oneLineHigh = inside.height() < 2 * metrics.lineSpacing();
-    // One line's box may come a pixel taller than the font's height; a second line adds a line's
-    // spacing.
-    fit.wrapped = oneLineHigh && !fit.text.contains('\n') &&
-                  drawn.height() > metrics.height() + metrics.lineSpacing() / 2;
+    fit.wrapped = oneLineHigh && WrapsOntoASecondLine(label);
     if (fit.wrapped) {
         fit.needed = metrics.horizontalAdvance(fit.text);  // what one line would take
     }
@@ -137,6 +139,15 @@ QString WithoutMnemonic(QString text) {
     return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
         .remove('&')
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+bool WrapsOntoASecondLine(const QLabel& label) {
+    const QString text = WithoutMnemonic(label.text());
+    const QFontMetrics metrics = label.fontMetrics();
+    // One line's box may come a pixel taller than the font's height; a second line adds a line's
+    // spacing.
+    return label.wordWrap() && !text.contains('\n') &&
+           DrawnRect(label, text).height() > metrics.height() + metrics.lineSpacing() / 2;
 }
 
 std::vector<std::string> CutTexts(const QWidget& window) {

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 // `text` as it is drawn: "&&" an ampersand, a single "&" the mnemonic's mark, not drawn.
 QString WithoutMnemonic(QString text);
+// Whether `label`'s text wraps onto a second line at the width it has.
+bool WrapsOntoASecondLine(const QLabel& label);
 // Every text `window` shows that is cut or wrapped, each said in a line ("\"Recher…\" needs 80
 // pixels across of 64"), and every control of it that lies outside it.
 std::vector<std::string> CutTexts(const QWidget& window);
