@@ -480,6 +480,18 @@
         <translation>Über Korvel</translation>
     </message>
     <message>
+        <source>Copyright © 2026 The Korvel developers</source>
+        <translation>Copyright © 2026 die Korvel-Entwickler</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message>
         <source>Unknown Paper Size</source>
         <translation>Unbekanntes Papierformat</translation>
     </message>

@@ -480,6 +480,18 @@
         <translation>Acerca de Korvel</translation>
     </message>
     <message>
+        <source>Copyright © 2026 The Korvel developers</source>
+        <translation>Copyright © 2026 los desarrolladores de Korvel</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License</source>
+        <translation>Software libre con licencia MIT</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>Versión %s</translation>
+    </message>
+    <message>
         <source>Unknown Paper Size</source>
         <translation>Tamaño de papel desconocido</translation>
     </message>

@@ -480,6 +480,18 @@
         <translation>À propos de Korvel</translation>
     </message>
     <message>
+        <source>Copyright © 2026 The Korvel developers</source>
+        <translation>Copyright © 2026 les développeurs de Korvel</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License</source>
+        <translation>Logiciel libre sous licence MIT</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message>
         <source>Unknown Paper Size</source>
         <translation>Format de papier inconnu</translation>
     </message>

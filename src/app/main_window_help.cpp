@@ -1,7 +1,7 @@
 // KorvelMainWindow: the Help menu (the help's contents, the shareware page and About).
 #include "app/main_window.h"
 
-#include "platform/ui/dialog.h"
+#include "app/dialogs/about_dialog.h"
 #include "resources/ids.h"
 
 void KorvelMainWindow::CmHelpContents() {
@@ -13,6 +13,6 @@ void KorvelMainWindow::CmShareware() {
 }
 
 void KorvelMainWindow::CmAbout() {
-    TDialog about(this, DIALOG_ABOUT);
+    DlgAbout about(this);
     about.Execute();
 }

@@ -57,22 +57,23 @@ constexpr std::array<ControlTemplate, 35> kDesignControls{{
 }};
 
 // Staff Style: the join's radio buttons are one group, like the design dialog's pair; each
-// label comes just before its box or group, and a hint beside a box says what it takes. The bar
-// lines' choice follows the join, which its first entry defers to. The clefs' lists are the
-// staves' from the top, two to a row.
+// label comes just before its box or group, and a hint beside a box says what it takes, on one
+// line in every language (room for two is left for a larger font). The bar
+// lines' choice follows the join, which its first entry defers to. The clefs' lists, wide enough
+// for a clef with its octave in every language, are the staves' from the top, two to a row.
 constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
     {K::RightText, -1, "&Preset", 8, 10, 68, 8},
     {K::ComboBox, IDC_STYLE_PRESET, "", 84, 8, 116, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "&System", 8, 30, 68, 8},
     {K::Edit, IDC_STYLE_SYSTEM, "", 84, 28, 48, 12, kLengthEdit | WS_GROUP},
-    {K::LeftText, -1, "for example 5+6t", 136, 30, 84, 16},
+    {K::LeftText, -1, "for example 5+6t", 136, 30, 92, 16},
     {K::RightText, -1, "Space &inside system", 8, 50, 68, 8},
     {K::Edit, IDC_STYLE_SYSTEM_SPACE, "", 84, 48, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "N&umber of bars", 8, 70, 68, 8},
     {K::Edit, IDC_STYLE_BARS, "", 84, 68, 48, 12, kLengthEdit | WS_GROUP},
     {K::RightText, -1, "&Tablature spacing", 8, 90, 68, 8},
     {K::Edit, IDC_STYLE_TAB_SPACING, "", 84, 88, 48, 12, kLengthEdit | WS_GROUP},
-    {K::LeftText, -1, "times the line spacing", 136, 90, 84, 16},
+    {K::LeftText, -1, "times the line spacing", 136, 90, 92, 16},
     {K::RightText, -1, "&Join", 8, 114, 68, 8},
     {K::AutoRadioButton, IDC_JOIN_NONE, "&None", 84, 112, 52, 12, WS_TABSTOP | WS_GROUP},
     {K::AutoRadioButton, IDC_JOIN_LINE, "System &line", 140, 112, 60, 12, WS_TABSTOP},
@@ -82,12 +83,12 @@ constexpr std::array<ControlTemplate, 30> kStaffStyleControls{{
     {K::ComboBox, IDC_STYLE_BAR_LINES, "", 84, 148, 116, 12,
      CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::RightText, -1, "Cle&fs", 8, 170, 68, 8, WS_GROUP},
-    {K::ComboBox, IDC_STYLE_CLEF_1, "", 84, 168, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
-    {K::ComboBox, IDC_STYLE_CLEF_2, "", 154, 168, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
-    {K::ComboBox, IDC_STYLE_CLEF_3, "", 84, 184, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
-    {K::ComboBox, IDC_STYLE_CLEF_4, "", 154, 184, 66, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::ComboBox, IDC_STYLE_CLEF_1, "", 84, 168, 70, 12, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
+    {K::ComboBox, IDC_STYLE_CLEF_2, "", 158, 168, 70, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::ComboBox, IDC_STYLE_CLEF_3, "", 84, 184, 70, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
+    {K::ComboBox, IDC_STYLE_CLEF_4, "", 158, 184, 70, 12, CBS_DROPDOWNLIST | WS_TABSTOP},
     {K::RightText, -1, "Clefs &drawn on", 8, 206, 68, 8, WS_GROUP},
-    {K::ComboBox, IDC_STYLE_CLEFS_ON, "", 84, 204, 136, 12,
+    {K::ComboBox, IDC_STYLE_CLEFS_ON, "", 84, 204, 144, 12,
      CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP},
     {K::DefPushButton, IDOK, "&OK", 32, 226, 50, 14, WS_TABSTOP | WS_GROUP},
     {K::PushButton, IDCANCEL, "&Cancel", 92, 226, 50, 14, WS_TABSTOP},
@@ -155,14 +156,18 @@ constexpr std::array<ControlTemplate, 14> kCalibratePrinterControls{{
 }};
 
 // About.
-constexpr std::array<ControlTemplate, 6> kAboutControls{{
+// About: the program, its version and address (filled in by the program from what the build
+// knows), its copyright and licence as the LICENSE file states them.
+constexpr std::array<ControlTemplate, 9> kAboutControls{{
     {K::Icon, -1, "2", 12, 16, 18, 20},
     {K::LeftText, -1, "Korvel", 44, 8, 48, 8},
-    {K::BlackFrame, -1, "", 40, 20, 116, 1},
-    // The version the build is of, so the box always names the release it came with.
-    {K::LeftText, -1, "Version " KORVEL_VERSION, 44, 28, 108, 16},
-    {K::BlackFrame, -1, "", 40, 48, 116, 1},
-    {K::PushButton, IDOK, "&OK", 56, 68, 50, 14, WS_TABSTOP},
+    {K::BlackFrame, -1, "", 40, 20, 176, 1},
+    {K::LeftText, IDC_ABOUT_VERSION, "", 44, 26, 168, 8},
+    {K::LeftText, -1, "Copyright \u00a9 2026 The Korvel developers", 44, 38, 168, 8},
+    {K::LeftText, -1, "Free software under the MIT License", 44, 50, 168, 8},
+    {K::LeftText, IDC_ABOUT_ADDRESS, "", 44, 62, 168, 8},
+    {K::BlackFrame, -1, "", 40, 76, 176, 1},
+    {K::PushButton, IDOK, "&OK", 86, 86, 50, 14, WS_TABSTOP},
 }};
 
 // Unknown Paper Size: each label just before its box.
@@ -204,12 +209,12 @@ constexpr std::array<ControlTemplate, 5> kPrintingControls{{
 extern constexpr std::array<DialogTemplate, 9> kDialogs{{
     {DIALOG_DESIGN, "Manuscript Design", "MS Sans Serif", 8, 0, 0, 306, 200, kModal,
      kDesignControls},
-    {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 161, 89, kModal, kAboutControls},
+    {DIALOG_ABOUT, "About Korvel", "MS Sans Serif", 8, 16, 21, 222, 108, kModal, kAboutControls},
     {DIALOG_PAPER_SIZE, "Unknown Paper Size", "MS Sans Serif", 8, 35, 28, 189, 92, kModal,
      kPaperSizeControls},
     {DIALOG_UNITS, "Default Units", "MS Sans Serif", 8, 41, 23, 134, 93, kModal | WS_VISIBLE,
      kUnitsControls},
-    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 228, 248, kModal,
+    {DIALOG_STAFF_STYLE, "Staff Style", "MS Sans Serif", 8, 30, 24, 236, 248, kModal,
      kStaffStyleControls},
     {DIALOG_CALIBRATE, "Calibrate Screen", "MS Sans Serif", 8, 20, 20, 280, 114, kModal,
      kCalibrateControls},

@@ -64,6 +64,10 @@ inline constexpr int IDC_PAGE_LYRIC_DISTANCE = 105;
 inline constexpr int IDC_PAGE_FOOTER = 106;
 inline constexpr int IDC_PAGE_NUMBERS = 107;
 
+// Controls of the About box: the lines the program fills in.
+inline constexpr int IDC_ABOUT_VERSION = 101;
+inline constexpr int IDC_ABOUT_ADDRESS = 102;
+
 // Controls of the Calibrate Screen dialog.
 inline constexpr int IDC_CALIBRATION_LINE = 101;
 inline constexpr int IDC_CALIBRATION_LENGTH = 102;
@@ -128,6 +132,7 @@ inline constexpr unsigned IDS_TAB_SPACING_FORMAT = 1013;
 inline constexpr unsigned IDS_FILL_WITH_SYSTEMS = 1014;
 inline constexpr unsigned IDS_STAVES_MEET = 1015;
 inline constexpr unsigned IDS_SYSTEMS_MEET = 1016;
+inline constexpr unsigned IDS_ABOUT_VERSION = 1017;
 inline constexpr unsigned IDS_CALIBRATION_LENGTH = 1120;
 inline constexpr unsigned IDS_MEASUREMENT_REFUSED = 1121;
 inline constexpr unsigned IDS_PRINTER_MEASURED = 1122;

@@ -5,3 +5,7 @@ ProgramIdentity KorvelIdentity(const std::string& command) {
     return {command,  "Korvel",        KORVEL_VERSION, KORVEL_SUMMARY,
             "korvel", KORVEL_DATA_DIR, KORVEL_APP_ID};
 }
+
+std::string KorvelHomepage() {
+    return KORVEL_HOMEPAGE;
+}

@@ -8,3 +8,6 @@
 // The identity of the Korvel program started as `command` ("korvel", "korvel-export"): both
 // share the configuration folder and the installed data.
 ProgramIdentity KorvelIdentity(const std::string& command);
+
+// The address of the project's pages, as the package and the About box name it.
+std::string KorvelHomepage();

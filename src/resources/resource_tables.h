@@ -11,7 +11,7 @@
 namespace korvel_resources {
 extern const std::array<MenuTemplate, 1> kMenus;
 extern const std::array<DialogTemplate, 9> kDialogs;
-extern const std::array<StringEntry, 40> kStrings;
+extern const std::array<StringEntry, 41> kStrings;
 
 // The id of the controls nothing looks up: labels and frames.
 inline constexpr long long kUnlookedId = -1;

@@ -1,4 +1,4 @@
-// The string table: the program's texts 1000 to 1016, the validator texts of the framework and
+// The string table: the program's texts 1000 to 1017, the validator texts of the framework and
 // the page texts' 1260 to 1268.
 #include <array>
 
@@ -8,7 +8,7 @@
 
 namespace korvel_resources {
 
-extern constexpr std::array<StringEntry, 40> kStrings{{
+extern constexpr std::array<StringEntry, 41> kStrings{{
     {IDS_TITLE, "Korvel manuscript printer"},
     {IDS_PRINTOUT_TITLE, "Korvel manuscript paper"},
     {IDS_DISTANCE_FORMAT,
@@ -42,6 +42,7 @@ extern constexpr std::array<StringEntry, 40> kStrings{{
     {IDS_SYSTEMS_MEET,
      "The systems stand closer than the staves inside them. Make the space between staves at "
      "least %s."},
+    {IDS_ABOUT_VERSION, "Version %s"},
     {IDS_CALIBRATION_LENGTH, "The line is drawn %s long."},
     {IDS_MEASUREMENT_REFUSED,
      "The line is drawn %s long; a measurement of %s is too far from that to be right. Measure "

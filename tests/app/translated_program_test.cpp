@@ -1,137 +1,47 @@
-// Korvel in every language it ships: each dialog shows each of its texts whole (no label, button,
-// radio button or group title is cut by its rectangle, no control lies outside its dialog), and
-// a message is in the language throughout, the system's reason included.
-#include <QAbstractButton>
+// Korvel in every language it ships: each dialog and the status line show each of their texts
+// whole (no label, button, radio button, check box, group title or list entry is cut by its
+// control, no one-line label wraps, no control lies outside its dialog), at the screen's own scale
+// and at twice it; the About box speaks the language; and a message is in the language
+// throughout, the system's reason included.
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QTranslator>
+#include <QStatusBar>
+#include <QTest>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/paper_size_dialog.h"
 #include "platform/core/string_table.h"
+#include "platform/core/translation.h"
 #include "platform/print/printing_dialog_p.h"
+#include "platform/ui/colour_dialog.h"
 #include "resources/ids.h"
 #include "support/dialog_input.h"
 #include "support/main_window_fixture.h"
+#include "support/modal.h"
 #include "support/no_print_server.h"
+#include "support/scaled_run.h"
+#include "support/spoken_language.h"
+#include "support/text_fit.h"
 
 namespace {
 
-QString WithoutMnemonic(QString text) {
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove('&')
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-// What of `widget`'s text its rectangle cuts off, or nothing.
-std::string CutText(const QWidget& widget) {
-    const QFontMetrics metrics = widget.fontMetrics();
-    const QStyle* style = widget.style();
-    QString text;
-    int room = 0;
-    int needed = 0;
-    bool tooLow = false;
-    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        text = WithoutMnemonic(label->text());
-        const QRect inside = label->contentsRect();
-        const QRect drawn =
-            label->wordWrap()
-                ? metrics.boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap, text)
-                : metrics.boundingRect(text);
-        room = inside.width();
-        needed = drawn.width();
-        tooLow = drawn.height() > inside.height();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        text = WithoutMnemonic(button->text());
-        needed = metrics.horizontalAdvance(text);
-        room = button->width();
-        if (qobject_cast<const QRadioButton*>(button) != nullptr) {
-            room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-        } else if (qobject_cast<const QCheckBox*>(button) != nullptr) {
-            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-        } else {
-            room -= style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        }
-        tooLow = metrics.height() > button->height();
-    } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
-        text = WithoutMnemonic(group->title());
-        needed = metrics.horizontalAdvance(text);
-        room = group->width();
-    }
-    if (text.isEmpty() || (needed <= room && !tooLow)) {
-        return {};
-    }
-    return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " pixels across of " +
-           std::to_string(room) + (tooLow ? ", and more lines than it has" : "");
-}
-
-// Every text `dialog` shows that is cut, and every control outside it.
-std::vector<std::string> CutTexts(const QWidget& dialog) {
-    std::vector<std::string> cut;
-    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (std::string why = CutText(*child); !why.empty()) {
-            cut.push_back(why);
-        }
-        if (child->parentWidget() == &dialog && !dialog.rect().contains(child->geometry())) {
-            cut.push_back(child->objectName().toStdString() + " lies outside the dialog");
-        }
-    }
-    return cut;
-}
-
 class TranslatedProgramTest : public MainWindowTest {
   protected:
-    // The program's texts and Qt's in `language`, as a start in that language installs them;
-    // English, the source, with none.
-    void Speak(const QString& language) {
-        Silence();
-        if (language.isEmpty()) {
-            return;
-        }
-        const struct {
-            QString name;
-            QString folder;
-        } catalogues[] = {
-            {"korvel", KORVEL_BINARY_DIR "/bin/translations"},
-            {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        };
-        for (const auto& catalogue : catalogues) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(catalogue.name + '_' + language, catalogue.folder))
-                << catalogue.name.toStdString() << " " << language.toStdString();
-            QCoreApplication::installTranslator(translator.get());
-            Translators.push_back(std::move(translator));
-        }
-    }
-    void Silence() {
-        for (const auto& translator : Translators) {
-            QCoreApplication::removeTranslator(translator.get());
-        }
-        Translators.clear();
-    }
+    void Speak(const QString& language) { Language.Speak(language); }
     void TearDown() override {
         MainWindowTest::TearDown();
-        Silence();
+        Language.Silence();
     }
 
-    std::vector<std::unique_ptr<QTranslator>> Translators;
+    SpokenLanguage Language;
 };
 
 TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
@@ -148,6 +58,8 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
         {"Default Units", CM_UNITS, {}},
         {"About", CM_ABOUT, {}},
         {"Print Setup", CM_PRINTSETUP, {}},
+        {"Print", CM_PRINT, {}},
+        {"Colour", 0, [&] { ChooseColour(Client().GetHandle(), 0x808080, "Staff colour"); }},
         {"Unknown Paper Size", 0,
          [&] {
              DlgPaperSize dialog(&Client(), &paper, 0);
@@ -157,13 +69,27 @@ TEST_F(TranslatedProgramTest, EveryDialogShowsEachTextWholeInEveryLanguage) {
     for (const QString language : {"", "de", "fr", "es"}) {
         App.reset();
         Speak(language);
+        // The hints beside a box, given room for two lines for a larger font, take one in every
+        // language.
+        QStringList oneLineTexts;
+        for (const char* hint : {"for example 5+6t", "times the line spacing"}) {
+            oneLineTexts << QCoreApplication::translate(kResourceContext, hint);
+        }
         StartProgram();
+        // Measured at the scale this run was started at, in its device pixels.
+        ASSERT_EQ(Frame().Widget()->devicePixelRatioF(), ScaledRunFactor());
         for (const auto& row : dialogs) {
             InDialog(
                 row.name, row.command,
                 [&](QDialog& dialog) {
                     for (const std::string& cut : CutTexts(dialog)) {
                         ADD_FAILURE() << language.toStdString() << " " << row.name << ": " << cut;
+                    }
+                    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                        EXPECT_FALSE(oneLineTexts.contains(label->text()) &&
+                                     WrapsOntoASecondLine(*label))
+                            << language.toStdString() << " " << row.name << ": \""
+                            << label->text().toStdString() << "\" wraps onto a second line";
                     }
                 },
                 row.open);
@@ -215,15 +141,143 @@ TEST_F(TranslatedProgramTest, AFailedSaveIsToldInTheLanguageThroughout) {
     }
 }
 
-// The test sees a cut text: a label given more than its rectangle holds.
-TEST_F(TranslatedProgramTest, SeesATextItsRectangleCuts) {
+// The measure sees each way a text is cut: a label given more than its rectangle holds, a label
+// one line high whose text wraps onto a second, a list entry wider than its box, and a button's
+// text wider than the button.
+TEST_F(TranslatedProgramTest, SeesATextItsControlCuts) {
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> spoil;
+    } rows[] = {
+        {"label far too long",
+         [](QDialog& dialog) {
+             auto* label = dialog.findChildren<QLabel*>().front();
+             label->setText(label->text().repeated(6));
+         }},
+        {"label of one line wrapped",
+         [](QDialog& dialog) {
+             for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                 if (label->text() == "Space &inside system") {
+                     label->setText(label->text() + " " + label->text());
+                     return;
+                 }
+             }
+             ADD_FAILURE() << "no label of the space inside the system";
+         }},
+        {"list entry too wide",
+         [](QDialog& dialog) {
+             auto* box = dialog.findChildren<QComboBox*>().front();
+             box->addItem(QString(60, 'm'));
+         }},
+        {"button text too wide",
+         [](QDialog& dialog) {
+             auto* button = dialog.findChildren<QPushButton*>().front();
+             button->setText(QString(20, 'm'));
+         }},
+    };
     StartProgram();
-    InDialog("Manuscript Design", CM_DESIGN, [](QDialog& dialog) {
-        EXPECT_TRUE(CutTexts(dialog).empty());
-        auto* label = dialog.findChildren<QLabel*>().front();
-        label->setText(label->text().repeated(6));
-        EXPECT_EQ(CutTexts(dialog).size(), 1u);
+    for (const auto& row : rows) {
+        InDialog("Staff Style", CM_STAFFSTYLE, [&row](QDialog& dialog) {
+            EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+            row.spoil(dialog);
+            EXPECT_EQ(CutTexts(dialog).size(), 1u) << row.name;
+        });
+    }
+}
+
+// The status line in every language: the whole page's scale beside a note of a stored style drawn
+// otherwise than stored, each whole in the window as it first opens.
+TEST_F(TranslatedProgramTest, TheStatusLineShowsItsTextsWholeInEveryLanguage) {
+    for (const QString language : {"", "de", "fr", "es"}) {
+        App.reset();
+        Speak(language);
+        StartProgram(PaperSetup(9), "NumberStaves=1\nSystem=5+x\n");
+        ChooseMenuItem(CM_WHOLEPAGE);
+        ASSERT_TRUE(WaitFor([this] { return !StatusNote().empty(); })) << "no note";
+        Settle();
+        auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+        QStringList shown;
+        for (const QLabel* label : frame->statusBar()->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                shown << label->text();
+            }
+        }
+        EXPECT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+        // The line grows for a note of two lines, and only then.
+        const auto* note = frame->statusBar()->findChild<QLabel*>("statusNote");
+        ASSERT_NE(note, nullptr);
+        const auto lines = [note](int height) {
+            return qRound(double(height) / note->fontMetrics().lineSpacing());
+        };
+        EXPECT_EQ(lines(note->height()), lines(note->heightForWidth(note->width())))
+            << language.toStdString() << ": " << note->text().toStdString();
+        for (const std::string& cut : CutTexts(*frame->statusBar())) {
+            ADD_FAILURE() << language.toStdString() << " status line: " << cut;
+        }
+    }
+}
+
+// Help > About by keys in German: the box says the version in one text, the copyright, the
+// licence and the address; Esc closes it.
+TEST_F(TranslatedProgramTest, TheAboutBoxSpeaksTheLanguageAndEscClosesIt) {
+    Speak("de");
+    StartProgram();
+    auto* frame = static_cast<QMainWindow*>(Frame().Widget());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kEventWait));
+    QString caption;
+    QStringList texts;
+    bool closedByEsc = false;
+    WhenModalShown([&](QWidget* about) {
+        caption = about->windowTitle();
+        for (const QLabel* label : about->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QTest::keyClick(about, Qt::Key_Escape);
+        closedByEsc = WaitFor([about] { return !about->isVisible(); });
     });
+    QTest::keyClick(frame, Qt::Key_H, Qt::AltModifier);
+    QMenu* help = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return help != nullptr;
+    }));
+    EXPECT_EQ(help->title(), "&Hilfe");
+    QTest::keyClick(help, Qt::Key_B);  // "Ü&ber Korvel"
+    ASSERT_TRUE(WaitFor([&] { return closedByEsc; }));
+    EXPECT_EQ(caption, "Über Korvel");
+    for (const QString& text : {QStringLiteral("Korvel"), QStringLiteral("Version " KORVEL_VERSION),
+                                QStringLiteral("Copyright © 2026 die Korvel-Entwickler"),
+                                QStringLiteral("Freie Software unter der MIT-Lizenz"),
+                                QStringLiteral("https://korvel.org")}) {
+        EXPECT_TRUE(texts.contains(text))
+            << text.toStdString() << " in " << texts.join(" | ").toStdString();
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The version is one text, its number where each language puts it: Spanish writes "Versión".
+TEST_F(TranslatedProgramTest, TheVersionLineIsTranslatedWhole) {
+    Speak("es");
+    StartProgram();
+    InDialog("About", CM_ABOUT, [](QDialog& dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("Versión " KORVEL_VERSION)))
+            << texts.join(" | ").toStdString();
+    });
+}
+
+// The same measures at twice the scale, the dialogs and the status line as the user sees them on
+// a screen of twice the pixels.
+TEST(TranslatedProgramScaleTest, EveryDialogAndTheStatusLineShowTheirTextsWholeAtScaleTwo) {
+    if (InScaledRun()) {
+        GTEST_SKIP() << "the run at scale 2 itself";
+    }
+    ExpectPassAtScale("TranslatedProgramTest.EveryDialog*:TranslatedProgramTest.TheStatusLine*", 2,
+                      "2");
 }
 
 }  // namespace

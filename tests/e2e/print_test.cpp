@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "resources/ids.h"
 #include "support/cups_server.h"
 #include "support/default_design_lines.h"
+#include "support/dialog_input.h"
 #include "support/event_waits.h"
 #include "support/export_process.h"
 #include "support/main_window_fixture.h"
@@ -36,8 +38,11 @@
 #include "support/page_file_checks.h"
 #include "support/pdf_lines.h"
 #include "support/print_dialogs.h"
+#include "support/scaled_run.h"
 #include "support/scoped_environment.h"
 #include "support/sheet_view.h"
+#include "support/spoken_language.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -970,6 +975,59 @@ TEST_F(PrintE2eTest, StartUpPaintsTheLastShownPaperThenThePrintersOnce) {
     EXPECT_EQ(TempFolder::Read(file),
               "; kept by hand\n[Defaults]\nUnits=1\n"
               "[Window]\nPaperWidth=215900\nPaperHeight=279400\n");
+}
+
+// The print server's printers come after Print Setup is shown: the box then holds the longest
+// name whole, the default printer's mark included, and so does the dialog around it, in every
+// language.
+TEST_F(PrintE2eTest, PrintSetupShowsEachPrinterWholeOnceTheListComes) {
+    const std::string longName = "korvelbarsandstavesforthewholeorchestra";
+    ASSERT_TRUE(Cups().AddOtherQueue(longName)) << Cups().Error();
+    const struct {
+        QString language;
+        QString defaultMark;
+    } rows[] = {
+        {"", " (default printer)"},
+        {"de", " (Standarddrucker)"},
+        {"fr", " (imprimante par défaut)"},
+        {"es", " (impresora predeterminada)"},
+    };
+    SpokenLanguage language;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language.toStdString());
+        App.reset();
+        language.Speak(row.language);
+        StartProgram();
+        QStringList printers;
+        std::vector<std::string> cut;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(WaitFor([box] { return box->count() >= 3; }))
+                << "the print server's list never came";
+            Settle();
+            for (int i = 0; i < box->count(); ++i) {
+                printers << box->itemText(i);
+            }
+            cut = CutTexts(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        ChooseMenuItem(CM_PRINTSETUP);
+        EXPECT_TRUE(printers.contains(QString::fromStdString(longName)))
+            << printers.join(", ").toStdString();
+        EXPECT_TRUE(printers.contains(QString::fromLatin1(CupsServer::kQueue) + row.defaultMark))
+            << printers.join(", ").toStdString();
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
+    Cups().RemoveQueue(longName);
+}
+
+// The same at twice the scale, in a run of this test program started under QT_SCALE_FACTOR=2.
+TEST(PrintSetupScaleTest, ShowsEachPrinterWholeAtScaleTwo) {
+    if (InScaledRun()) {
+        GTEST_SKIP() << "the run at scale 2 itself";
+    }
+    ExpectPassAtScale("PrintE2eTest.PrintSetupShowsEachPrinterWholeOnceTheListComes", 1, "2");
 }
 
 }  // namespace

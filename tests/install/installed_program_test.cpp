@@ -19,8 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "resources/ids.h"
-#include "resources/resources.h"
+#include "resources/korvel_identity.h"
 #include "support/no_print_server.h"
 #include "support/pdf_lines.h"
 
@@ -52,19 +51,10 @@ QByteArray Digest(const QString& path) {
                : QByteArray();
 }
 
-// The version the About box shows, "Version 1.1" giving "1.1".
+// The version the About box shows: the About box fills its "Version %s" line in from the
+// program's identity, which the build sets from the one version the project declares.
 std::string AboutVersion() {
-    for (const DialogTemplate& dialog : KorvelResources().dialogs) {
-        if (dialog.id != DIALOG_ABOUT) {
-            continue;
-        }
-        for (const ControlTemplate& control : dialog.controls) {
-            if (control.text.starts_with("Version ")) {
-                return std::string(control.text.substr(8));
-            }
-        }
-    }
-    return {};
+    return KorvelIdentity("korvel").version;
 }
 
 struct Finished {

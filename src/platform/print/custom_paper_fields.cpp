@@ -90,6 +90,12 @@ void CustomPaperFields::TakeRange(const std::optional<CustomSizeRange>& range, b
         none ? QCoreApplication::translate("PrintSetupDialog", "This printer takes no custom size.")
              : QString());
     Note->setVisible(none);
+    // The note comes with the print server's answer, after the dialog was laid out: its lines
+    // need the room the dialog did not keep for them.
+    Note->updateGeometry();
+    if (QWidget* dialog = window(); dialog->isVisible()) {
+        dialog->adjustSize();
+    }
 }
 
 void CustomPaperFields::ShowSize(const QPageSize& paper) {

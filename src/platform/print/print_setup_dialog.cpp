@@ -12,12 +12,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include <algorithm>
 #include "custom_paper_fields_p.h"
+
 #include "platform/cups/cups_client.h"
 #include "print_failure_p.h"
 #include "print_server_wait_p.h"
@@ -62,6 +66,24 @@ std::optional<CustomSizeRange> CustomSizesOf(const CupsQueueDetails& details) {
                            details.smallestCustom.length * kMicrometresPerHundredth,
                            details.largestCustom.width * kMicrometresPerHundredth,
                            details.largestCustom.length * kMicrometresPerHundredth};
+}
+
+// Makes `box` wide enough to show its longest entry whole, and its dialog wide enough to hold
+// it: the entries come from the print server after the dialog is shown, when a box sized once
+// for its first entries would cut the names.
+void WidenForEntries(QComboBox* box) {
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize needed = box->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(longest, box->fontMetrics().height()), box);
+    if (needed.width() > box->minimumWidth()) {
+        box->setMinimumWidth(needed.width());
+        box->window()->adjustSize();
+    }
 }
 
 class PrintSetupDialog : public QDialog {
@@ -235,6 +257,7 @@ class PrintSetupDialog : public QDialog {
             }
             Printers->setCurrentIndex(index >= 0 ? index : Printers->count() - 1);
         }
+        WidenForEntries(Printers);
         FillPapers(keep);
     }
 
@@ -307,6 +330,7 @@ class PrintSetupDialog : public QDialog {
         if (auto* items = qobject_cast<QStandardItemModel*>(Papers->model()); items && !custom) {
             items->item(Offered.size())->setEnabled(false);
         }
+        WidenForEntries(Papers);
         Custom->TakeRange(custom, known);
         const bool keepCustom =
             custom && keep.isValid() && IndexOf(keep) < 0 && keep.id() == QPageSize::Custom;

@@ -3,11 +3,50 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 #include "window.h"
 
 namespace {
+
+// The note's label: its text wraps, and the label is as tall as its lines at the width the
+// status line gives it, so that a long note in a narrow window or a long language is shown whole
+// on a taller status line rather than cut at the window's edge.
+class NoteLabel : public QLabel {
+  public:
+    NoteLabel() { setWordWrap(true); }
+
+    // Called when the text changes and whenever the width does.
+    void FitHeight() {
+        const int height = width() > 0 ? heightForWidth(width()) : -1;
+        if (height > 0 && height != minimumHeight()) {
+            setMinimumHeight(height);
+        }
+    }
+
+    // As tall as its lines at the width it has, not at the narrower width a wrapping label
+    // would otherwise ask its line to allow for.
+    QSize sizeHint() const override { return WithFittedHeight(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return WithFittedHeight(QLabel::minimumSizeHint()); }
+    // The label keeps its own height for its width: the status line's layout would ask it at the
+    // width of its hint, where a long note takes more lines than at the width it is given.
+    bool hasHeightForWidth() const override { return false; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        FitHeight();
+    }
+
+  private:
+    QSize WithFittedHeight(QSize size) const {
+        if (minimumHeight() > 0) {
+            size.setHeight(minimumHeight());
+        }
+        return size;
+    }
+};
 
 QMainWindow* FrameOf(TWindow& window) {
     QWidget* widget = window.Widget();
@@ -29,7 +68,7 @@ void ShowInStatusLabel(TWindow& window, const QString& name, bool permanent,
         if (text.empty()) {
             return;  // no status line is made only to be empty
         }
-        label = new QLabel;
+        label = permanent ? new QLabel : new NoteLabel;
         label->setObjectName(name);
         if (permanent) {
             frame->statusBar()->addPermanentWidget(label);
@@ -39,6 +78,9 @@ void ShowInStatusLabel(TWindow& window, const QString& name, bool permanent,
         frame->statusBar()->show();
     }
     label->setText(QString::fromStdString(text));
+    if (auto* note = dynamic_cast<NoteLabel*>(label)) {
+        note->FitHeight();
+    }
     label->setVisible(!text.empty());
 }
 

@@ -267,9 +267,10 @@ TEST(Translations, TheTextsToTranslateAreWhatTheUserReads) {
         {"Now printing Page %d of", 1},
         {"Validator error", 1},
         {"Korvel", 0},
-        {versionLine, 0},  // the About box's version line
-        {"0 mm", 0},       // an edit's value
-        {"2", 0},          // an icon's number
+        {versionLine, 0},  // the About box's version line, filled in from the line below
+        {"Version %s", 1},
+        {"0 mm", 0},  // an edit's value
+        {"2", 0},     // an icon's number
         {"", 0},
     };
     for (const auto& row : rows) {
