@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
           [&] {
               return TimePages([&] {
                   const bool ok = korvel.PrintOne();
+                  // What the print left for the windows is done in the program's own loop
+                  // afterwards: counted here as part of the page.
                   QCoreApplication::processEvents();
                   return ok;
               });

@@ -118,7 +118,11 @@ bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
                 cancel, cancelled);
         }
     }
-    dialog.Finish();
+    // Straight on to the pages, with no Print dialog or message in between, the dialog stays up
+    // for them rather than going and coming back at once.
+    if (prompt || dialog.Cancelled() || !found.ok()) {
+        dialog.Finish();
+    }
     if (dialog.Cancelled()) {
         return false;
     }
