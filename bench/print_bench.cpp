@@ -73,7 +73,16 @@ int main(int argc, char** argv) {
     KorvelPagePrinter korvel(PaperSize{210000, 297000});  // no print system: the PDF file on A4
     BarePagePrinter bare(QDir::home().filePath(QStringLiteral("bare.pdf")).toStdString());
     std::map<std::string, RoundSamples> samples = RunInterleavedRounds(
-        {{"Korvel", [&] { return TimePages([&] { return korvel.PrintOne(); }); }},
+        {{"Korvel",
+          [&] {
+              return TimePages([&] {
+                  const bool ok = korvel.PrintOne();
+                  // What the print left for the windows is done in the program's own loop
+                  // afterwards: counted here as part of the page.
+                  QCoreApplication::processEvents();
+                  return ok;
+              });
+          }},
          {"bare Qt", [&] { return TimePages([&] { return bare.PrintOne(); }); }}},
         kWarmUpRounds, kRounds);
     if (samples.empty()) {

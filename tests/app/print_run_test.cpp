@@ -2,10 +2,12 @@
 // failing jobs, on the test printer that writes each job as a PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/korvel_printout.h"
 #include "drawing/staff_paper.h"
@@ -208,6 +212,59 @@ TEST_F(PrintRunTest, PrintingDialogShowsTheJobWhileItRuns) {
     EXPECT_FALSE(parentEnabled) << "the main window takes no input during the run";
     EXPECT_TRUE(Parent.IsWindowEnabled());
     EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+// Each window of a print run coming and going, as the user sees them: "Printing+" when the
+// "Printing" dialog appears, "Print-" when the Print dialog goes.
+class RunWindowsSeen : public QObject {
+  public:
+    RunWindowsSeen() { QApplication::instance()->installEventFilter(this); }
+    ~RunWindowsSeen() override { QApplication::instance()->removeEventFilter(this); }
+
+    std::vector<std::string> seen;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        if (widget != nullptr && widget->isWindow() && showOrHide && !event->spontaneous()) {
+            const std::string name = widget->inherits("QPrintDialog") ? "Print"
+                                     : widget->windowTitle() == QStringLiteral("Printing")
+                                         ? "Printing"
+                                         : "other";
+            seen.push_back(name + (event->type() == QEvent::Show ? "+" : "-"));
+        }
+        return false;
+    }
+};
+
+// The "Printing" dialog appears once the printer is being reached and stays up to the end of
+// the page; it steps aside only for the Print dialog, never showing over it.
+TEST_F(PrintRunTest, PrintingDialogStepsAsideOnlyForThePrintDialog) {
+    struct Row {
+        const char* name;
+        bool printDialog;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Row> rows = {
+        {"straight to the page", false, {"Printing+", "Printing-"}},
+        {"through the Print dialog",
+         true,
+         {"Printing+", "Printing-", "Print+", "Print-", "Printing+", "Printing-"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrintDialogSeen dialogSeen;
+        if (row.printDialog) {
+            WhenPrintDialogShown(&dialogSeen, PrintOk());
+        }
+        const RunWindowsSeen windows;
+        KorvelPrintout printout(kTitle, &Drawer);
+        ASSERT_TRUE(Printer->Print(&Parent, printout, row.printDialog));
+        EXPECT_EQ(dialogSeen.shown, row.printDialog);
+        EXPECT_EQ(windows.seen, row.seen);
+    }
+    EXPECT_EQ(Jobs().size(), 2u);
 }
 
 TEST_F(PrintRunTest, CancelInPrintingDialogStopsTheRun) {

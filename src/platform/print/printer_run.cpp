@@ -96,18 +96,18 @@ bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
         const DisabledWidget disabled(MenuOf(parent));
         AwaitDefaults(cancel, cancelled);
         const std::string queue = QueueName();
+        // The file printer needs no server: only its Print dialog, which lists the server's
+        // printers, asks one. Without that no thread is started for the question.
         if (!dialog.Cancelled()) {
             dialog.SetDevice(DeviceName(), {});
+        }
+        if (!dialog.Cancelled() && (!queue.empty() || prompt)) {
             OffWindowThread(
                 [&] {
                     CupsSession cups(&cancel);
                     if (queue.empty()) {
-                        // The file printer needs no server, but the Print dialog lists the
-                        // server's printers.
-                        if (prompt) {
-                            cups.DefaultQueue();
-                            noAnswer = cups.NoAnswer();
-                        }
+                        cups.DefaultQueue();
+                        noAnswer = cups.NoAnswer();
                         return;
                     }
                     found = cups.FindQueue(queue);
@@ -118,7 +118,11 @@ bool TPrinter::ReachPrinter(TWindow* parent, TPrintout& printout, bool prompt) {
                 cancel, cancelled);
         }
     }
-    dialog.Finish();
+    // Straight on to the pages, with no Print dialog or message in between, the dialog stays up
+    // for them rather than going and coming back at once.
+    if (prompt || dialog.Cancelled() || !found.ok()) {
+        dialog.Finish();
+    }
     if (dialog.Cancelled()) {
         return false;
     }
