@@ -3,7 +3,9 @@
 // the hand-over off the window thread included) against a minimal Qt program printing the same
 // ten lines to the same queue. The queue takes the jobs without printing them, so neither side
 // waits on the other's filters. Every page must be accepted within 30 s, or the run fails.
-// Prints the ratio with its budget of 1.2.
+// Prints the ratio with its budget of 1.2. Each side prints a fixed number of pages: the server
+// keeps every job it has taken, and a count that followed the time per page would pile up more
+// jobs the faster the pages went, until the server itself slowed past the bound.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -62,8 +64,15 @@ void BareQtPrintsOnePageToAQueue(benchmark::State& state) {
     }
 }
 
-BENCHMARK(KorvelPrintsOnePageToAQueue)->Unit(benchmark::kMillisecond)->Repetitions(7);
-BENCHMARK(BareQtPrintsOnePageToAQueue)->Unit(benchmark::kMillisecond)->Repetitions(7);
+constexpr int kPagesARepetition = 200;
+BENCHMARK(KorvelPrintsOnePageToAQueue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPagesARepetition)
+    ->Repetitions(7);
+BENCHMARK(BareQtPrintsOnePageToAQueue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPagesARepetition)
+    ->Repetitions(7);
 
 }  // namespace
 
