@@ -71,9 +71,15 @@ void KorvelMainWindow::SetupWindow() {
     TWindow::SetupWindow();
     State.RestorePlacement(Frame());
     TakeBackShownPaper();
-    UpdatePageSize(*PageSize);
-    if (State.LastShownPaper() && !Printer->SetupKnown()) {
+    // The page kept from last time needs nothing of the printer's paper, nor the locale's, until
+    // the print system answers.
+    if (State.LastShownPaper() && Printer->AwaitingSetup()) {
         *PageSize = *State.LastShownPaper();
+    } else {
+        UpdatePageSize(*PageSize);
+        if (State.LastShownPaper() && !Printer->SetupKnown()) {
+            *PageSize = *State.LastShownPaper();
+        }
     }
     SizeSheet();
     ShowViewScale();

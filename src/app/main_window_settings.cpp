@@ -32,8 +32,9 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     // file may wait: the help window reads it on the window thread.
     SetHelpSettingsFile(settings.MayWaitToBeRead() ? std::string() : settings.GetFileName());
     if (!settings.Readable()) {
-        // Said once the window is up to own the message, over the default design it shows.
-        GetApplicationObject()->WhenMainWindowShown(
+        // Said once the window is up to own the message, over the default design it shows, and
+        // its page painted: the message box is not what the first frame waits for.
+        GetApplicationObject()->WhenMainWindowPainted(
             [text = LoadFilledMessage(IDS_SETTINGS_UNREADABLE,
                                       {settings.UnreadableFileName(), settings.ReadError()})](
                 TFrameWindow& frame) {
@@ -42,16 +43,15 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
             });
     }
     // What of the stored design is drawn otherwise than stored, said in the status line once the
-    // window is up: the file keeps it as it is until the user saves. So is a system paper that
-    // names none.
-    std::string styleNote = StoredDesignNote(settings, *Design);
-    if (const std::string paper = UnknownSystemPaperNote(); !paper.empty()) {
-        styleNote += (styleNote.empty() ? "" : " ") + paper;
-    }
-    // The stored texts are measured on the page once it is shown: one that cannot stand on its
-    // line there is drawn without it, and said.
-    GetApplicationObject()->WhenMainWindowShown([this, styleNote](TFrameWindow& frame) {
+    // page is painted: the file keeps it as it is until the user saves.
+    const std::string styleNote = StoredDesignNote(settings, *Design);
+    // A system paper that names none is asked once the page is painted: a page on the paper kept
+    // from last time needs no paper library to be drawn. The stored texts are measured on the
+    // page then too: one that cannot stand on its line there is drawn without it, and said.
+    GetApplicationObject()->WhenMainWindowPainted([this, styleNote](TFrameWindow& frame) {
         std::string note = styleNote;
+        const std::string paper = UnknownSystemPaperNote();
+        note += (note.empty() || paper.empty() ? "" : " ") + paper;
         const PageTextProblem text = CheckPageText(*Design, *PageSize, 1);
         if (text != PageTextProblem::None) {
             note += (note.empty() ? "" : " ") + PageTextMessage(text);

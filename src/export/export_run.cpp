@@ -25,21 +25,21 @@ namespace {
 constexpr char kProgram[] = "korvel-export";
 
 // Every refusal is one line, whatever bytes the arguments it repeats hold.
-int BadInput(std::ostream& err, const std::string& error) {
-    err << kProgram << ": " << EscapeControlBytes(error) << "\n";
+int BadInput(std::string& err, const std::string& error) {
+    err += std::string(kProgram) + ": " + EscapeControlBytes(error) + "\n";
     return kExportBadInput;
 }
 
-int CannotWrite(std::ostream& err, const std::string& where, const std::string& failure) {
-    err << kProgram << ": "
-        << ExportText(TRANSLATABLE("korvel-export", "cannot write \"%1\": %2"),
-                      {EscapeControlBytes(where), EscapeControlBytes(failure)})
-        << "\n";
+int CannotWrite(std::string& err, const std::string& where, const std::string& failure) {
+    err += std::string(kProgram) + ": " +
+           ExportText(TRANSLATABLE("korvel-export", "cannot write \"%1\": %2"),
+                      {EscapeControlBytes(where), EscapeControlBytes(failure)}) +
+           "\n";
     return kExportWriteFailed;
 }
 
 // Writes the page file of `job`; only the reason goes to `err` when it cannot be written.
-int WritePages(const ExportJob& job, std::ostream& err) {
+int WritePages(const ExportJob& job, std::string& err) {
     const int pages = job.file.pages;
     // Pages that differ (by their numbers, or a title on the first alone) share all but that.
     const bool differ = !job.calibrationPage && PagesDiffer(job.design, pages);
@@ -69,7 +69,7 @@ int WritePages(const ExportJob& job, std::ostream& err) {
 // The command line's edits and Fill page calculations on the stored design of `job`, checked on
 // its sheet: nothing when the design can be drawn, else the status to exit with.
 std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, ExportJob& job,
-                                    std::ostream& err) {
+                                    std::string& err) {
     std::string error;
     const ManuscriptDesign stored = job.design;
     if (!ApplyDesignEdits(line.designEdits, unit, job.design, error) ||
@@ -102,18 +102,18 @@ std::optional<int> EditStoredDesign(const ExportArguments& line, UnitCode unit, 
 }  // namespace
 
 std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
-                                 std::ostream& out, std::ostream& err) {
+                                 std::string& out, std::string& err) {
     ExportArguments line;
     std::string error;
     if (!ReadExportArguments(arguments, line, error)) {
         return BadInput(err, error);
     }
     if (line.help) {
-        out << ExportUsageText();
+        out += ExportUsageText();
         return kExportDone;
     }
     if (line.version) {
-        out << kProgram << " " << RunningProgram().version << "\n";
+        out += std::string(kProgram) + " " + RunningProgram().version + "\n";
         return kExportDone;
     }
     UnitCode unit = kMillimetreUnit;
@@ -141,7 +141,7 @@ std::optional<int> PrepareExport(const std::vector<std::string>& arguments, Expo
     return std::nullopt;
 }
 
-int WriteExport(const ExportJob& job, std::ostream& err) {
+int WriteExport(const ExportJob& job, std::string& err) {
     if (job.savedDesign) {
         if (const std::optional<std::string> failure =
                 SaveDesignFile(*job.savedDesign, job.design)) {
@@ -155,12 +155,12 @@ int WriteExport(const ExportJob& job, std::ostream& err) {
     }
     // Said once the files are there, so that a run that writes nothing gives only its one line.
     for (const std::string& note : job.notes) {
-        err << kProgram << ": " << EscapeControlBytes(note) << "\n";
+        err += std::string(kProgram) + ": " + EscapeControlBytes(note) + "\n";
     }
     return kExportDone;
 }
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunExport(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
     ExportJob job;
     if (const std::optional<int> status = PrepareExport(arguments, job, out, err)) {
         return *status;

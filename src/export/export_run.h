@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,18 @@ struct ExportJob {
 };
 
 // Reads the command line, the settings and the printer's paper into `job`. Returns the status
-// to exit with when nothing is to be written (help, version, bad input), after writing what is
+// to exit with when nothing is to be written (help, version, bad input), after adding what is
 // to be said to `out` or `err`: a refusal is its one line. Notes wait in `job.notes`.
 std::optional<int> PrepareExport(const std::vector<std::string>& arguments, ExportJob& job,
-                                 std::ostream& out, std::ostream& err);
+                                 std::string& out, std::string& err);
 
 // Writes the job's design file and its page file, then its notes to `err`; only the reason goes
 // to `err` when a file cannot be written, and the page file is not written after a design file
 // that could not be.
-int WriteExport(const ExportJob& job, std::ostream& err);
+int WriteExport(const ExportJob& job, std::string& err);
 
-// Runs korvel-export on `arguments` (without the program's own path). Help and version go to
-// `out`; every message, one line each, to `err`. Returns the exit status.
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Runs korvel-export on `arguments` (without the program's own path). Help and version are added
+// to `out`, every message, one line each, to `err`, for the caller to write to standard output
+// and error: all is said just before the run ends, so nothing waits for a stream. Returns the
+// exit status.
+int RunExport(const std::vector<std::string>& arguments, std::string& out, std::string& err);

@@ -402,8 +402,29 @@ struct UnreadableCase {
     const char* reason;
 };
 
-// Reported once the window is there to own the message, with the file and the reason; the
-// window shows the default design.
+// Counts the paints of the main window's page, whenever it is made.
+class PagePaints : public QObject {
+  public:
+    explicit PagePaints(const std::unique_ptr<KorvelApp>& app) : App(app) {}
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const TFrameWindow* frame = App ? App->GetMainWindow() : nullptr;
+        if (event->type() == QEvent::Paint && frame != nullptr &&
+            frame->GetClientWindow() != nullptr && watched == frame->GetClientWindow()->Widget()) {
+            ++paints;
+        }
+        return false;
+    }
+
+  private:
+    const std::unique_ptr<KorvelApp>& App;
+};
+
+// Reported once the window is there to own the message, with the file and the reason, and its
+// page painted, so the first frame does not wait for the message box; the window shows the
+// default design.
 TEST_F(MainWindowTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsShown) {
     const UnreadableCase rows[] = {
         {"a folder in its place",
@@ -424,11 +445,15 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsShown) {
         TempFolder folder;
         const std::string file = row.prepare(folder);
         SetProgramPaths(folder.Path() + "program/korvel");
-        // Whether the window was on the screen when each message came.
+        // Whether the window was on the screen, and its page painted, when each message came.
         std::vector<bool> windowShown;
+        std::vector<bool> pagePainted;
+        PagePaints paints(App);
+        qApp->installEventFilter(&paints);
         const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxCall& call) {
             windowShown.push_back(App && App->GetMainWindow() != nullptr &&
                                   App->GetMainWindow()->Widget()->isVisible());
+            pagePainted.push_back(paints.paints > 0);
             return Messages.calls.push_back(call), IDOK;
         });
         Messages.calls.clear();
@@ -437,9 +462,11 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileIsReportedOnceTheWindowIsShown) {
         ASSERT_TRUE(App->InitInstance());
         ASSERT_TRUE(WaitFor([&] { return !Messages.calls.empty(); }));
         SetMessageBoxHandler(previous);
+        qApp->removeEventFilter(&paints);
         ASSERT_EQ(Messages.calls.size(), 1u);
         const MessageBoxCall& call = Messages.calls[0];
         EXPECT_EQ(windowShown, std::vector<bool>{true});
+        EXPECT_EQ(pagePainted, std::vector<bool>{true});
         EXPECT_EQ(call.owner, Client().GetHandle());
         EXPECT_EQ(call.caption, "Korvel");
         EXPECT_EQ(call.style, MB_OK | MB_ICONEXCLAMATION);

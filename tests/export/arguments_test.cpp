@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,8 @@ class ArgumentsTest : public ::testing::Test {
         return arguments;
     }
     int Run(const std::vector<std::string>& arguments) {
-        Out.str({});
-        Err.str({});
+        Out.clear();
+        Err.clear();
         return RunExport(InFolder(arguments), Out, Err);
     }
     bool NothingWritten() const {
@@ -65,8 +64,8 @@ class ArgumentsTest : public ::testing::Test {
 
     TempFolder Folder;
     TApplication App{"Korvel", KorvelResources()};
-    std::ostringstream Out;
-    std::ostringstream Err;
+    std::string Out;
+    std::string Err;
 };
 
 TEST_F(ArgumentsTest, RefusedInputNamesTheOptionAndWritesNothing) {
@@ -153,8 +152,8 @@ TEST_F(ArgumentsTest, RefusedInputNamesTheOptionAndWritesNothing) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
         EXPECT_EQ(Run(row.arguments), kExportBadInput);
-        EXPECT_EQ(Err.str(), "korvel-export: " + row.message + "\n");
-        EXPECT_EQ(Out.str(), "");
+        EXPECT_EQ(Err, "korvel-export: " + row.message + "\n");
+        EXPECT_EQ(Out, "");
         EXPECT_TRUE(NothingWritten());
     }
 }
@@ -179,8 +178,8 @@ TEST_F(ArgumentsTest, AcceptedInputWritesTheFile) {
         SCOPED_TRACE(row.front() + " " + row.back());
         QDir(QString::fromStdString(OutputFolder())).removeRecursively();
         QDir().mkpath(QString::fromStdString(OutputFolder()));
-        EXPECT_EQ(Run(row), kExportDone) << Err.str();
-        EXPECT_EQ(Err.str(), "");
+        EXPECT_EQ(Run(row), kExportDone) << Err;
+        EXPECT_EQ(Err, "");
         EXPECT_TRUE(TempFolder::Exists(InFolder(row).back()));
     }
 }
@@ -238,7 +237,7 @@ TEST_F(ArgumentsTest, StavesOrSystemsThatRunTogetherAreRefusedWithTheLeastSpace)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
         EXPECT_EQ(Run(row.arguments), kExportBadInput);
-        EXPECT_EQ(Err.str(), "korvel-export: " + row.message + "\n");
+        EXPECT_EQ(Err, "korvel-export: " + row.message + "\n");
         EXPECT_TRUE(NothingWritten());
     }
 }
@@ -261,7 +260,7 @@ TEST_F(ArgumentsTest, SoundSpacingsAndStoredDesignsAreWritten) {
         SCOPED_TRACE(::testing::PrintToString(row));
         QDir(QString::fromStdString(OutputFolder())).removeRecursively();
         QDir().mkpath(QString::fromStdString(OutputFolder()));
-        EXPECT_EQ(Run(row), kExportDone) << Err.str();
+        EXPECT_EQ(Run(row), kExportDone) << Err;
         EXPECT_TRUE(TempFolder::Exists(InFolder(row).back()));
     }
 }
@@ -289,8 +288,8 @@ TEST_F(ArgumentsTest, PaperSizesAreReadAsTheyAreSaid) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments[1]);
         ExportJob job;
-        Err.str({});
-        EXPECT_EQ(PrepareExport(InFolder(row.arguments), job, Out, Err), std::nullopt) << Err.str();
+        Err.clear();
+        EXPECT_EQ(PrepareExport(InFolder(row.arguments), job, Out, Err), std::nullopt) << Err;
         EXPECT_EQ(job.page.Width, row.width);
         EXPECT_EQ(job.page.Height, row.height);
     }
@@ -312,7 +311,7 @@ TEST_F(ArgumentsTest, AnImageInPixelsHasThosePixels) {
         ASSERT_EQ(Run({"--paper", size, "--dpi", std::to_string(row.dpi), "--margins",
                        "0mm,0mm,0mm,0mm", "OUTPUT.png"}),
                   kExportDone)
-            << Err.str();
+            << Err;
         const QImage image(QString::fromStdString(OutputFolder() + ".png"));
         EXPECT_EQ(image.width(), row.width);
         EXPECT_EQ(image.height(), row.height);
@@ -321,15 +320,15 @@ TEST_F(ArgumentsTest, AnImageInPixelsHasThosePixels) {
 
 TEST_F(ArgumentsTest, HelpAndVersionWriteNothingElse) {
     EXPECT_EQ(Run({"--version"}), kExportDone);
-    EXPECT_EQ(Out.str(), "korvel-export " KORVEL_VERSION "\n");
+    EXPECT_EQ(Out, "korvel-export " KORVEL_VERSION "\n");
     for (const char* help : {"--help", "-h"}) {
         EXPECT_EQ(Run({help, "OUTPUT.pdf"}), kExportDone);
-        EXPECT_EQ(Out.str().rfind("Usage: korvel-export [OPTION]... OUTPUT\n", 0), 0u);
+        EXPECT_EQ(Out.rfind("Usage: korvel-export [OPTION]... OUTPUT\n", 0), 0u);
         for (const char* option : {"--paper", "--landscape", "--pages", "--dpi", "--settings",
                                    "--unit", "--staves", "--margins", "--fill-space"}) {
-            EXPECT_NE(Out.str().find(option), std::string::npos) << option;
+            EXPECT_NE(Out.find(option), std::string::npos) << option;
         }
-        EXPECT_EQ(Err.str(), "");
+        EXPECT_EQ(Err, "");
     }
     EXPECT_TRUE(NothingWritten());
 }

@@ -3,7 +3,6 @@
 // what the Manuscript Design dialog's buttons give.
 #include <QDialog>
 #include <QTest>
-#include <sstream>
 
 #include "export/export_run.h"
 #include "resources/ids.h"
@@ -170,8 +169,8 @@ TEST_F(DesktopMatchTest, FillPageGivesWhatTheDialogGives) {
         const ManuscriptDesign fromDialog = Client().GetDesign();
 
         ExportJob job;
-        std::ostringstream out;
-        std::ostringstream err;
+        std::string out;
+        std::string err;
         const std::vector<std::string> arguments = {
             "--paper",
             "A4",
@@ -180,12 +179,12 @@ TEST_F(DesktopMatchTest, FillPageGivesWhatTheDialogGives) {
             row.measure == IDC_BOTTOM_TO_TOP ? "--from-bottom-to-top" : "--from-top-to-top",
             row.button == IDC_FILL_SPACE ? "--fill-space" : "--fill-staves",
             Folder.Path() + "unused.pdf"};
-        EXPECT_EQ(PrepareExport(arguments, job, out, err), std::nullopt) << err.str();
+        EXPECT_EQ(PrepareExport(arguments, job, out, err), std::nullopt) << err;
         EXPECT_EQ(job.design, fromDialog);
         EXPECT_EQ(job.page, Client().GetPageSize());
         // The note of a fill with nothing to share waits with the job until its file is
         // written, so that a refused run says only its refusal.
-        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(err, "");
         EXPECT_EQ(job.notes.empty(), std::string(row.staves) != "1");
         TearDown();
     }

@@ -509,15 +509,15 @@ TEST_F(ExportFileTest, AnOutputThatCannotBeWrittenGivesTheReason) {
 // A run that fails halfway (here: a full disk) or is refused leaves the old file whole.
 TEST_F(ExportFileTest, AnExistingFileIsReplacedOnlyWhole) {
     const std::string old = Folder.Write("page.pdf", "the old file");
-    std::ostringstream out;
-    std::ostringstream err;
+    std::string out;
+    std::string err;
     TApplication app("Korvel", KorvelResources());
     SetProgramPaths(Path("program/korvel-export"));
     {
         const FileSizeLimit disk(2000);
         EXPECT_EQ(RunExport({"--paper", "A4", "--pages", "50", old}, out, err), kExportWriteFailed);
     }
-    EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+    EXPECT_NE(err.find("cannot write"), std::string::npos);
     EXPECT_EQ(TempFolder::Read(old), "the old file");
     const auto files = [this] {
         return QDir(QString::fromStdString(Folder.Path())).entryList(QDir::Files | QDir::Hidden);

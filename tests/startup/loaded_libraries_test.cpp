@@ -1,18 +1,21 @@
 // What the desktop program loads, read from the test process's own map of its memory: start-up
 // and the first paint load no Qt Help, no Qt Sql and no Qt PrintSupport; the first help request
 // loads the first two, through the help module, and the first Print dialog the third, through
-// the print module. This program links none of them itself, and each test runs in a process of
-// its own, so nothing before it has asked for help or printed.
+// the print module. The paper library is loaded before the first paint only when the page shown
+// needs the system's paper. This program links none of them itself, and each test runs in a process
+// of its own, so nothing before it has asked for help or printed.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -93,5 +96,61 @@ TEST_F(MainWindowTest, QtPrintSupportLoadsAtTheFirstPrintDialogNotAtStartOrInPri
     EXPECT_TRUE(loadedWhenShown) << "the Print dialog is shown without the print module";
     EXPECT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
+
+// Whether the paper library was mapped when the first widget of the process was painted.
+class FirstPaintMaps : public QObject {
+  public:
+    std::optional<bool> paperLibrary;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !paperLibrary) {
+            paperLibrary = Mapped("libpaper.so");
+        }
+        return false;
+    }
+};
+
+struct PaperLibraryCase {
+    const char* name;
+    const char* settings;  // the settings file beside the program
+    bool mappedAtFirstPaint;
+};
+
+// One case to a test, each in a process of its own: a loaded library stays loaded.
+class PaperLibraryTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<PaperLibraryCase> {};
+
+// The start-up note on a system paper nobody knows asks the paper library: once the page is
+// painted when the page shown is the paper kept from last time, before it when the page needs
+// the system's paper to be drawn at all. The note is asked either way.
+TEST_P(PaperLibraryTest, LoadsBeforeTheFirstPaintOnlyWhenThePageNeedsIt) {
+    if (Mapped("libpaper.so")) {
+        // ctest runs each case alone; the whole program at once runs them after one another.
+        GTEST_SKIP() << "the paper library was loaded by an earlier test of this process";
+    }
+    FirstPaintMaps maps;
+    qApp->installEventFilter(&maps);
+    Folder.Write("program/korvel.ini", GetParam().settings);
+    // The system's printer, whose paper is asked after the first paint.
+    StartProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Client().Widget()));
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&maps);
+    ASSERT_TRUE(maps.paperLibrary.has_value()) << "nothing was painted";
+    EXPECT_EQ(*maps.paperLibrary, GetParam().mappedAtFirstPaint);
+    // The actions queued for the painted window, the note among them, run before this.
+    bool done = false;
+    QTimer::singleShot(0, [&done] { done = true; });
+    ASSERT_TRUE(WaitFor([&done] { return done; }));
+    EXPECT_TRUE(Mapped("libpaper.so")) << "the system's paper was never asked for";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaperLibraryTest,
+    ::testing::Values(PaperLibraryCase{"A5KeptInWindowSection",
+                                       "[Window]\nPaperWidth=148000\nPaperHeight=210000\n", false},
+                      PaperLibraryCase{"NoPaperKept", "", true}),
+    [](const ::testing::TestParamInfo<PaperLibraryCase>& info) { return info.param.name; });
 
 }  // namespace

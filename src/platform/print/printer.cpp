@@ -85,6 +85,16 @@ bool TPrinter::SetupKnown() const {
     return !Pending || Pending->Settled();
 }
 
+bool TPrinter::AwaitingSetup() const {
+    if (GivenSetup || Printer || !Pending) {
+        return false;
+    }
+    Pending->Settle(std::chrono::milliseconds(0));
+    NoAnswerAtStart = Pending->noAnswer;
+    InterimShown = InterimShown || !Pending->Settled();
+    return !Pending->Settled();
+}
+
 void TPrinter::WhenSetupKnown(std::function<void()> then) {
     SetupArrived = std::move(then);
 }

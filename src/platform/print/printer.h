@@ -41,6 +41,10 @@ class TPrinter {
     DevMode GetSetup() const;
     // Whether the settings are the printer's own, or the print system gave no answer in time.
     bool SetupKnown() const;
+    // Whether the print system's answer to the start-up question is still to come, taking it if
+    // it is there; while it is, a caller that shows a page of its own hears of the answer as
+    // one shown GetSetup's paper does, without the locale's paper being looked up.
+    bool AwaitingSetup() const;
     // Whether the print system gave no answer at start-up within the bound: the settings are
     // then the locale's paper on the PDF file printer.
     bool DefaultsUnanswered() const { return NoAnswerAtStart; }
@@ -49,7 +53,7 @@ class TPrinter {
     // Any wait for the settings asks at once.
     void AskDefaults();
     // `then` runs on the window thread when the answer to the start-up question comes after
-    // GetSetup gave the paper shown meanwhile.
+    // GetSetup gave the paper shown meanwhile, or AwaitingSetup said it was awaited.
     void WhenSetupKnown(std::function<void()> then);
     // `then` runs when the Print dialog chose another paper or orientation, before anything is
     // drawn on it.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "first_paint_p.h"
 #include "frame_window.h"
 #include "platform/core/program_identity.h"
 #include "platform/core/string_table.h"
@@ -75,20 +76,34 @@ bool TApplication::InitInstance() {
         return false;
     }
     MainWindow->Create();
+    // The page's first paint is what the user waits for; the frame's, without a page.
+    const TWindow* const page = MainWindow->GetClientWindow();
+    QWidget* const painted =
+        page != nullptr && page->Widget() != nullptr ? page->Widget() : MainWindow->Widget();
+    WhenFirstPainted(*painted, [this] { RunWhenDue(Painted); });
     MainWindow->Widget()->show();
-    RunShownActions();
+    RunWhenDue(Shown);
     return true;
 }
 
 void TApplication::WhenMainWindowShown(std::function<void(TFrameWindow&)> action) {
-    ShownActions.push_back(std::move(action));
-    if (MainWindow && MainWindow->Widget() != nullptr && MainWindow->Widget()->isVisible()) {
-        RunShownActions();
+    Queue(Shown, std::move(action));
+}
+
+void TApplication::WhenMainWindowPainted(std::function<void(TFrameWindow&)> action) {
+    Queue(Painted, std::move(action));
+}
+
+void TApplication::Queue(WaitingActions& waiting, std::function<void(TFrameWindow&)> action) {
+    waiting.actions.push_back(std::move(action));
+    if (waiting.due) {
+        RunWhenDue(waiting);
     }
 }
 
-void TApplication::RunShownActions() {
-    for (std::function<void(TFrameWindow&)>& action : std::exchange(ShownActions, {})) {
+void TApplication::RunWhenDue(WaitingActions& waiting) {
+    waiting.due = true;
+    for (std::function<void(TFrameWindow&)>& action : std::exchange(waiting.actions, {})) {
         QTimer::singleShot(0, MainWindow->Widget(),
                            [this, action = std::move(action)] { action(*MainWindow); });
     }

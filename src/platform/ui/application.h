@@ -26,6 +26,10 @@ class TApplication {
     // Runs `action` from the message loop once the main window has been shown, so that what it
     // shows stands on the window; dropped with a main window that is never shown.
     void WhenMainWindowShown(std::function<void(TFrameWindow&)> action);
+    // Runs `action` from the message loop once the main window's page (the frame, without one)
+    // has first been painted, so that the first frame does not wait for it; dropped with a main
+    // window that is never painted.
+    void WhenMainWindowPainted(std::function<void(TFrameWindow&)> action);
     // Whether the user's session may end: asks the main window as closing it would. The session
     // manager's question at logging out comes here; a refusal cancels the logout.
     bool CanEndSession();
@@ -46,13 +50,20 @@ class TApplication {
 
   private:
     struct SessionWatch;
-    // Hands the actions waiting for the shown main window to the message loop.
-    void RunShownActions();
+    // Actions waiting for a moment of the main window's, and whether it has come.
+    struct WaitingActions {
+        std::vector<std::function<void(TFrameWindow&)>> actions;
+        bool due = false;
+    };
+    void Queue(WaitingActions& waiting, std::function<void(TFrameWindow&)> action);
+    // Hands the waiting actions to the message loop, and what is queued later at once.
+    void RunWhenDue(WaitingActions& waiting);
 
     std::string Name;
     ResourceSet ResourceTable;
     std::unique_ptr<TFrameWindow> MainWindow;
-    std::vector<std::function<void(TFrameWindow&)>> ShownActions;
+    WaitingActions Shown;
+    WaitingActions Painted;
     std::unique_ptr<SessionWatch> Session;
 };
 
