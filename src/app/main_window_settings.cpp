@@ -50,12 +50,8 @@ void KorvelMainWindow::TakeSettings(SettingsFile& settings) {
     // page then too: one that cannot stand on its line there is drawn without it, and said.
     GetApplicationObject()->WhenMainWindowPainted([this, styleNote](TFrameWindow& frame) {
         std::string note = styleNote;
-        const std::string paper = UnknownSystemPaperNote();
-        note += (note.empty() || paper.empty() ? "" : " ") + paper;
-        const PageTextProblem text = CheckPageText(*Design, *PageSize, 1);
-        if (text != PageTextProblem::None) {
-            note += (note.empty() ? "" : " ") + PageTextMessage(text);
-        }
+        AddSentence(note, UnknownSystemPaperNote());
+        AddSentence(note, PageTextMessage(CheckPageText(*Design, *PageSize, 1)));
         if (!note.empty()) {
             ShowStatusNote(frame, note);
         }

@@ -30,6 +30,12 @@ void AddOnce(std::vector<std::string>& keys, const std::string& key) {
 
 }  // namespace
 
+void AddSentence(std::string& text, const std::string& more) {
+    if (!more.empty()) {
+        text += (text.empty() ? "" : " ") + more;
+    }
+}
+
 std::string StoredValuesNote(const SettingsFile& settings) {
     using Kind = SettingsFile::StoredValueNote::Kind;
     const std::vector<std::string>& styleKeys = settings.UnreadableStyleKeys();
@@ -51,11 +57,10 @@ std::string StoredValuesNote(const SettingsFile& settings) {
                              {KeyList(unreadable)});
     }
     if (!outOfRange.empty()) {
-        text += (text.empty() ? "" : " ") +
-                FilledMessage(Translate("StartUpNotes",
-                                        "Stored values outside what the dialogs accept are drawn "
-                                        "at the nearest they accept: %s."),
-                              {KeyList(outOfRange)});
+        AddSentence(text, FilledMessage(Translate("StartUpNotes",
+                                                  "Stored values outside what the dialogs accept "
+                                                  "are drawn at the nearest they accept: %s."),
+                                        {KeyList(outOfRange)}));
     }
     return text;
 }
@@ -86,14 +91,13 @@ std::string StoredDesignNote(const SettingsFile& settings, const ManuscriptDesig
                          "used there.");
     }
     if (settings.SpacingCorrected()) {
-        note += (note.empty() ? "" : " ") +
-                Translate("KorvelMainWindow",
-                          "The stored staff style let staves run into one another: they are "
-                          "drawn at the nearest spacing that keeps them apart.");
+        AddSentence(note, Translate("KorvelMainWindow",
+                                    "The stored staff style let staves run into one another: they "
+                                    "are drawn at the nearest spacing that keeps them apart."));
     }
     // Stored clefs without the music font are left out of the page.
     for (const std::string& more : {StoredValuesNote(settings), ClefsLeftOutNote(design.Style)}) {
-        note += (note.empty() || more.empty() ? "" : " ") + more;
+        AddSentence(note, more);
     }
     return note;
 }

@@ -17,5 +17,8 @@ std::string StoredValuesNote(const SettingsFile& settings);
 // the music font, in sentences one after another; empty when all is as stored.
 std::string StoredDesignNote(const SettingsFile& settings, const ManuscriptDesign& design);
 
+// Adds the sentence `more` after those of `text`, a space between them; nothing when it is empty.
+void AddSentence(std::string& text, const std::string& more);
+
 // The system's paper named by a name that names none, and the paper used; empty otherwise.
 std::string UnknownSystemPaperNote();

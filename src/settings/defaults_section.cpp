@@ -42,10 +42,7 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
     if (style != classic || fileHasStyle) {
         entries.insert(entries.end(), firstStyleKeys.begin(), firstStyleKeys.end());
     }
-    const struct {
-        ProfileEntry entry;
-        bool isDefault;
-    } laterStyleKeys[] = {
+    const LaterKey laterKeys[] = {
         {{kTabSpacingKey, FormatTabSpacing(style.TabSpacing)},
          style.TabSpacing == classic.TabSpacing},
         {{kBarLinesKey, std::string(BarLineWord(style.BarLines))},
@@ -57,28 +54,13 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
         {{kClefsKey, FormatClefs(style)}, !HasClefs(style)},
         {{kClefsOnKey, std::string(ClefsOnWord(style.ClefsFirstOnly))},
          style.ClefsFirstOnly == classic.ClefsFirstOnly},
-    };
-    const struct {
-        ProfileEntry entry;
-        bool isDefault;
-    } furnitureKeys[] = {
         {{kStaffColourKey, FormatInkColour(design.StaffColour)},
          design.StaffColour == kDefaultDesign.StaffColour},
         {{kMarkColourKey, FormatInkColour(design.MarkColour)},
          design.MarkColour == kDefaultDesign.MarkColour},
     };
-    for (const auto& [entry, isDefault] : laterStyleKeys) {
-        if (!isDefault || Section.FindValue(entry.key)) {
-            entries.push_back(entry);
-        }
-    }
-    for (const auto& [entry, isDefault] : furnitureKeys) {
-        if (!isDefault || Section.FindValue(entry.key)) {
-            entries.push_back(entry);
-        }
-    }
-    const std::vector<ProfileEntry> pageText = PageTextEntries(design.Text);
-    entries.insert(entries.end(), pageText.begin(), pageText.end());
+    AddSetOrHeld(laterKeys, entries);
+    AddPageTextEntries(design.Text, entries);
     KeepTextNotTaken(design, entries);
     const UnitCode unit = DefaultUnit();
     if (KeepsUnit && Profile.Contents().state == ProfileFileState::Missing &&
@@ -86,6 +68,15 @@ bool DefaultsSection::WriteDesign(const ManuscriptDesign& design) const {
         entries.push_back({kUnitsKey, IntText(unit)});
     }
     return Section.Write(entries);
+}
+
+void DefaultsSection::AddSetOrHeld(std::span<const LaterKey> keys,
+                                   std::vector<ProfileEntry>& entries) const {
+    for (const auto& [entry, isDefault] : keys) {
+        if (!isDefault || Section.FindValue(entry.key)) {
+            entries.push_back(entry);
+        }
+    }
 }
 
 // A key left out of the write keeps its line as it is, byte for byte: so it is for each key not

@@ -2,6 +2,7 @@
 // each key in the text the file has always had.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,15 @@ class DefaultsSection {
     void ReadStyle(StaffStyle& style, DesignReading& reading) const;
     // The page texts' keys; each missing or unreadable one keeps its part switched off.
     void ReadPageText(PageText& text, DesignReading& reading) const;
-    // The page texts' keys to write: those switched on, and those the file holds.
-    std::vector<ProfileEntry> PageTextEntries(const PageText& text) const;
+    // A key added after the first files were written, with whether its part is at its default.
+    struct LaterKey {
+        ProfileEntry entry;
+        bool isDefault;
+    };
+    // Appends to `entries` each of `keys` that is not at its default or that the file holds.
+    void AddSetOrHeld(std::span<const LaterKey> keys, std::vector<ProfileEntry>& entries) const;
+    // Appends the page texts' keys to write: those switched on, and those the file holds.
+    void AddPageTextEntries(const PageText& text, std::vector<ProfileEntry>& entries) const;
     // Leaves out of `entries` each key whose text the save keeps as it stands.
     void KeepTextNotTaken(const ManuscriptDesign& design, std::vector<ProfileEntry>& entries) const;
     // The unit when no file holds one: the locale's while the user has no file of their own.

@@ -17,12 +17,10 @@ std::string QuotedText(const std::string& text) {
 
 }  // namespace
 
-std::vector<ProfileEntry> DefaultsSection::PageTextEntries(const PageText& text) const {
+void DefaultsSection::AddPageTextEntries(const PageText& text,
+                                         std::vector<ProfileEntry>& entries) const {
     const PageText off;
-    const struct {
-        ProfileEntry entry;
-        bool isDefault;
-    } keys[] = {
+    const LaterKey keys[] = {
         {{kTitleLineKey, std::string(TitlePlaceWord(text.TitleOn))}, text.TitleOn == off.TitleOn},
         {{kTitleTextKey, QuotedText(text.Title)}, text.Title == off.Title},
         {{kNameDateKey, IntText(text.NameAndDate ? 1 : 0)}, text.NameAndDate == off.NameAndDate},
@@ -33,13 +31,7 @@ std::vector<ProfileEntry> DefaultsSection::PageTextEntries(const PageText& text)
         {{kPageNumbersKey, std::string(PageNumberingWord(text.Numbers))},
          text.Numbers == off.Numbers},
     };
-    std::vector<ProfileEntry> entries;
-    for (const auto& [entry, isDefault] : keys) {
-        if (!isDefault || Section.FindValue(entry.key)) {
-            entries.push_back(entry);
-        }
-    }
-    return entries;
+    AddSetOrHeld(keys, entries);
 }
 
 void DefaultsSection::ReadPageText(PageText& text, DesignReading& reading) const {

@@ -1,16 +1,10 @@
 // Telling a design file by its first line.
 #include "settings/design_file.h"
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
+#include "platform/core/profile_text.h"
 
 bool OpensAsDesignFile(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    text = WithoutByteOrderMark(text);
     std::string_view line = kDesignFileOpening;
     line.remove_suffix(1);
     if (!text.starts_with(line)) {

@@ -183,6 +183,10 @@ bool HasLineBreakOrNul(std::string_view text) {
 
 }  // namespace
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(BodyBegin(text));
+}
+
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key) {
     const KeyPlace place = FindKey(text, section, key);

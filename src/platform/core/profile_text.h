@@ -11,6 +11,9 @@
 // of it. Section and key names compare without regard to case (ASCII only); the first section
 // of the name and its first line of the key win.
 
+// The text after its UTF-8 byte order mark, if it has one.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // The key's value: trimmed, cut at a NUL byte, and without one pair of surrounding double
 // quotes; nothing when the section or the key is missing.
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
