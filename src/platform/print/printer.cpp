@@ -256,9 +256,7 @@ void TPrinter::Setup(TWindow* parent) {
 
 void TPrinter::SetPaperSize(std::int32_t width, std::int32_t height) {
     const bool landscape = width > height;
-    const QPageSize paper(
-        QSizeF(std::min(width, height) / 1000.0, std::max(width, height) / 1000.0),
-        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize paper = ExactPaper(std::min(width, height), std::max(width, height));
     const QPageLayout::Orientation orientation =
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!Printer) {
