@@ -86,9 +86,10 @@ bool TPrinter::SetupKnown() const {
 }
 
 bool TPrinter::AwaitingSetup() const {
-    if (GivenSetup || Printer || !Pending) {
-        return false;
-    }
+    return !GivenSetup && !Printer && Pending && ShownBeforeAnswer();
+}
+
+bool TPrinter::ShownBeforeAnswer() const {
     Pending->Settle(std::chrono::milliseconds(0));
     NoAnswerAtStart = Pending->noAnswer;
     InterimShown = InterimShown || !Pending->Settled();
@@ -140,9 +141,7 @@ DevMode TPrinter::GetSetup() const {
         mode = SetupOf(Printer->Layout());
     } else {
         // Never waits: until the print system answers, the paper the window shows meanwhile.
-        Pending->Settle(std::chrono::milliseconds(0));
-        NoAnswerAtStart = Pending->noAnswer;
-        InterimShown = InterimShown || !Pending->Settled();
+        ShownBeforeAnswer();
         mode = SetupOf(QPageLayout(Pending->Paper(), Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
