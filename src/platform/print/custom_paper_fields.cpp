@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_box_p.h"
 #include "platform/ui/qt_handles_p.h"
+#include "qt_printers_p.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ class TypedLength : public QValidator {
   private:
     TValidator& Validator;
 };
-
-// Exactly as typed: a size near a named paper is not that paper.
-QPageSize ExactSize(std::int32_t width, std::int32_t height) {
-    return QPageSize(QSizeF(width / 1000.0, height / 1000.0), QPageSize::Millimeter, QString(),
-                     QPageSize::ExactMatch);
-}
 
 }  // namespace
 
@@ -138,7 +133,7 @@ std::optional<QPageSize> CustomPaperFields::TypedSize() const {
     if (!width || !height || *width <= 0 || *height <= 0) {
         return std::nullopt;
     }
-    return ExactSize(*width, *height);
+    return ExactPaper(*width, *height);
 }
 
 // A size outside the range is refused with the range itself, in the user's unit, so that the
@@ -175,5 +170,5 @@ std::optional<QPageSize> CustomPaperFields::CheckedSize() {
         mend->selectAll();
         return std::nullopt;
     }
-    return ExactSize(*width, *height);
+    return ExactPaper(*width, *height);
 }

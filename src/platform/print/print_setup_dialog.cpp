@@ -15,13 +15,12 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 
-#include <algorithm>
 #include "custom_paper_fields_p.h"
-
 #include "platform/cups/cups_client.h"
 #include "print_failure_p.h"
 #include "print_server_wait_p.h"

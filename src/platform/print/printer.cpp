@@ -86,9 +86,10 @@ bool TPrinter::SetupKnown() const {
 }
 
 bool TPrinter::AwaitingSetup() const {
-    if (GivenSetup || Printer || !Pending) {
-        return false;
-    }
+    return !GivenSetup && !Printer && Pending && ShownBeforeAnswer();
+}
+
+bool TPrinter::ShownBeforeAnswer() const {
     Pending->Settle(std::chrono::milliseconds(0));
     NoAnswerAtStart = Pending->noAnswer;
     InterimShown = InterimShown || !Pending->Settled();
@@ -140,9 +141,7 @@ DevMode TPrinter::GetSetup() const {
         mode = SetupOf(Printer->Layout());
     } else {
         // Never waits: until the print system answers, the paper the window shows meanwhile.
-        Pending->Settle(std::chrono::milliseconds(0));
-        NoAnswerAtStart = Pending->noAnswer;
-        InterimShown = InterimShown || !Pending->Settled();
+        ShownBeforeAnswer();
         mode = SetupOf(QPageLayout(Pending->Paper(), Pending->orientation, QMarginsF()));
     }
     mode.dmCopies = static_cast<std::int16_t>(Copies);
@@ -256,9 +255,7 @@ void TPrinter::Setup(TWindow* parent) {
 
 void TPrinter::SetPaperSize(std::int32_t width, std::int32_t height) {
     const bool landscape = width > height;
-    const QPageSize paper(
-        QSizeF(std::min(width, height) / 1000.0, std::max(width, height) / 1000.0),
-        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize paper = ExactPaper(std::min(width, height), std::max(width, height));
     const QPageLayout::Orientation orientation =
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!Printer) {

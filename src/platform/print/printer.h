@@ -142,6 +142,9 @@ class TPrinter {
     PendingDevice& Defaults() const;
     // On the window thread, when the start-up question has been answered or given up.
     void LookupEnded();
+    // Takes the start-up answer if it is there, without waiting; true while it is still to come,
+    // and the caller, shown a paper meanwhile, is then told of it (SetupArrived) when it comes.
+    bool ShownBeforeAnswer() const;
     // Receives the queued call that says the start-up question has ended.
     std::unique_ptr<QObject> Mailbox;
     mutable std::unique_ptr<PendingDevice> Pending;

@@ -8,6 +8,11 @@
 #include "platform/cups/cups_client.h"
 #include "platform/draw/device_pages.h"
 
+QPageSize ExactPaper(std::int32_t width, std::int32_t height, const QString& name) {
+    return QPageSize(QSizeF(width / 1000.0, height / 1000.0), QPageSize::Millimeter, name,
+                     QPageSize::ExactMatch);
+}
+
 QList<QPageSize> StandardPapers() {
     QList<QPageSize> papers;
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
@@ -15,13 +20,10 @@ QList<QPageSize> StandardPapers() {
             papers.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
         }
     }
-    // The screens of tablets and e-paper notebooks, for a PDF file to write on them; matched
-    // exactly, so that none is taken for a standard paper of nearly its size.
+    // The screens of tablets and e-paper notebooks, for a PDF file to write on them.
     for (const DevicePage& device : DevicePages()) {
-        const QSizeF millimetres(DevicePageWidth(device) / 1000.0,
-                                 DevicePageHeight(device) / 1000.0);
-        papers.append(QPageSize(millimetres, QPageSize::Millimeter, QString::fromUtf8(device.name),
-                                QPageSize::ExactMatch));
+        papers.append(ExactPaper(DevicePageWidth(device), DevicePageHeight(device),
+                                 QString::fromUtf8(device.name)));
     }
     return papers;
 }

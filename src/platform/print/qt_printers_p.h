@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ struct PrinterChoice {
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
+
+// A paper of exactly `width` by `height` micrometres, never taken for a standard paper of nearly
+// its size.
+QPageSize ExactPaper(std::int32_t width, std::int32_t height, const QString& name = QString());
 
 // Every standard paper, then the device pages: the papers of the PDF file printer and of a
 // printer that names none.
