@@ -4,31 +4,18 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <vector>
 
+#include "platform/core/numbered_places.h"
 #include "platform/cups/print_server_patience.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box_p.h"
 
 namespace {
 
-// `text` in the user's language with %1, %2, ... replaced in one pass, so a fill that holds a
-// "%2" of its own (a title, a file name) stays as it is.
+// `text` in the user's language with %1, %2, ... filled in one pass.
 std::string Translated(const char* text, std::initializer_list<std::string> fills) {
-    const std::string translated = QCoreApplication::translate("PrintFailure", text).toStdString();
-    const std::vector<std::string> values(fills);
-    std::string out;
-    for (std::size_t at = 0; at < translated.size(); ++at) {
-        const char next = at + 1 < translated.size() ? translated[at + 1] : '\0';
-        const std::size_t number = static_cast<std::size_t>(next - '0');
-        if (translated[at] == '%' && next >= '1' && next <= '9' && number <= values.size()) {
-            out += values[number - 1];
-            ++at;
-        } else {
-            out += translated[at];
-        }
-    }
-    return out;
+    return FillNumberedPlaces(QCoreApplication::translate("PrintFailure", text).toStdString(),
+                              fills);
 }
 
 std::string Seconds(std::chrono::milliseconds bound) {
