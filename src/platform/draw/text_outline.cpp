@@ -94,10 +94,6 @@ std::int64_t Scaled(std::int64_t units, std::int64_t size, std::int64_t unitsPer
 
 }  // namespace
 
-const char* TextFontFile() {
-    return kFontFile;
-}
-
 std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t size,
                                        std::string& why) {
     FontFace& font = TheFace();
