@@ -20,8 +20,7 @@ void DrawStaveLines(TDC& dc, const ManuscriptDesign& design, const PaperSize& pa
     ForEachSystemsMarks(design, page, origin, [&dc, &design](const std::vector<MarkPath>& marks) {
         DrawSystemMarks(dc, marks, design.MarkColour);
     });
-    DrawSystemMarks(dc, PageTextMarks(design, page, origin, number, part), design.MarkColour);
-    dc.RestorePen();
+    DrawPageText(dc, design, page, number, part);  // and restores the pen
 }
 
 void DrawPageText(TDC& dc, const ManuscriptDesign& design, const PaperSize& page, PageNumber number,

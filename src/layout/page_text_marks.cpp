@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "layout/drawing_units.h"
 #include "layout/mark_maker.h"
 #include "layout/page_text_room.h"
 #include "layout/stave_geometry.h"
@@ -18,39 +17,6 @@ namespace {
 constexpr std::int64_t kLabelGap = 2000;
 // Labels stand a little above their lines, so that no letter touches the line written on.
 constexpr std::int64_t kLabelLift = 800;
-
-class TextMarks {
-  public:
-    TextMarks(std::vector<MarkPath>& marks, TPoint origin, int pen)
-        : Marks(marks),
-          Origin(origin),
-          Ox(OriginCoordinate(origin.x)),
-          Oy(OriginCoordinate(origin.y)),
-          Pen(pen) {}
-
-    // The letters of `outline` with their baseline starting at `x`, `baseline`; returns how far
-    // they reach.
-    std::int64_t Letters(const TextOutline& outline, std::int64_t x, std::int64_t baseline) {
-        MarkMaker(Marks, Origin).Letters(outline, {x, baseline});
-        return outline.advance;
-    }
-    // A writing line from `x1` to `x2` on `y`.
-    void Line(std::int64_t x1, std::int64_t x2, std::int64_t y) {
-        Marks.push_back(
-            {MarkKind::WritingLine, Pen, Drawn(x1, y), {{false, {}, {}, Drawn(x2, y)}}});
-    }
-
-  private:
-    TPoint Drawn(std::int64_t x, std::int64_t y) const {
-        return {ToDevice(Ox + ToHundredths(x)), ToDevice(Oy - ToHundredths(y))};
-    }
-
-    std::vector<MarkPath>& Marks;
-    TPoint Origin;
-    std::int64_t Ox;
-    std::int64_t Oy;
-    int Pen;
-};
 
 // The outline of `text` at `size`, measured and drawn from the one reading; none without the font.
 TextOutline Outlined(const std::string& text, std::int64_t size) {
@@ -79,7 +45,13 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
                                     TPoint origin, PageNumber number, PageTextPart part) {
     std::vector<MarkPath> marks;
     const PageText& text = design.Text;
-    TextMarks make(marks, origin, StavePenWidth(design));
+    MarkMaker make(marks, origin);
+    const std::int32_t pen = StavePenWidth(design);
+    // A writing line from `x1` to `x2` on `y`, ruled with the staff lines' pen.
+    const auto line = [&](std::int64_t x1, std::int64_t x2, std::int64_t y) {
+        make.StartDrawn(MarkKind::WritingLine, pen, {x1, y});
+        make.Line({x2, y});
+    };
     const std::int64_t left = design.MarginLeft;
     const std::int64_t right = std::int64_t{page.Width} - design.MarginRight;
     std::int64_t bandTop = design.MarginTop;
@@ -95,9 +67,9 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
             if (text.Title.empty() || width > right - left) {
                 // A line across the middle half of the page to write the title on.
                 const std::int64_t quarter = (right - left) / 4;
-                make.Line(left + quarter, right - quarter, baseline);
+                line(left + quarter, right - quarter, baseline);
             } else {
-                make.Letters(title, left + (right - left - width) / 2, baseline);
+                make.Letters(title, {left + (right - left - width) / 2, baseline});
             }
         }
         bandTop += kTitleBand;
@@ -107,22 +79,22 @@ std::vector<MarkPath> PageTextMarks(const ManuscriptDesign& design, const PaperS
         const std::int64_t baseline = bandTop + kNameBaseline;
         const std::int64_t dateStart = left + (right - left) * 3 / 5 + kLabelGap;
         const std::int64_t labels = baseline - kLabelLift;
-        const std::int64_t nameEnd =
-            make.Letters(Outlined(LoadResourceString(IDS_NAME_LABEL), kLabelLetters), left, labels);
-        make.Line(left + nameEnd + kLabelGap, dateStart - kLabelGap, baseline);
-        const std::int64_t dateEnd = make.Letters(
-            Outlined(LoadResourceString(IDS_DATE_LABEL), kLabelLetters), dateStart, labels);
-        make.Line(dateStart + dateEnd + kLabelGap, right, baseline);
+        const TextOutline name = Outlined(LoadResourceString(IDS_NAME_LABEL), kLabelLetters);
+        make.Letters(name, {left, labels});
+        line(left + name.advance + kLabelGap, dateStart - kLabelGap, baseline);
+        const TextOutline date = Outlined(LoadResourceString(IDS_DATE_LABEL), kLabelLetters);
+        make.Letters(date, {dateStart, labels});
+        line(dateStart + date.advance + kLabelGap, right, baseline);
     }
     const std::int64_t footerBaseline = std::int64_t{page.Height} - design.MarginBottom;
     if (!text.Footer.empty() && Shows(part, false)) {
         const TextOutline footer = Outlined(text.Footer, kFooterLetters);
         if (footer.advance <= right - left)
-            make.Letters(footer, left, footerBaseline);
+            make.Letters(footer, {left, footerBaseline});
     }
     if (text.Numbers != PageNumbering::None && Shows(part, true)) {
         const TextOutline shown = Outlined(PageNumberText(text.Numbers, number), kFooterLetters);
-        make.Letters(shown, right - shown.advance, footerBaseline);
+        make.Letters(shown, {right - shown.advance, footerBaseline});
     }
     return marks;
 }

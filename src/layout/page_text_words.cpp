@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "layout/typed_text.h"
 #include "platform/core/lower_case.h"
 
 namespace {
@@ -13,11 +14,7 @@ constexpr std::array<std::string_view, 3> kNumberingWords{"none", "page", "of-pa
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> Named(const std::array<std::string_view, N>& words, std::string_view word) {
-    const auto space = [](char c) { return c == ' ' || c == '\t'; };
-    while (!word.empty() && space(word.front()))
-        word.remove_prefix(1);
-    while (!word.empty() && space(word.back()))
-        word.remove_suffix(1);
+    word = Trimmed(word);
     for (std::size_t i = 0; i < N; ++i) {
         if (SameNameInAnyCase(word, words[i]))
             return static_cast<Enum>(i);

@@ -146,7 +146,7 @@ bool KorvelManuscriptDlg::CanClose() {
     ReadControls();
     // Systems closer than the room inside them would read as one: the space must grow.
     if (CheckSystemSpacing(Working) == SystemSpacing::SystemsMeet) {
-        RefuseSpacing(*this, *BetweenStavesEdit, SystemsMeetMessage(Working, DefaultUnit));
+        RefuseAt(*this, *BetweenStavesEdit, SystemsMeetMessage(Working, DefaultUnit));
         return false;
     }
     if (!DesignTakenOnPage(*this, *Owner, *PageSize, Working)) {

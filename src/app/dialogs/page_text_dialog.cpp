@@ -131,7 +131,7 @@ bool DlgPageText::CanClose() {
     ReadControls(design.Text);
     const PageTextProblem problem = CheckPageText(design, *PageSize, 1);
     if (problem != PageTextProblem::None) {
-        RefuseSpacing(*this, FieldOf(problem), PageTextMessage(problem));
+        RefuseAt(*this, FieldOf(problem), PageTextMessage(problem));
         return false;
     }
     if (!DesignTakenOrFilled(*this, *Owner, *PageSize, design)) {

@@ -8,7 +8,6 @@
 
 #include "layout/stave_geometry.h"
 #include "platform/ui/application.h"
-#include "platform/ui/edit.h"
 #include "platform/ui/window.h"
 #include "resources/ids.h"
 #include "resources/messages.h"
@@ -52,10 +51,6 @@ std::string SystemsMeetMessage(const ManuscriptDesign& design, UnitCode unit) {
         design.Style.StaveCount > 1 ? RoomInsideSystem(design) : design.BetweenLines;
     const std::int64_t between = design.AddStaffWidth == 1 ? room : room + SystemHeight(design);
     return LoadFilledMessage(IDS_SYSTEMS_MEET, {AtLeast(Clamped(between), unit)});
-}
-
-void RefuseSpacing(TWindow& dialog, TEdit& field, const std::string& message) {
-    RefuseAt(dialog, field, message);
 }
 
 void RefuseAt(TWindow& dialog, TWindow& control, const std::string& message) {

@@ -7,7 +7,6 @@
 #include "layout/design.h"
 #include "units/distance.h"
 
-class TEdit;
 class TWindow;
 
 // "The staves of a system run into one another...": the space inside a system that the staves'
@@ -19,7 +18,5 @@ std::string StavesMeetMessage(const ManuscriptDesign& design, UnitCode unit);
 std::string SystemsMeetMessage(const ManuscriptDesign& design, UnitCode unit);
 
 // Shows `message` over `dialog` with the exclamation icon, as a field's refusal is shown, and
-// gives the focus to `field`, the length to change.
-void RefuseSpacing(TWindow& dialog, TEdit& field, const std::string& message);
-// The same for any refusal at OK: `message` over `dialog`, then the focus to `control`.
+// gives the focus to `control`, the field or list to change.
 void RefuseAt(TWindow& dialog, TWindow& control, const std::string& message);

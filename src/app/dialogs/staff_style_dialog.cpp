@@ -259,7 +259,7 @@ bool DlgStaffStyle::CanClose() {
     }
     ReadControls(Working);
     if (!JoinFitsGroups(Working)) {
-        RefuseSpacing(*this, *SystemEdit, LoadResourceString(IDS_GROUPS_JOIN));
+        RefuseAt(*this, *SystemEdit, LoadResourceString(IDS_GROUPS_JOIN));
         return false;
     }
     // The lists of staves beyond the system's are not the system's clefs.
@@ -274,7 +274,7 @@ bool DlgStaffStyle::CanClose() {
     }
     ManuscriptDesign design = WithStyle(*Result, Working, LastChange);
     if (CheckSystemSpacing(design) == SystemSpacing::StavesMeet) {
-        RefuseSpacing(*this, *SystemSpaceEdit, StavesMeetMessage(design, DefaultUnit));
+        RefuseAt(*this, *SystemSpaceEdit, StavesMeetMessage(design, DefaultUnit));
         return false;
     }
     if (!DesignTakenOrFilled(*this, *Owner, *PageSize, design)) {

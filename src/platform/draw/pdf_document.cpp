@@ -3,8 +3,6 @@
 // dictionary pointing at the shared content stream, so a page costs a few dozen bytes.
 #include "pdf_document_p.h"
 
-#include <cassert>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -1,23 +1,15 @@
 // Loading the PNG module at the first image, once for the whole process.
-#include <mutex>
-
 #include "platform/core/program_modules_p.h"
 #include "png_module_p.h"
 
 std::optional<std::string> WritePngThroughModule(const PageSheet& sheet, const PageDrawing& drawing,
                                                  int dotsPerInch, std::string& out) {
-    static std::once_flag loading;
-    static const PngModuleTable* module = nullptr;
-    static std::string failure;
-    std::call_once(loading, [] {
-        std::string reasons;
-        module = FirstProgramModule<PngModuleTable>(ProgramModulePlaces("korvel-png.so"),
-                                                    kPngModuleEntry, kPngModuleInterface, "PNG",
-                                                    reasons);
-        failure = "PNG images cannot be made: " + reasons;
-    });
-    if (module == nullptr) {
-        return failure;
+    static ProgramModule<PngModuleTable> module("korvel-png.so", kPngModuleEntry,
+                                                kPngModuleInterface, "PNG");
+    std::string why;
+    const PngModuleTable* table = module.Load(why);
+    if (table == nullptr) {
+        return "PNG images cannot be made: " + why;
     }
-    return module->writeImage(sheet, drawing, dotsPerInch, out);
+    return table->writeImage(sheet, drawing, dotsPerInch, out);
 }

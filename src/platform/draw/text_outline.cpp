@@ -5,6 +5,7 @@
 #include "text_outline.h"
 
 #include "glyph_decompose_p.h"
+#include "platform/core/decimal_text_p.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -85,18 +86,7 @@ char32_t NextCodePoint(const std::string& text, std::size_t& at) {
     return code;
 }
 
-// Micrometres of `units` of a font of `unitsPerEm` set at `size`, to the nearest, halves away
-// from zero.
-std::int64_t Scaled(std::int64_t units, std::int64_t size, std::int64_t unitsPerEm) {
-    const std::int64_t product = units * size;
-    return (product + (product < 0 ? -unitsPerEm / 2 : unitsPerEm / 2)) / unitsPerEm;
-}
-
 }  // namespace
-
-const char* TextFontFile() {
-    return kFontFile;
-}
 
 std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t size,
                                        std::string& why) {
@@ -109,9 +99,10 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
     const std::int64_t unitsPerEm = face->units_per_EM;
     TextOutline outline;
     std::int64_t penX = 0;  // font units along the baseline
+    // Micrometres of font units, to the nearest, halves away from zero.
     const auto point = [&](const GlyphPoint& at) {
-        return std::array<std::int64_t, 2>{Scaled(penX + at.x, size, unitsPerEm),
-                                           Scaled(at.y, size, unitsPerEm)};
+        return std::array<std::int64_t, 2>{ScaleRounded(penX + at.x, size, unitsPerEm),
+                                           ScaleRounded(at.y, size, unitsPerEm)};
     };
     for (std::size_t at = 0; at < text.size();) {
         const FT_UInt glyph = ft->Get_Char_Index(face, NextCodePoint(text, at));
@@ -131,7 +122,8 @@ std::optional<TextOutline> OutlineText(const std::string& text, std::int64_t siz
         }
         penX += letter.advance;
     }
-    outline.advance = Scaled(penX, size, unitsPerEm);  // the pen's place after the last letter
+    // The pen's place after the last letter.
+    outline.advance = ScaleRounded(penX, size, unitsPerEm);
     return outline;
 }
 

@@ -23,9 +23,6 @@ struct TextOutline {
     std::int64_t advance = 0;        // how far along the baseline the text reaches
 };
 
-// The font file the letters are read from.
-const char* TextFontFile();
-
 // The outline of `text` (UTF-8) with letters of `size` micrometres (the font's em), or nothing
 // when the font cannot be read (`why` says so). A byte sequence that is not UTF-8 draws the
 // font's replacement mark in its place.
